@@ -1,0 +1,189 @@
+// The one record of all game state, owned by the main loop for the whole run,
+// with the enumerations and constants that every subsystem shares. Each group of
+// fields belongs to one subsystem; the others read it by name.
+#pragma once
+
+#include <cstdint>
+
+// Scenes: the game is always in exactly one of them.
+enum Scene : int32_t {
+    SceneTitle = 0,
+    SceneCategory = 1,
+    ScenePuzzleSelect = 2,
+    ScenePlay = 3,
+    SceneEditor = 4,
+    ScenePause = 5,
+    SceneCleared = 6,
+    SceneFailed = 7,
+};
+constexpr int SceneCount = 8;
+
+// Fade phases of the scene machine.
+enum FadePhase : int32_t {
+    FadeNone = 0,
+    FadeOut = 1,
+    FadeIn = 2,
+};
+
+// Cell marks of the player's grid (and the editor's canvas).
+enum Mark : int32_t {
+    MarkEmpty = 0,
+    MarkFilled = 1,
+    MarkCrossed = 2,
+};
+
+// What a held confirm or cancel does to the further cells it passes over.
+enum DragMode : int32_t {
+    DragFill = 0,
+    DragCross = 1,
+    DragErase = 2,
+};
+
+// Sound numbers: the index of each sound's segment.
+enum SoundNumber : int {
+    SoundTitleSong = 0,
+    SoundPlaySong = 1,
+    SoundCursor = 2,
+    SoundDecision = 3,
+    SoundFill = 4,
+    SoundCross = 5,
+    SoundErase = 6,
+    SoundSolved = 7,
+    SoundRefusal = 8,
+    SoundFailed = 9,
+};
+constexpr int SoundCount = 10;
+
+constexpr int GridSize = 20;        // every grid is 20 by 20, indexed [x][y]
+constexpr int MaxRuns = 10;         // clue entries per line
+constexpr int TitleLength = 10;     // glyph codes per title
+constexpr int BlankGlyph = 22;      // the blank glyph of the glyph strip
+constexpr int GlyphCount = 224;     // codes 0..223 of the glyph strip
+constexpr int MistakeLimit = 3;     // the third mistake loses the game
+constexpr int CategoryCount = 3;    // two built-in categories and the user puzzles
+constexpr int PuzzlesPerCategory = 20;
+constexpr int PuzzleStateWidth = 25;  // entries 20..24 of each row are never used
+constexpr int ScreenWidth = 640;
+constexpr int ScreenHeight = 480;
+
+// Platform objects. Each implementation of the platform layer defines these
+// structures for itself; the game only holds and passes the pointers.
+struct PlatformWindow;
+struct GraphicsDevice;
+struct AtlasTexture;
+struct TextFont;
+struct JoystickDevice;
+struct SoundEngine;
+struct SoundSegment;
+
+struct GameState {
+    // --- Frame clock and pacing (main loop) ---
+    uint32_t lastTick = 0;       // tick count (ms) read at the previous frame
+    double dt = 0;               // seconds since the previous frame
+    double blinkTimer = 0;       // seconds, 0 up to at most 1, then back to 0
+    int32_t frameCount = 0;      // frames counted in the current one-second window
+    double fpsTimer = 0;         // seconds accumulated in the current window
+    int32_t fpsMeasured = 0;     // frames counted in the last completed window
+    uint32_t sleepMs = 30;       // ms slept at the start of every frame, 5..50
+
+    // --- Display mode (kept in game/window.dat) ---
+    int32_t fullscreenSetting = 0;  // 0 window, 1 full screen; toggled by the title menu
+    int32_t fullscreenActive = 0;   // the mode in effect for this run; never changes
+
+    // --- Scene machine ---
+    int32_t scene = SceneTitle;      // the current scene: updated and drawn
+    int32_t nextScene = SceneTitle;  // the scene to switch to when the fade-out ends
+    int32_t fadePhase = FadeNone;    // FadeNone, FadeOut or FadeIn
+    double fadeLevel = 255;          // opacity of faded elements, 0..255
+
+    // --- Shared choice ---
+    int32_t category = 0;     // category being played: 0, 1 built-in, 2 user puzzles
+    int32_t puzzleIndex = 0;  // puzzle in its category, row * 5 + column, 0..19
+
+    // --- Loaded puzzle ---
+    int32_t sizeClass = 0;                        // 0..3: 5, 10, 15, 20 cells a side
+    int32_t solution[GridSize][GridSize] = {};    // [x][y], 1 filled, 0 empty
+    int32_t marks[GridSize][GridSize] = {};       // [x][y], MarkEmpty/MarkFilled/MarkCrossed
+    int32_t rowClues[MaxRuns][GridSize] = {};     // [run][y], run 0 nearest the right end
+    int32_t columnClues[GridSize][MaxRuns] = {};  // [x][run], run 0 nearest the bottom
+    int32_t titleGlyphs[TitleLength] = {};        // title as glyph codes, BlankGlyph padded
+    int32_t setterIcon = 0;                       // icon shown with the puzzle, 0..14
+
+    // --- Progress (this run only) ---
+    int32_t puzzleState[CategoryCount][PuzzleStateWidth] = {};  // 0 open, 1 cleared, 2 file missing
+
+    // --- Play ---
+    double timeLeft = 0;          // seconds left; a fresh puzzle starts at 1800.9
+    int32_t mistakes = 0;         // wrong fills in category 0
+    float introTimer = 0;         // seconds since the puzzle started, stops at 5
+    float playCycleTimer = 0;     // looping one-second animation clock, 0 <= t < 1
+    int32_t cursorX = 0;          // cursor cell column
+    int32_t cursorY = 0;          // cursor cell row
+    double cursorXf = 0;          // smooth cursor column, cells
+    double cursorYf = 0;          // smooth cursor row, cells
+    double repeatDelay = 0;       // seconds before a held direction glides; shared by both axes
+    int32_t dragMode = DragFill;  // what a held confirm or cancel does further on
+    bool inputHold = false;       // while set, confirm and cancel do nothing in play
+
+    // --- Pause, cleared and failed sequences ---
+    int32_t pauseCursor = 0;        // pause menu item, 0 resume, 1 back to the grid
+    double clearTimer = 0;          // seconds since the puzzle was solved
+    double clearBannerTimer = 0;    // cleared banner clock, counts while below 0.25
+    double failTimer = 0;           // seconds since the failure
+    double failBannerTimer = 0;     // failure banner clock, counts while below 0.25
+
+    // --- Title menu ---
+    int32_t titleCursor = 0;  // item under the cursor, 0..4
+    int32_t titleStep = 0;    // 0 menu, 2..5 pad capture, 9 display-mode notice
+
+    // --- Category and puzzle selection ---
+    int32_t categoryCursor = 0;  // category under the cursor, 0..2
+    int32_t selectColumn = 0;    // puzzle-grid cursor column, 0..4
+    int32_t selectRow = 0;       // puzzle-grid cursor row, 0..3
+
+    // --- Pad configuration ---
+    bool padCaptureLatch = false;  // a captured button (or the starting press) may still be held
+
+    // --- Editor ---
+    bool editorEditing = false;    // false menu state, true working inside editorRow
+    int32_t editorRow = 0;         // menu row, 0..4
+    int32_t editorColumn = 0;      // horizontal choice of the current row
+    int32_t pickerX = 0;           // picker cursor column
+    int32_t pickerY = 0;           // picker cursor row
+    bool editorEntryHold = false;  // set on entering a row, cleared once confirm is up
+    int32_t editSlot = 0;          // slot the puzzle is saved to, 0..19
+
+    // --- Window ---
+    PlatformWindow* mainWindow = nullptr;  // the game window; null once destroyed
+    bool windowActive = false;             // true while the window has the focus
+
+    // --- Graphics ---
+    GraphicsDevice* device = nullptr;       // the renderer and its target
+    TextFont* font = nullptr;               // the one text face, height 16, bold
+    AtlasTexture* atlasTexture = nullptr;   // game/bitmap.png with white made transparent
+
+    // --- Input devices ---
+    JoystickDevice* joystick = nullptr;  // the controller found at start-up, or null
+
+    // --- Sound ---
+    SoundEngine* performance = nullptr;                // the mixer and synthesizer
+    SoundSegment* segments[SoundCount] = {};           // loaded sounds, null where a file failed
+
+    // --- Input state (filled by ReadInput once per frame) ---
+    bool left = false;
+    bool right = false;
+    bool up = false;
+    bool down = false;
+    bool confirm = false;
+    bool cancel = false;
+    bool pause = false;
+    bool leftLatch = false;     // set by the update that acts on a press,
+    bool rightLatch = false;    // cleared by the sampling on release
+    bool upLatch = false;
+    bool downLatch = false;
+    bool confirmLatch = false;
+    bool cancelLatch = false;
+    bool pauseLatch = false;
+    bool showSolution = false;                // the 9 key: draw the solution miniature
+    int32_t ButtonMap[3] = {0, 1, 2};         // controller buttons for confirm, cancel, pause
+};

@@ -1,0 +1,4 @@
+// The puzzle editor's update.
+#include "menus/editor.h"
+
+void UpdateEditor(GameState&) {}

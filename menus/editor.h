@@ -1,0 +1,6 @@
+// The puzzle editor.
+#pragma once
+
+#include "core/game_state.h"
+
+void UpdateEditor(GameState& state);

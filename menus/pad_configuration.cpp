@@ -1,0 +1,34 @@
+// The pad configuration's capture: one press per role, a button already given
+// to an earlier role refused, several buttons in one frame given to successive
+// roles in ascending order, and a final press that ends the sequence.
+#include "menus/pad_configuration.h"
+
+#include "platform/platform.h"
+
+void CapturePadButtons(GameState& state, const JoystickState& js) {
+    state.padCaptureLatch = true;
+    if (state.titleStep <= 4) {
+        for (int b = 0; b < PadCaptureButtons; ++b) {
+            if (js.buttons[b] == 0) continue;
+            bool taken = false;
+            if (state.titleStep == 2) {
+                state.ButtonMap[0] = b;
+                taken = true;
+            } else if (state.titleStep == 3 && b != state.ButtonMap[0]) {
+                state.ButtonMap[1] = b;
+                taken = true;
+            } else if (state.titleStep == 4 && b != state.ButtonMap[0] && b != state.ButtonMap[1]) {
+                state.ButtonMap[2] = b;
+                taken = true;
+            }
+            if (taken) {
+                state.titleStep += 1;
+                PlaySegment(state, SoundCursor);
+                state.blinkTimer = 0.0;
+            }
+        }
+    } else {
+        state.titleStep = 0;
+        state.confirmLatch = true;
+    }
+}

@@ -1,0 +1,59 @@
+// The drawing code both platforms share: an SDL renderer (into the window for the
+// game, into an offscreen 640 by 480 picture for replays), the atlas texture with
+// opaque white made transparent, and the text face found through fontconfig.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "core/game_state.h"
+#include "render/atlas_map.h"
+
+struct GraphicsDevice {
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* target = nullptr;  // the offscreen picture, when drawing offscreen
+    bool sceneBegun = false;
+};
+
+struct AtlasTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+struct TextFont {
+    TTF_Font* face = nullptr;
+    std::string path;  // the font file fontconfig chose
+    // Rendered texts, by their UTF-8 bytes: the menus draw the same few lines
+    // every frame.
+    std::unordered_map<std::string, SDL_Texture*> cache;
+};
+
+inline constexpr const char* AtlasPath = "game/bitmap.png";
+constexpr int FontHeight = 16;
+
+// Loads game/bitmap.png into a texture for the renderer; every opaque pure white
+// pixel becomes fully transparent. Null when the file is missing or unreadable.
+AtlasTexture* LoadAtlasTexture(SDL_Renderer* renderer);
+void FreeAtlasTexture(AtlasTexture* atlas);
+
+// The face the system's font mapper picks for Japanese in bold (fontconfig,
+// language ja), opened at the game's text height. Null when none can be opened.
+TextFont* OpenGameFont();
+void FreeGameFont(TextFont* font);
+
+// Forgets every rendered text (after the renderer lost its textures).
+void ClearTextCache(TextFont* font);
+
+// The drawing operations of the frame on an SDL renderer.
+void RendererClear(GraphicsDevice* device, uint32_t argb);
+void RendererDrawSprite(GraphicsDevice* device, AtlasTexture* atlas, const AtlasRect& rect, float x, float y,
+                        uint8_t alpha);
+void RendererDrawText(GraphicsDevice* device, TextFont* font, const char* text, int x, int y);
+
+// Which characters of text the font has no glyph for (empty when it has them all).
+std::string MissingGlyphs(TextFont* font, const char* text);

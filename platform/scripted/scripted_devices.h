@@ -1,0 +1,74 @@
+// The scripted platform's devices: a clock that advances a fixed step per frame,
+// a keyboard and a controller whose states the script sets, a window-message
+// queue, a record of every sound call and draw call, and an offscreen picture.
+// Replays and tests drive the real game through it.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "platform/input.h"
+#include "platform/platform.h"
+#include "render/atlas_map.h"
+
+// One draw call of a frame: a sprite, or a text when text is not empty.
+struct DrawCall {
+    AtlasRect rect;
+    float x = 0;
+    float y = 0;
+    int alpha = 0;
+    std::string text;
+};
+
+struct ScriptedDevices {
+    // Clock.
+    uint32_t ticks = 0;  // the tick counter
+    uint32_t step = 16;  // ms the counter advances per frame
+
+    // Devices as the script holds them.
+    bool keys[GameKeyCount] = {};
+    bool escapeHeld = false;
+    bool controllerAttached = false;
+    uint8_t padButtons[JoystickButtonCount] = {};
+    int32_t stickX = 0;
+    int32_t stickY = 0;
+
+    // Window messages waiting for the main loop.
+    std::deque<WindowMessage> messages;
+
+    // What the last frame did (start-up counts as frame 0's).
+    std::vector<int> sounds;  // sound numbers in call order
+    int stops = 0;            // StopAllSound calls
+    std::vector<DrawCall> draws;
+    uint32_t rasterEvery = 0;  // also rasterise every N-th frame (0: only when looked at)
+
+    // Start-up failures to simulate (tests of the failure messages).
+    bool failWindow = false;
+    bool failInput = false;
+    bool failMusic = false;
+
+    // The last message box shown.
+    std::string messageCaption;
+    std::string messageText;
+};
+
+// The one set of scripted devices of the process.
+ScriptedDevices& Scripted();
+
+// Back to a fresh machine: devices released, clock at 0, queues empty. Frees the
+// offscreen picture and what was drawn with it.
+void ResetScriptedDevices();
+
+// Writes the last drawn frame as a PNG. False when nothing was drawn or the
+// file cannot be written.
+bool SaveScriptedFrame(const GameState& state, const std::string& path);
+
+// The ARGB colour of one pixel of the last drawn frame (0 when none).
+uint32_t ScriptedFramePixel(const GameState& state, int x, int y);
+
+// Sets which keys are held from the next frame on; a newly held Escape queues
+// its key message as the window would.
+void SetScriptedKeys(const bool keys[GameKeyCount], bool escape);

@@ -1,0 +1,4 @@
+// The play controller.
+#include "play/play_controller.h"
+
+void UpdatePlay(GameState&) {}

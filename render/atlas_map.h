@@ -1,0 +1,154 @@
+// Where every image lies in the sprite atlas game/bitmap.png (2048 by 2048).
+// Rectangles are (left, top, right, bottom) in atlas pixels, right and bottom
+// exclusive. The screens draw from these entries and the atlas tool paints into
+// them; nothing else may hold a second copy of a rectangle.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct AtlasRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    constexpr int Width() const { return right - left; }
+    constexpr int Height() const { return bottom - top; }
+    constexpr bool operator==(const AtlasRect&) const = default;
+};
+
+constexpr int AtlasSize = 2048;
+
+// --- Tiles and cursors ---
+constexpr AtlasRect MenuBackdropTile{736, 16, 768, 48};
+constexpr AtlasRect EditorBackdropTile{1056, 16, 1088, 48};
+constexpr AtlasRect BandTile{1016, 16, 1048, 48};
+constexpr AtlasRect DimTile{872, 16, 904, 48};
+constexpr AtlasRect MenuCursor{786, 16, 818, 48};
+constexpr AtlasRect EditorMenuCursor{784, 16, 816, 48};  // two pixels left of MenuCursor
+// Cell pointer by drag mode m: 0 fill, 1 cross, 2 erase.
+constexpr AtlasRect CellPointer(int m) { return {656 + 24 * m, 16, 680 + 24 * m, 40}; }
+
+// --- Cells, numbers and glyphs ---
+constexpr AtlasRect FilledCell{656, 48, 672, 64};
+constexpr AtlasRect CrossedCell{680, 48, 696, 64};
+constexpr AtlasRect EmptyCell{704, 48, 720, 64};
+constexpr AtlasRect PreviewDot{660, 52, 663, 55};        // 3x3 centre of FilledCell
+constexpr AtlasRect EditorPreviewDot{660, 52, 664, 56};  // 4x4 centre of FilledCell
+// Clue value v, 0..20; 0 is what an empty clue place shows.
+constexpr AtlasRect ClueNumbers(int v) { return {656 + 16 * v, 72, 672 + 16 * v, 88}; }
+// Joystick button number n, 0..9, of the pad panel.
+constexpr AtlasRect PadDigits(int n) { return {1096 + 16 * n, 72, 1112 + 16 * n, 96}; }
+// Label of puzzle p, 0..19, on the select grid.
+constexpr AtlasRect PuzzleNumbers(int p) { return {864 + 16 * p, 200, 880 + 16 * p, 216}; }
+// Digit cell d, 0..9, of the play intro.
+constexpr AtlasRect IntroDigits(int d) { return {1408 + 32 * d, 448, 1440 + 32 * d, 480}; }
+// Clock digit d, 0..9.
+constexpr AtlasRect ClockDigits(int d) { return {1488 + 16 * d, 32, 1504 + 16 * d, 64}; }
+constexpr AtlasRect ClockColon{1652, 32, 1660, 64};
+// Mistake marks for a count of 1, 2 or 3 (the three share their left part).
+constexpr AtlasRect MistakeMarks(int count) {
+    return {1840, 32, count <= 1 ? 1868 : count == 2 ? 1891 : 1920, 64};
+}
+// Glyph code c selects its glyph by position alone: column c mod 16, row c div 16.
+constexpr AtlasRect LargeGlyphs(int c) {
+    return {640 + 40 * (c % 16), 520 + 40 * (c / 16), 680 + 40 * (c % 16), 560 + 40 * (c / 16)};
+}
+constexpr AtlasRect SmallGlyphs(int c) {
+    return {648 + 24 * (c % 16), 1080 + 24 * (c / 16), 672 + 24 * (c % 16), 1104 + 24 * (c / 16)};
+}
+constexpr AtlasRect GlyphPalette{648, 1080, 1032, 1416};  // all SmallGlyphs, 16 by 14
+
+// --- Menu screens ---
+constexpr AtlasRect HeadingBackingWide{1376, 80, 1888, 160};    // title and category, 512x80
+constexpr AtlasRect HeadingBackingNarrow{1376, 80, 1776, 144};  // puzzle select, 400x64
+constexpr AtlasRect TitleLogo{864, 240, 1376, 320};
+constexpr AtlasRect SelectHeading{856, 320, 1256, 384};
+constexpr AtlasRect SideIllustration{655, 1424, 895, 1760};
+constexpr AtlasRect TitleMenuImage{656, 120, 864, 320};
+constexpr AtlasRect CategoryMenuImage{656, 320, 832, 440};
+constexpr AtlasRect PadCaptions{1096, 56, 1288, 72};
+// Puzzle card by puzzleState value s: 0 not cleared, 1 cleared, 2 file missing.
+constexpr AtlasRect PuzzleCards(int s) { return {864 + 96 * s, 120, 960 + 96 * s, 200}; }
+
+// --- Play screens ---
+// The 640x512 board picture of size class s.
+constexpr AtlasRect PlayBoards(int s) { return {0, 512 * s, 640, 512 * s + 512}; }
+constexpr AtlasRect RowHighlight(int s) {
+    switch (s) {
+        case 0: return {1649, 9, 1777, 23};
+        case 1: return {1617, 9, 1857, 23};
+        case 2: return {1569, 9, 1937, 23};
+        default: return {1537, 9, 2017, 23};
+    }
+}
+// The column strip: the draw passes a source 478 pixels wide from x = 2025, of
+// which only 23 columns lie inside the atlas; the rest is clamped away.
+constexpr int ColumnHighlightLeft = 2025;
+constexpr int ColumnHighlightRight = 2503;
+constexpr int ColumnHighlightStripWidth = 14;  // painted width; the columns right of it are transparent
+constexpr AtlasRect ColumnHighlight(int s) {
+    switch (s) {
+        case 0: return {ColumnHighlightLeft, 121, ColumnHighlightRight, 249};
+        case 1: return {ColumnHighlightLeft, 89, ColumnHighlightRight, 329};
+        case 2: return {ColumnHighlightLeft, 41, ColumnHighlightRight, 409};
+        default: return {ColumnHighlightLeft, 9, ColumnHighlightRight, 489};
+    }
+}
+constexpr AtlasRect IntroBanner{1376, 480, 1536, 512};
+constexpr AtlasRect StartBanner{1376, 512, 1584, 544};
+constexpr AtlasRect InfoFrame{1904, 80, 1968, 144};
+constexpr AtlasRect SetterCaption{1760, 32, 1824, 64};
+constexpr AtlasRect TimeCaption{1664, 32, 1728, 64};
+// Setter icon v, 0..14 (a value read from a file may select beyond; formula only).
+constexpr AtlasRect SetterIcons(int v) {
+    return {1392 + 32 * (v % 5), 1104 + 32 * (v / 5), 1424 + 32 * (v % 5), 1136 + 32 * (v / 5)};
+}
+constexpr AtlasRect ClearedBanner{1376, 320, 1664, 368};
+constexpr AtlasRect TimeUpBanner{1376, 224, 1664, 272};
+constexpr AtlasRect MistakesBanner{1376, 272, 1664, 320};
+// Backing of a revealed title of k glyphs, 0..10 (k = 0 is empty).
+constexpr AtlasRect TitleBacking(int k) { return {1376, 176, 1376 + 40 * k, 216}; }
+constexpr AtlasRect CornerPanel{1376, 368, 1440, 432};
+// Mascot frame f: 0..7 the animation, 8 the cleared screen.
+constexpr AtlasRect MascotFrames(int f) { return {1440 + 32 * f, 400, 1472 + 32 * f, 432}; }
+constexpr AtlasRect PauseHeading{864, 384, 1144, 448};
+constexpr AtlasRect PauseMenuImage{656, 440, 856, 520};
+
+// --- Editor ---
+constexpr AtlasRect EditorHeading{864, 448, 1240, 496};
+constexpr AtlasRect EditorRowHeadings(int row) {
+    switch (row) {
+        case 0: return {1056, 1088, 1168, 1120};
+        case 1: return {1056, 1120, 1168, 1152};
+        case 2: return {1056, 1152, 1168, 1184};
+        case 3: return {1056, 1184, 1280, 1216};
+        default: return {1056, 1216, 1296, 1248};
+    }
+}
+constexpr AtlasRect EditorSizeChoices{1056, 1248, 1376, 1280};   // four choices, 80 px apart
+constexpr AtlasRect EditorLeaveChoices{1056, 1280, 1376, 1344};  // two choices, 160 px apart
+constexpr AtlasRect EditorPreviewBacking(int s) { return {1792, 176, 1816 + 20 * s, 200 + 20 * s}; }
+// The grid area of the matching PlayBoards picture, drawn as the empty canvas.
+constexpr AtlasRect EditorGrids(int s) {
+    switch (s) {
+        case 0: return {304, 224, 384, 304};
+        case 1: return {280, 712, 440, 872};
+        case 2: return {264, 1208, 504, 1448};
+        default: return {240, 1696, 560, 2016};
+    }
+}
+// Slot icon v, 0..19: the slot's number v + 1.
+constexpr AtlasRect SlotIcons(int v) {
+    return {1392 + 32 * (v % 5), 1216 + 32 * (v / 5), 1424 + 32 * (v % 5), 1248 + 32 * (v / 5)};
+}
+constexpr AtlasRect SetterPalette{1392, 1104, 1552, 1200};  // all SetterIcons, 5 by 3
+constexpr AtlasRect SlotPalette{1392, 1216, 1552, 1344};    // all SlotIcons, 5 by 4
+
+// Every entry the screens draw, one line per rectangle (families expanded),
+// for the atlas tool and the atlas tests.
+struct AtlasEntry {
+    std::string name;  // e.g. "ClueNumbers[7]"
+    AtlasRect rect;
+};
+std::vector<AtlasEntry> AllAtlasEntries();

@@ -1,0 +1,6 @@
+// The editor screen.
+#pragma once
+
+#include "core/game_state.h"
+
+void DrawEditorScreen(GameState& state);

@@ -1,0 +1,4 @@
+// Drawing of the play screens.
+#include "render/play_screen.h"
+
+void DrawPlayScreen(GameState&) {}

@@ -1,0 +1,30 @@
+#!/bin/sh
+# run_replay.sh REPLAY-PROGRAM SCRIPT ASSET-DIR
+# Runs one replay script in a fresh working directory whose game/ folder holds
+# links to the built assets. A script may declare the exit status it expects
+# ("# expect-exit: N") and text its output must contain ("# expect-output: TEXT").
+set -u
+program=$1
+script=$2
+assets=$3
+work=$(mktemp -d)
+trap 'chmod -R u+rwX "$work" 2>/dev/null; rm -rf "$work"' EXIT
+mkdir "$work/game"
+for f in "$assets"/*; do
+  [ -e "$f" ] && ln -s "$f" "$work/game/$(basename "$f")"
+done
+want=$(sed -n 's/^# expect-exit: *\([0-9]*\).*/\1/p' "$script" | head -n 1)
+[ -n "$want" ] || want=0
+output=$("$program" "$script" --dir "$work" 2>&1)
+status=$?
+printf '%s\n' "$output"
+if [ "$status" != "$want" ]; then
+  echo "run_replay: exit status $status, expected $want"
+  exit 1
+fi
+sed -n 's/^# expect-output: *//p' "$script" | while IFS= read -r text; do
+  if ! printf '%s\n' "$output" | grep -qF -- "$text"; then
+    echo "run_replay: output lacks: $text"
+    exit 1
+  fi
+done

@@ -1,0 +1,55 @@
+// Helpers for unit tests: a fresh working directory holding links to the built
+// game/ assets, entered for the test and removed after it, and a scripted game.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/game_state.h"
+#include "platform/scripted/scripted_devices.h"
+
+class WorkingDirectory {
+public:
+    WorkingDirectory() {
+        namespace fs = std::filesystem;
+        char pattern[] = "/tmp/tesseram-test-XXXXXX";
+        path_ = mkdtemp(pattern);
+        fs::create_directory(path_ / "game");
+        const char* assets = std::getenv("TESSERAM_ASSETS");
+        if (assets != nullptr) {
+            for (const auto& entry : fs::directory_iterator(assets)) {
+                fs::create_symlink(entry.path(), path_ / "game" / entry.path().filename());
+            }
+        }
+        previous_ = fs::current_path();
+        fs::current_path(path_);
+    }
+    ~WorkingDirectory() {
+        namespace fs = std::filesystem;
+        fs::current_path(previous_);
+        std::error_code ec;
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(path_, ec);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+    std::filesystem::path previous_;
+};
+
+// A game state on fresh scripted devices, in a fresh working directory.
+class ScriptedGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetScriptedDevices();
+        state = std::make_unique<GameState>();
+    }
+    WorkingDirectory dir;
+    std::unique_ptr<GameState> state;
+};

@@ -1,0 +1,303 @@
+// The replay interpreter: one command a line, run against the real start-up,
+// main loop, updates and drawing, on the scripted clock and devices.
+#include "tools/replay/replay.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "core/main_loop.h"
+#include "platform/scripted/scripted_devices.h"
+#include "tools/replay/field_table.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ScriptError {
+    std::string message;
+};
+
+struct CheckFailure {
+    std::string message;
+};
+
+std::vector<std::string> Split(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    std::string word;
+    while (in >> word) words.push_back(word);
+    return words;
+}
+
+int ParseInt(const std::string& text, int low, int high) {
+    auto value = ParseValue(text);
+    if (!value || *value != static_cast<int>(*value) || *value < low || *value > high) {
+        throw ScriptError{"expected a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
+                          ", got " + text};
+    }
+    return static_cast<int>(*value);
+}
+
+bool Compare(double a, const std::string& op, double b) {
+    if (op == "==") return a == b;
+    if (op == "!=") return a != b;
+    if (op == "<") return a < b;
+    if (op == "<=") return a <= b;
+    if (op == ">") return a > b;
+    if (op == ">=") return a >= b;
+    throw ScriptError{"unknown operator " + op};
+}
+
+class Replay {
+public:
+    explicit Replay(const ReplayOptions& options) : options_(options) {
+        state_ = std::make_unique<GameState>();
+        ResetScriptedDevices();
+        Scripted().rasterEvery = options.rasterEvery;
+        scriptDir_ = fs::absolute(fs::path(options.script)).parent_path();
+    }
+
+    ~Replay() {
+        if (started_ && startedOk_) Cleanup(*state_);
+    }
+
+    int Run() {
+        std::ifstream in(options_.script);
+        if (!in) {
+            std::cerr << options_.script << ": cannot read the script\n";
+            return ReplayScriptError;
+        }
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        if (chdir(options_.dir.c_str()) != 0) {
+            std::cerr << options_.dir << ": cannot enter the directory\n";
+            return ReplayScriptError;
+        }
+        for (size_t i = 0; i < lines.size(); ++i) {
+            line_ = static_cast<int>(i + 1);
+            std::string text = lines[i].substr(0, lines[i].find('#'));
+            std::vector<std::string> words = Split(text);
+            if (words.empty()) continue;
+            try {
+                Execute(words);
+            } catch (const ScriptError& e) {
+                std::cerr << options_.script << ":" << line_ << ": " << e.message << "\n";
+                return ReplayScriptError;
+            } catch (const CheckFailure& e) {
+                std::cout << options_.script << ":" << line_ << ": " << e.message << "\n";
+                return ReplayCheckFailed;
+            }
+        }
+        return ReplayPassed;
+    }
+
+private:
+    void Execute(const std::vector<std::string>& w) {
+        const std::string& command = w[0];
+        if (command == "step") {
+            Expect(w, 2);
+            Scripted().step = static_cast<uint32_t>(ParseInt(w[1], 0, 10000));
+        } else if (command == "keys") {
+            SetKeys(w);
+        } else if (command == "controller") {
+            Expect(w, 2);
+            if (started_) throw ScriptError{"controller can only be set before the first frame"};
+            if (w[1] != "on" && w[1] != "off") throw ScriptError{"controller takes on or off"};
+            Scripted().controllerAttached = w[1] == "on";
+        } else if (command == "pad") {
+            uint8_t buttons[JoystickButtonCount] = {};
+            for (size_t i = 1; i < w.size(); ++i) buttons[ParseInt(w[i], 0, JoystickButtonCount - 1)] = 0x80;
+            std::copy(std::begin(buttons), std::end(buttons), Scripted().padButtons);
+        } else if (command == "stick") {
+            Expect(w, 3);
+            Scripted().stickX = ParseInt(w[1], -1000, 1000);
+            Scripted().stickY = ParseInt(w[2], -1000, 1000);
+        } else if (command == "focus") {
+            Expect(w, 2);
+            if (w[1] != "on" && w[1] != "off") throw ScriptError{"focus takes on or off"};
+            Scripted().messages.push_back(w[1] == "on" ? MessageActivate : MessageDeactivate);
+        } else if (command == "frames") {
+            Expect(w, 2);
+            RunFrames(ParseInt(w[1], 0, 1 << 30));
+        } else if (command == "until") {
+            Until(w);
+        } else if (command == "expect") {
+            if (w.size() != 4) throw ScriptError{"expect takes FIELD OP VALUE"};
+            Check(w[1], w[2], w[3]);
+        } else if (command == "print") {
+            for (size_t i = 1; i < w.size(); ++i) std::cout << w[i] << "=" << Show(w[i]) << "\n";
+        } else if (command == "shot") {
+            Expect(w, 2);
+            fs::path target = scriptDir_ / w[1];
+            if (!SaveScriptedFrame(*state_, target.string())) throw CheckFailure{"could not write " + target.string()};
+        } else if (command == "set") {
+            Expect(w, 3);
+            std::string error;
+            auto field = FindField(*state_, w[1], error);
+            if (!field) throw ScriptError{error};
+            auto value = ParseValue(w[2]);
+            if (!value) throw ScriptError{"bad value " + w[2]};
+            WriteField(*field, *value);
+        } else if (command == "write") {
+            if (w.size() < 2) throw ScriptError{"write takes PATH HEX..."};
+            WriteBytes(w);
+        } else if (command == "remove") {
+            Expect(w, 2);
+            std::error_code ec;
+            fs::remove(w[1], ec);
+        } else {
+            throw ScriptError{"unknown command " + command};
+        }
+    }
+
+    static void Expect(const std::vector<std::string>& w, size_t count) {
+        if (w.size() != count) throw ScriptError{w[0] + " takes " + std::to_string(count - 1) + " argument(s)"};
+    }
+
+    void SetKeys(const std::vector<std::string>& w) {
+        static const std::pair<const char*, GameKey> names[] = {
+            {"a", KeyA}, {"s", KeyS}, {"w", KeyW}, {"z", KeyZ}, {"j", KeyJ}, {"k", KeyK}, {"l", KeyL}, {"9", Key9},
+        };
+        bool keys[GameKeyCount] = {};
+        bool escape = false;
+        for (size_t i = 1; i < w.size(); ++i) {
+            bool known = false;
+            for (auto& [name, key] : names) {
+                if (w[i] == name) keys[key] = known = true;
+            }
+            if (w[i] == "esc") escape = known = true;
+            if (!known) throw ScriptError{"unknown key " + w[i]};
+        }
+        SetScriptedKeys(keys, escape);
+    }
+
+    void EnsureStarted() {
+        if (started_) return;
+        started_ = true;
+        startedOk_ = StartUp(*state_);
+        if (!startedOk_) {
+            ended_ = true;
+            exitCode_ = 0;
+            std::cout << Scripted().messageCaption << ": " << Scripted().messageText << "\n";
+            throw CheckFailure{"start-up failed"};
+        }
+    }
+
+    // One frame, after handling the window messages waiting before it.
+    void RunOneFrame() {
+        while (!ended_) {
+            LoopPass pass = RunLoopPass(*state_, exitCode_);
+            if (pass == PassQuit) ended_ = true;
+            if (pass == PassFrame) {
+                frame_ += 1;
+                return;
+            }
+        }
+    }
+
+    void RunFrames(int count) {
+        EnsureStarted();
+        for (int i = 0; i < count && !ended_; ++i) RunOneFrame();
+    }
+
+    void Until(const std::vector<std::string>& w) {
+        if (w.size() != 4 && !(w.size() == 6 && w[4] == "max")) throw ScriptError{"until takes FIELD OP VALUE [max N]"};
+        int limit = w.size() == 6 ? ParseInt(w[5], 0, 1 << 30) : 100000;
+        EnsureStarted();
+        for (int i = 0; i <= limit; ++i) {
+            if (Holds(w[1], w[2], w[3])) return;
+            if (i == limit || ended_) break;
+            RunOneFrame();
+        }
+        throw CheckFailure{"expected " + w[1] + " " + w[2] + " " + w[3] + ", got " + Show(w[1])};
+    }
+
+    void Check(const std::string& field, const std::string& op, const std::string& value) {
+        if (!Holds(field, op, value)) throw CheckFailure{"expected " + field + " " + op + " " + value + ", got " + Show(field)};
+    }
+
+    std::string SoundList() const {
+        std::string list;
+        for (int n : Scripted().sounds) list += (list.empty() ? "" : ",") + std::to_string(n);
+        return list.empty() ? "none" : list;
+    }
+
+    std::string Show(const std::string& field) {
+        if (field == "sounds") return SoundList();
+        if (field == "stops") return std::to_string(Scripted().stops);
+        if (field == "quit") return ended_ ? "1" : "0";
+        if (field == "exitCode") return std::to_string(exitCode_);
+        if (field == "frame") return std::to_string(frame_);
+        std::string error;
+        auto ref = FindField(*state_, field, error);
+        if (!ref) throw ScriptError{error};
+        return FormatField(*ref);
+    }
+
+    bool Holds(const std::string& field, const std::string& op, const std::string& value) {
+        if (field == "sounds") {
+            if (op != "==" && op != "!=") throw ScriptError{"sounds compare with == or != only"};
+            return (SoundList() == value) == (op == "==");
+        }
+        auto expected = ParseValue(value);
+        if (!expected) throw ScriptError{"bad value " + value};
+        double actual = 0;
+        if (field == "stops") actual = Scripted().stops;
+        else if (field == "quit") actual = ended_ ? 1 : 0;
+        else if (field == "exitCode") actual = exitCode_;
+        else if (field == "frame") actual = frame_;
+        else {
+            std::string error;
+            auto ref = FindField(*state_, field, error);
+            if (!ref) throw ScriptError{error};
+            actual = ReadField(*ref);
+            // A float field compares with the literal rounded to float, exactly.
+            if (ref->kind == FieldRef::Float) *expected = static_cast<float>(*expected);
+        }
+        return Compare(actual, op, *expected);
+    }
+
+    void WriteBytes(const std::vector<std::string>& w) {
+        std::string hex;
+        for (size_t i = 2; i < w.size(); ++i) hex += w[i];
+        if (hex.size() % 2 != 0) throw ScriptError{"odd number of hex digits"};
+        std::string bytes;
+        for (size_t i = 0; i < hex.size(); i += 2) {
+            char* end = nullptr;
+            std::string pair = hex.substr(i, 2);
+            long value = std::strtol(pair.c_str(), &end, 16);
+            if (end != pair.c_str() + 2) throw ScriptError{"bad hex " + pair};
+            bytes.push_back(static_cast<char>(value));
+        }
+        fs::path path = w[1];
+        std::error_code ec;
+        if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        if (!out) throw CheckFailure{"could not write " + w[1]};
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    ReplayOptions options_;
+    std::unique_ptr<GameState> state_;
+    fs::path scriptDir_;
+    bool started_ = false;
+    bool startedOk_ = false;
+    bool ended_ = false;
+    int exitCode_ = 0;
+    int frame_ = 0;
+    int line_ = 0;
+};
+
+}  // namespace
+
+int RunReplay(const ReplayOptions& options) {
+    Replay replay(options);
+    return replay.Run();
+}

@@ -1,0 +1,21 @@
+#!/bin/sh
+# Installs the Debian packages the game, its tools and its tests need, through
+# sudo when not run as root. Does nothing when they are all present.
+set -eu
+packages="build-essential cmake pkg-config git
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev
+  fonts-noto-cjk fonts-ipafont-gothic
+  libfluidsynth-dev timgm6mb-soundfont
+  libcairo2-dev libpango1.0-dev librsvg2-dev"
+if [ "${1:-}" = "--tests" ]; then
+  packages="$packages googletest libgtest-dev libbenchmark-dev clang xvfb xdotool x11-apps imagemagick valgrind"
+fi
+missing=""
+for p in $packages; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+sudo=""
+[ "$(id -u)" = 0 ] || sudo="sudo"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
