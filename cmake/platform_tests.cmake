@@ -1,0 +1,1 @@
+# platform_tests: filled in by its own work.

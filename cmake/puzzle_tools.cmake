@@ -1,0 +1,1 @@
+# puzzle_tools: filled in by its own work.

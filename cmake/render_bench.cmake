@@ -1,0 +1,1 @@
+# render_bench: filled in by its own work.
