@@ -65,7 +65,7 @@ public:
     }
 
     ~Replay() {
-        if (started_ && startedOk_) Cleanup(*state_);
+        if (started_) Cleanup(*state_);
     }
 
     int Run() {
