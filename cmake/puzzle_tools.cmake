@@ -1,1 +1,11 @@
-# puzzle_tools: filled in by its own work.
+# The puzzle tools: tesseram-solve (the line solver on a user puzzle file or text
+# art) and tesseram-solve-bench (the median line-solve time per puzzle size).
+# Both build from the solver and the catalogue sources alone, without a platform.
+add_library(tesseram_puzzle_core OBJECT puzzle/line_solver.cpp puzzle/catalogue_data.cpp)
+target_include_directories(tesseram_puzzle_core PUBLIC ${CMAKE_SOURCE_DIR})
+
+add_executable(tesseram-solve tools/solve/solve_main.cpp tools/solve/puzzle_input.cpp)
+target_link_libraries(tesseram-solve PRIVATE tesseram_puzzle_core)
+
+add_executable(tesseram-solve-bench tools/solve/solve_bench.cpp)
+target_link_libraries(tesseram-solve-bench PRIVATE tesseram_puzzle_core)
