@@ -41,6 +41,8 @@ std::string FindJapaneseBoldFont() {
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
+    // The path is all we keep; let fontconfig drop its caches again.
+    FcFini();
     return path;
 }
 
