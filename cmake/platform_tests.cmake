@@ -3,3 +3,12 @@
 
 # The text face lives beside the sprite code in the shared renderer.
 target_sources(tesseram_renderer PRIVATE ${CMAKE_SOURCE_DIR}/platform/renderer/game_font.cpp)
+
+# The real game on a virtual X display, driven by real key presses; each case
+# starts its own display, so they may run side by side.
+foreach(case window no-atlas no-display)
+  add_test(NAME e2e/${case}
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run_window_test.sh ${case}
+      $<TARGET_FILE:tesseram> $<TARGET_FILE:tesseram-replay> ${GAME_ASSET_DIR})
+  set_tests_properties(e2e/${case} PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 120)
+endforeach()

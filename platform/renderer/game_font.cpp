@@ -72,6 +72,8 @@ FontChoice FindJapaneseBoldFont() {
         FcFontSetDestroy(fonts);
     }
     FcPatternDestroy(pattern);
+    // The choice is all we keep; let fontconfig drop its caches again.
+    FcFini();
     return choice;
 }
 

@@ -53,6 +53,16 @@ bool TranslateEvent(GameState& state, const SDL_Event& event, WindowMessage& mes
     }
 }
 
+// SDL falls back to a video driver that shows nothing when no display can be
+// reached; the player would get no window to see or close. Such a driver
+// counts only when asked for by name (SDL_VIDEODRIVER).
+bool VideoShowsNothing() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) return true;
+    bool invisible = SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
+    return invisible && SDL_getenv("SDL_VIDEODRIVER") == nullptr;
+}
+
 // The game's icon, when the build made one; a window without an icon otherwise.
 void SetGameIcon(SDL_Window* window) {
     SDL_Surface* icon = IMG_Load(IconPath);
@@ -70,6 +80,7 @@ void SleepMs(uint32_t ms) { SDL_Delay(ms); }
 bool InitWindow(GameState& state) {
     // 1. The video and event system.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    if (VideoShowsNothing()) return false;
     // 2. The window: 640 by 480 of client area centred on the screen, a caption
     //    and a close box, not resizable; in full screen the desktop's own mode,
     //    the picture scaled up inside it by the renderer (sdl_graphics.cpp).
