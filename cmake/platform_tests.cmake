@@ -10,5 +10,6 @@ foreach(case window no-atlas no-display)
   add_test(NAME e2e/${case}
     COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run_window_test.sh ${case}
       $<TARGET_FILE:tesseram> $<TARGET_FILE:tesseram-replay> ${GAME_ASSET_DIR})
-  set_tests_properties(e2e/${case} PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 120)
+  set_tests_properties(e2e/${case} PROPERTIES TIMEOUT 120 ENVIRONMENT
+    "SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/e2e/leak_suppressions.txt")
 endforeach()

@@ -19,11 +19,13 @@ game_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  [ -n "${KEEP:-}" ] || rm -rf "$work"; [ -n "${KEEP:-}" ] && echo "$work"
+  # KEEP=1 keeps the working directory with its screenshots, for a look.
+  if [ -n "${KEEP:-}" ]; then echo "kept $work"; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
 fail() {
   echo "FAIL ($case): $*"
+  [ -s "$work/game.out" ] && { echo "--- the game's output:"; cat "$work/game.out"; }
   exit 1
 }
 
