@@ -21,3 +21,5 @@ set_tests_properties(puzzle_tools/solve_text_art PROPERTIES
 add_test(NAME puzzle_tools/solve_ambiguous
   COMMAND tesseram-solve ${CMAKE_SOURCE_DIR}/tools/solve/samples/two_solutions.txt)
 set_tests_properties(puzzle_tools/solve_ambiguous PROPERTIES WILL_FAIL TRUE)
+add_test(NAME puzzle_tools/solve_user_file
+  COMMAND ${CMAKE_SOURCE_DIR}/tools/solve/test_user_file.sh $<TARGET_FILE:tesseram-solve>)
