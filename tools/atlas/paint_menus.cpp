@@ -273,7 +273,7 @@ void CategoryMenu(cairo_t* cr) {
 
 void Captions(cairo_t* cr) {
     Region r(cr, PadCaptions);
-    Panel(cr, 0, 0, 192, 16, 8, White, LilacDeep, 1);
+    Panel(cr, 0, 0, 156, 16, 8, White, LilacDeep, 1);
     TextStyle s;
     s.px = 11;
     s.fill = Ink;
