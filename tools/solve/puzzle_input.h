@@ -13,7 +13,7 @@ struct PuzzleInput {
     bool fromUserFile = false;
     int title[TitleLength] = {};              // user files only
     int setterIcon = 0;                       // user files only
-    int filledOutside = 0;                    // user files: filled cells beyond the square
+    int filledOutside = 0;                    // user files: filled cells beyond the square, dropped
 };
 
 // Parses the 62 bytes of a user puzzle file. A size class above 3 counts as 3,

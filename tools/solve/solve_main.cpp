@@ -78,8 +78,8 @@ int main(int argc, char** argv) {
     // 3. Line logic.
     LineSolveResult result = SolveByLines(puzzle);
     if (input.filledOutside > 0) {
-        std::printf("warning: %d filled cells lie outside the %d by %d square; the game keeps them, so this puzzle "
-                    "cannot be solved in play\n", input.filledOutside, n, n);
+        std::printf("note: %d filled cells lie outside the %d by %d square; the game drops them when it loads "
+                    "the file, and so does this solver\n", input.filledOutside, n, n);
     }
     if (result.complete) {
         std::printf("line logic: solves it in %d rounds (%d cells open after the first); the solution is unique\n"
@@ -89,5 +89,5 @@ int main(int argc, char** argv) {
                     "there is more than one solution)\npartial solution:\n", result.rounds);
     }
     PrintGrid(result, n);
-    return result.complete && input.filledOutside == 0 ? 0 : 1;
+    return result.complete ? 0 : 1;
 }
