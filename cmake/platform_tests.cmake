@@ -1,8 +1,5 @@
-# The platform's extra sources and its tests that need more than the unit-test
-# program: the real game under a virtual X display.
-
-# The text face lives beside the sprite code in the shared renderer.
-target_sources(tesseram_renderer PRIVATE ${CMAKE_SOURCE_DIR}/platform/renderer/game_font.cpp)
+# The platform's tests that need more than the unit-test program: the real game
+# under a virtual X display.
 
 # The real game on a virtual X display, driven by real key presses; each case
 # starts its own display, so they may run side by side.

@@ -65,7 +65,7 @@ void RandomPlayer::Title(const GameState& s, std::vector<std::string>& out) {
     if (lastScene_ != SceneTitle || Chance(3)) {
         // Start 45%, editor 25%, pad configuration 15%, display mode 15%; never quit.
         int r = Roll(100);
-        titleTarget_ = r < 45 ? 0 : r < 70 ? 1 : r < 85 ? 2 : 3;
+        titleTarget_ = r < 40 ? 0 : r < 70 ? 1 : r < 85 ? 2 : 3;
     }
     if (s.titleCursor != titleTarget_) {
         MoveToward(s.titleCursor, titleTarget_, "up", "down", out);
@@ -86,7 +86,7 @@ void RandomPlayer::PadCapture(std::vector<std::string>& out) {
 
 void RandomPlayer::Category(const GameState& s, std::vector<std::string>& out) {
     if (lastScene_ != SceneCategory) categoryTarget_ = Roll(3);
-    if (Chance(4)) {
+    if (Chance(8)) {
         Tap(out, "cancel");
     } else if (s.categoryCursor != categoryTarget_) {
         MoveToward(s.categoryCursor, categoryTarget_, "up", "down", out);
@@ -99,7 +99,7 @@ void RandomPlayer::PuzzleSelect(const GameState& s, std::vector<std::string>& ou
     if (lastScene_ != ScenePuzzleSelect) slotTarget_ = Roll(20);
     int row = slotTarget_ / 5;
     int column = slotTarget_ % 5;
-    if (Chance(3)) {
+    if (Chance(6)) {
         Tap(out, "cancel");
     } else if (s.selectColumn != column) {
         MoveToward(s.selectColumn, column, "left", "right", out);
@@ -170,20 +170,65 @@ void RandomPlayer::Pause(const GameState& s, std::vector<std::string>& out) {
 }
 
 void RandomPlayer::Editor(const GameState& s, std::vector<std::string>& out) {
-    if (!s.editorEditing) {
-        // In the menu: wander, sometimes head for save-and-leave.
-        if (Chance(6)) {
-            if (s.editorRow != 4) return Tap(out, "down");
-            if (s.editorColumn != 0) return Tap(out, "left");
-            return Tap(out, "confirm");
-        }
-        static const char* inputs[] = {"up", "down", "left", "right", "confirm", "confirm", "cancel"};
-        return Tap(out, inputs[Roll(7)]);
+    if (lastScene_ != SceneEditor) {
+        editorPhase_ = 0;
+        editorSize_ = Roll(4);
+        editorStrokes_ = 5 + Roll(40);
+        editorSlot_ = Roll(20);
+        editorSave_ = Chance(75);
     }
-    if (s.editorRow == 0) return Scribble(out);
-    // A picker: a few moves, then a choice or a cancel.
-    static const char* inputs[] = {"up", "down", "left", "right", "right", "down", "confirm", "cancel"};
-    Tap(out, inputs[Roll(8)]);
+    // Now and then a stray press anywhere.
+    if (Chance(4)) {
+        static const char* inputs[] = {"up", "down", "left", "right", "confirm", "cancel"};
+        return Tap(out, inputs[Roll(6)]);
+    }
+    EditorPlan(s, out);
+}
+
+// Goes to a menu row, then does one step of the plan there.
+void RandomPlayer::EditorPlan(const GameState& s, std::vector<std::string>& out) {
+    static const int rowOfPhase[] = {0, 0, 1, 3, 4};
+    if (editorPhase_ > 4) editorPhase_ = 4;
+    if (!s.editorEditing) {
+        int row = rowOfPhase[editorPhase_];
+        if (s.editorRow != row) return MoveToward(s.editorRow, row, "up", "down", out);
+        switch (editorPhase_) {
+            case 0:  // the size
+                if (s.editorColumn != editorSize_) return MoveToward(s.editorColumn, editorSize_, "left", "right", out);
+                editorPhase_ = 1;
+                return Tap(out, "confirm");
+            case 1:  // back from the canvas
+            case 2:
+            case 3:
+                return Tap(out, "confirm");
+            default: {  // leave, with or without saving
+                int column = editorSave_ ? 0 : 1;
+                if (s.editorColumn != column) return MoveToward(s.editorColumn, column, "left", "right", out);
+                return Tap(out, "confirm");
+            }
+        }
+    }
+    if (s.editorRow == 0) {
+        // The canvas: strokes, then back to the menu.
+        if (s.editorEntryHold) return Tap(out, "confirm");
+        if (--editorStrokes_ > 0) return Scribble(out);
+        editorPhase_ = 2;
+        return Tap(out, "cancel");
+    }
+    if (s.editorRow == 3) {
+        // The slot picker: walk to the chosen slot and take it.
+        int x = editorSlot_ % 5;
+        int y = editorSlot_ / 5;
+        if (s.pickerX != x) return MoveToward(s.pickerX, x, "left", "right", out);
+        if (s.pickerY != y) return MoveToward(s.pickerY, y, "up", "down", out);
+        editorPhase_ = 4;
+        return Tap(out, "confirm");
+    }
+    // The glyph or icon picker: a few moves and a choice.
+    static const char* inputs[] = {"up", "down", "left", "right", "down", "left", "confirm"};
+    int pick = Roll(7);
+    if (pick == 6) editorPhase_ = s.editorRow == 1 ? 3 : editorPhase_;
+    Tap(out, inputs[pick]);
 }
 
 std::vector<std::string> RandomPlayer::Next(const GameState& s) {

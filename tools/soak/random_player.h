@@ -36,6 +36,7 @@ private:
     void Play(const GameState& s, std::vector<std::string>& out);
     void Pause(const GameState& s, std::vector<std::string>& out);
     void Editor(const GameState& s, std::vector<std::string>& out);
+    void EditorPlan(const GameState& s, std::vector<std::string>& out);
     void Solve(const GameState& s, std::vector<std::string>& out);
     void Scribble(std::vector<std::string>& out);
     void MoveToward(int from, int to, const char* less, const char* more, std::vector<std::string>& out);
@@ -46,4 +47,10 @@ private:
     int titleTarget_ = 0;
     int categoryTarget_ = 0;
     int slotTarget_ = 0;
+    // The editor visit's plan: size, picture, title glyph, slot, then leave.
+    int editorPhase_ = 0;
+    int editorSize_ = 0;
+    int editorStrokes_ = 0;
+    int editorSlot_ = 0;
+    bool editorSave_ = true;
 };
