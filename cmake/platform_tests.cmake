@@ -3,10 +3,10 @@
 
 # The real game on a virtual X display, driven by real key presses; each case
 # starts its own display, so they may run side by side.
-foreach(case window no-atlas no-display)
+foreach(case window fullscreen no-atlas no-display)
   add_test(NAME e2e/${case}
     COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run_window_test.sh ${case}
       $<TARGET_FILE:tesseram> $<TARGET_FILE:tesseram-replay> ${GAME_ASSET_DIR})
-  set_tests_properties(e2e/${case} PROPERTIES TIMEOUT 120 ENVIRONMENT
+  set_tests_properties(e2e/${case} PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT
     "SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/e2e/leak_suppressions.txt")
 endforeach()

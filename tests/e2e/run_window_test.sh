@@ -16,8 +16,10 @@ assets=$4
 work=$(mktemp -d)
 xvfb_pid=""
 game_pid=""
+wm_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   # KEEP=1 keeps the working directory with its screenshots, for a look.
   if [ -n "${KEEP:-}" ]; then echo "kept $work"; else rm -rf "$work"; fi
@@ -148,6 +150,10 @@ case "$case" in
     ;;
   fullscreen)
     start_display 1600x1000x24
+    # Full screen needs a window manager that grants it.
+    openbox --sm-disable >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    sleep 1
     expected_pictures
     printf '\001' >"$work/game/window.dat"
     start_game

@@ -96,7 +96,19 @@ void Logo(cairo_t* cr) {
 
 void SelectTitle(cairo_t* cr) {
     Region r(cr, SelectHeading);
-    PopText(cr, "問題を選んでください", 200, 30, 30, White, 2.0, Align::Centre);
+    TextStyle shadow;
+    shadow.px = 30;
+    shadow.fill = Rgb(0x3A3450, 0.25);
+    shadow.outline = Rgb(0x3A3450, 0.25);
+    shadow.outlineWidth = 3;
+    DrawText(cr, "問題を選んでください", 202, 33, shadow);
+    TextStyle s;
+    s.px = 30;
+    s.fill = Ink;
+    s.outline = White;
+    s.outlineWidth = 3;
+    DrawText(cr, "問題を選んでください", 200, 30, s);
+    Line(cr, 70, 55, 330, 55, 3, Rose);
     static const char* const pattern[2] = {"#.", "##"};
     MiniGrid(cr, 12, 22, 10, pattern, 2);
     MiniGrid(cr, 368, 22, 10, pattern, 2);
@@ -248,7 +260,7 @@ void TitleMenu(cairo_t* cr) {
     Region r(cr, TitleMenuImage);
     const char* items[5] = {"ゲーム開始", "問題作成", "パッド設定", "表示切替", "終了"};
     const Colour accents[5] = {RoseDeep, MintDeep, SkyDeep, ButterDeep, LilacDeep};
-    // The cursor's tip points at y = 27 + 40i of this image.
+    // The cursor's tip reaches y = 21 + 40i of this image, inside item i.
     for (int i = 0; i < 5; ++i) MenuItem(cr, 4, 14 + 40 * i, 196, 26, items[i], accents[i], 18);
 }
 
@@ -261,7 +273,7 @@ void CategoryMenu(cairo_t* cr) {
 
 void Captions(cairo_t* cr) {
     Region r(cr, PadCaptions);
-    Panel(cr, 0, 0, 192, 16, 8, White, LilacDeep, 1);
+    Panel(cr, 0, 0, 156, 16, 8, White, LilacDeep, 1);
     TextStyle s;
     s.px = 11;
     s.fill = Ink;
@@ -289,8 +301,8 @@ void Cards(cairo_t* cr) {
         Panel(cr, 2, 3, 93, 76, 10, Rgb(0x3A3450, 0.15), Rgb(0, 0), 0);
         Panel(cr, 0, 0, 93, 76, 10, MintLight, MintDeep, 2);
         Panel(cr, 16, 8, 64, 64, 4, White, Mint, 1);
-        // The cleared mark: a gold star in the lower right corner.
-        StarPath(cr, 83, 64, 11, 5);
+        // The cleared mark: a gold star in the top right corner, clear of the preview.
+        StarPath(cr, 87, 12, 8.5, 4);
         SetColour(cr, Butter);
         cairo_fill_preserve(cr);
         cairo_set_line_width(cr, 1.5);

@@ -213,7 +213,7 @@ void Pause(cairo_t* cr) {
     Region r(cr, PauseMenuImage);
     const char* items[2] = {"再開", "選択画面へ戻る"};
     const Colour accents[2] = {MintDeep, RoseDeep};
-    // The cursor's tip points at y = 17 + 40i of this image.
+    // The cursor's tip reaches y = 9 + 40i of this image, inside item i.
     for (int i = 0; i < 2; ++i) {
         double y = 4 + 40 * i;
         Panel(cr, 1, y + 2, 196, 26, 13, Rgb(0x1A1628, 0.3), Rgb(0, 0), 0);

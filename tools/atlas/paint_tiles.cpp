@@ -1,5 +1,7 @@
 // Backdrop tiles, the band and dimmer tiles, the menu cursor and the three cell
 // pointers. Tiles repeat across the screen, so every pattern wraps at 32 pixels.
+#include <cmath>
+
 #include "tools/atlas/paint_kit.h"
 #include "tools/atlas/painters.h"
 
@@ -31,25 +33,32 @@ void EditorBackdrop(cairo_t* cr) {
     FillRect(cr, 0, 0, 1, 32, Rgb(0xD2E8DC));
 }
 
-// The menu cursor: a chunky rose arrow pointing right, its tip at (29, 9).
-// It stays inside columns 0..29 so that the editor's copy, two pixels further
-// left, holds the whole arrow too.
+// The menu cursor: a chunky rose arrow pointing up and to the right, its tip
+// at (28.5, 2). Every screen places the cursor left of and below the item it
+// marks, so the tip reaches into the item's lower left. The arrow stays inside
+// columns 0..29, so that the editor's copy, two pixels further left, holds the
+// whole arrow too.
 void Cursor(cairo_t* cr) {
     Region r(cr, MenuCursor);
+    // The arrow is laid out pointing along +x with its tip at the origin.
     auto arrow = [&](double dx, double dy) {
+        cairo_save(cr);
+        cairo_translate(cr, 28.0 + dx, 2.5 + dy);
+        cairo_rotate(cr, -M_PI / 4);
         cairo_new_path(cr);
-        cairo_move_to(cr, 2.5 + dx, 6.0 + dy);
-        cairo_line_to(cr, 14.5 + dx, 6.0 + dy);
-        cairo_line_to(cr, 14.5 + dx, 1.5 + dy);
-        cairo_line_to(cr, 28.5 + dx, 9.0 + dy);
-        cairo_line_to(cr, 14.5 + dx, 16.5 + dy);
-        cairo_line_to(cr, 14.5 + dx, 12.0 + dy);
-        cairo_line_to(cr, 2.5 + dx, 12.0 + dy);
+        cairo_move_to(cr, -25.0, -3.2);
+        cairo_line_to(cr, -12.5, -3.2);
+        cairo_line_to(cr, -12.5, -8.0);
+        cairo_line_to(cr, -1.0, 0.0);
+        cairo_line_to(cr, -12.5, 8.0);
+        cairo_line_to(cr, -12.5, 3.2);
+        cairo_line_to(cr, -25.0, 3.2);
         cairo_close_path(cr);
+        cairo_restore(cr);
     };
-    arrow(0.5, 1.5);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(cr, 2.0);
+    arrow(0.0, 1.5);
     SetColour(cr, Rgb(0x3A3450, 0.25));
     cairo_fill_preserve(cr);
     cairo_stroke(cr);
@@ -58,8 +67,13 @@ void Cursor(cairo_t* cr) {
     cairo_fill_preserve(cr);
     SetColour(cr, Ink);
     cairo_stroke(cr);
-    Line(cr, 5, 8, 13, 8, 1.2, Rgb(0xFEFEFE, 0.8));
-    Line(cr, 17, 5, 22, 7.6, 1.2, Rgb(0xFEFEFE, 0.8));
+    // A white gleam along the shaft.
+    cairo_save(cr);
+    cairo_translate(cr, 28.0, 2.5);
+    cairo_rotate(cr, -M_PI / 4);
+    Line(cr, -22, -1.2, -14, -1.2, 1.2, Rgb(0xFEFEFE, 0.85));
+    Line(cr, -10, -4.4, -5, -1.6, 1.2, Rgb(0xFEFEFE, 0.85));
+    cairo_restore(cr);
 }
 
 // A cell pointer: a mouse arrow whose tip is the picture's top-left corner,
