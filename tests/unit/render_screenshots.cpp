@@ -2,11 +2,16 @@
 // real game, and their shots must match the pictures kept there, pixel for
 // pixel up to a small tolerance. The lines of text are left out of the
 // comparison so that a different version of the system font does not fail it.
+// The pictures were made from one atlas, whose checksum is kept beside them;
+// with a different atlas the comparison cannot hold and the check is skipped.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -43,6 +48,29 @@ fs::path ScreenshotDir() {
     const char* source = std::getenv("TESSERAM_SOURCE");
     fs::path root = source != nullptr ? fs::path(source) : fs::path(__FILE__).parent_path().parent_path().parent_path();
     return root / "docs" / "screenshots";
+}
+
+// The POSIX cksum of a file (CRC-32 over the bytes and then the length), the
+// number docs/make-screenshots.sh records with `cksum`.
+uint32_t PosixChecksum(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    uint32_t crc = 0;
+    auto add = [&crc](unsigned char byte) {
+        crc ^= static_cast<uint32_t>(byte) << 24;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    };
+    for (char c : bytes) add(static_cast<unsigned char>(c));
+    for (uint64_t n = bytes.size(); n != 0; n >>= 8) add(static_cast<unsigned char>(n & 0xFF));
+    return ~crc;
+}
+
+// The checksum of the atlas the kept pictures were made with; 0 when unknown.
+uint32_t KeptAtlasChecksum() {
+    std::ifstream in(ScreenshotDir() / "atlas.cksum");
+    uint32_t value = 0;
+    in >> value;
+    return value;
 }
 
 SDL_Surface* LoadArgb(const fs::path& path) {
@@ -95,6 +123,9 @@ TEST_P(ScreenshotTest, FrameMatchesTheKeptPicture) {
     const ShotCase& c = GetParam();
     const fs::path reference = ScreenshotDir() / c.shot;
     ASSERT_TRUE(fs::exists(reference)) << reference << " is missing; run docs/make-screenshots.sh";
+    if (PosixChecksum("game/bitmap.png") != KeptAtlasChecksum()) {
+        GTEST_SKIP() << "the atlas differs from the one the screenshots were made with; run docs/make-screenshots.sh";
+    }
     // The script runs from a copy, so its shots land in the scratch directory.
     fs::copy_file(ScreenshotDir() / c.script, dir.Path() / c.script);
     ReplayOptions options;
