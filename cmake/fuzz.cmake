@@ -1,1 +1,25 @@
-# fuzz: filled in by its own work.
+# The fuzz target for the user puzzle reader. libFuzzer comes with clang, while
+# the game builds with the default compiler, so the target is compiled by a
+# command of its own; without clang++ there is no fuzz test.
+find_program(CLANGXX_FOR_FUZZING NAMES clang++ clang++-16 clang++-15 clang++-14)
+if(CLANGXX_FOR_FUZZING)
+  set(FUZZ_SOURCES
+    ${CMAKE_SOURCE_DIR}/tests/fuzz/user_puzzle_fuzz.cpp
+    ${CMAKE_SOURCE_DIR}/puzzle/user_puzzle_file.cpp)
+  set(FUZZ_BINARY ${CMAKE_BINARY_DIR}/user_puzzle_fuzz)
+  add_custom_command(
+    OUTPUT ${FUZZ_BINARY}
+    COMMAND ${CLANGXX_FOR_FUZZING} -std=c++20 -g -O1 -Wall -Wextra
+      -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
+      -I${CMAKE_SOURCE_DIR} ${FUZZ_SOURCES} -o ${FUZZ_BINARY}
+    DEPENDS ${FUZZ_SOURCES} ${CMAKE_SOURCE_DIR}/puzzle/user_puzzle_file.h ${CMAKE_SOURCE_DIR}/core/game_state.h
+    COMMENT "Building the user puzzle fuzz target with clang++"
+    VERBATIM)
+  add_custom_target(user_puzzle_fuzz ALL DEPENDS ${FUZZ_BINARY})
+
+  # A bounded run: a fixed number of inputs, and never longer than 20 seconds.
+  add_test(NAME fuzz/user_puzzle_file
+    COMMAND ${FUZZ_BINARY} -seed=1 -runs=50000 -max_total_time=20 -max_len=128
+      -artifact_prefix=${CMAKE_BINARY_DIR}/user_puzzle_fuzz-)
+  set_tests_properties(fuzz/user_puzzle_file PROPERTIES TIMEOUT 120)
+endif()

@@ -1,1 +1,12 @@
-# platform_tests: filled in by its own work.
+# The platform's tests that need more than the unit-test program: the real game
+# under a virtual X display.
+
+# The real game on a virtual X display, driven by real key presses; each case
+# starts its own display, so they may run side by side.
+foreach(case window fullscreen no-atlas no-display)
+  add_test(NAME e2e/${case}
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run_window_test.sh ${case}
+      $<TARGET_FILE:tesseram> $<TARGET_FILE:tesseram-replay> ${GAME_ASSET_DIR})
+  set_tests_properties(e2e/${case} PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT
+    "SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/e2e/leak_suppressions.txt")
+endforeach()

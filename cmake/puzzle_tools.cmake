@@ -1,1 +1,25 @@
-# puzzle_tools: filled in by its own work.
+# The puzzle tools: tesseram-solve (the line solver on a user puzzle file or text
+# art) and tesseram-solve-bench (the median line-solve time per puzzle size).
+# Both build from the solver and the catalogue sources alone, without a platform.
+add_library(tesseram_puzzle_core OBJECT puzzle/line_solver.cpp puzzle/catalogue_data.cpp)
+target_include_directories(tesseram_puzzle_core PUBLIC ${CMAKE_SOURCE_DIR})
+
+add_executable(tesseram-solve tools/solve/solve_main.cpp tools/solve/puzzle_input.cpp)
+target_link_libraries(tesseram-solve PRIVATE tesseram_puzzle_core)
+
+add_executable(tesseram-solve-bench tools/solve/solve_bench.cpp)
+target_link_libraries(tesseram-solve-bench PRIVATE tesseram_puzzle_core)
+
+# The unit tests also cover the solver tool's input parsing.
+target_sources(tesseram_tests PRIVATE tools/solve/puzzle_input.cpp)
+
+# The tool on a drawing that line logic solves, and on one with two solutions.
+add_test(NAME puzzle_tools/solve_text_art
+  COMMAND tesseram-solve ${CMAKE_SOURCE_DIR}/tools/solve/samples/heart.txt)
+set_tests_properties(puzzle_tools/solve_text_art PROPERTIES
+  PASS_REGULAR_EXPRESSION "line logic: solves it.*solution:\n  \\.#\\.#\\.\n  #####")
+add_test(NAME puzzle_tools/solve_ambiguous
+  COMMAND tesseram-solve ${CMAKE_SOURCE_DIR}/tools/solve/samples/two_solutions.txt)
+set_tests_properties(puzzle_tools/solve_ambiguous PROPERTIES WILL_FAIL TRUE)
+add_test(NAME puzzle_tools/solve_user_file
+  COMMAND ${CMAKE_SOURCE_DIR}/tools/solve/test_user_file.sh $<TARGET_FILE:tesseram-solve>)

@@ -1,1 +1,13 @@
-# render_bench: filled in by its own work.
+# tesseram-render-bench: the median CPU time of whole frames (update and drawing,
+# rasterised into the offscreen picture) on the heaviest screens. A program that
+# measures and prints; it is not a test.
+find_package(benchmark QUIET)
+if(benchmark_FOUND)
+  add_executable(tesseram-render-bench tools/bench/render_bench.cpp)
+  target_link_libraries(tesseram-render-bench PRIVATE tesseram_game tesseram_renderer tesseram_scripted
+    benchmark::benchmark PkgConfig::SDL)
+  target_compile_definitions(tesseram-render-bench PRIVATE TESSERAM_ASSET_DIR="${GAME_ASSET_DIR}")
+  add_dependencies(tesseram-render-bench game_assets)
+else()
+  message(STATUS "Google Benchmark not found: tesseram-render-bench is not built")
+endif()

@@ -1,6 +1,7 @@
 # Unit tests (GoogleTest) and replay scripts, all under CTest.
 file(GLOB UNIT_TEST_SOURCES CONFIGURE_DEPENDS tests/unit/*.cpp)
-add_executable(tesseram_tests ${UNIT_TEST_SOURCES} tools/replay/field_table.cpp tools/replay/replay.cpp)
+add_executable(tesseram_tests ${UNIT_TEST_SOURCES} tools/replay/field_table.cpp tools/replay/replay.cpp
+  tools/soak/invariants.cpp)
 target_link_libraries(tesseram_tests PRIVATE tesseram_game tesseram_renderer tesseram_scripted GTest::gtest_main
   PkgConfig::SDL)
 add_dependencies(tesseram_tests game_assets)

@@ -104,7 +104,11 @@ void Cleanup(GameState& state) {
 }
 
 int WinMain(GameState& state) {
-    if (!StartUp(state)) return 0;
+    if (!StartUp(state)) {
+        // Release whatever the steps before the failure created.
+        Cleanup(state);
+        return 0;
+    }
     int exitCode = 0;
     while (RunLoopPass(state, exitCode) != PassQuit) {
     }

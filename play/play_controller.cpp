@@ -1,4 +1,155 @@
-// The play controller.
+// The play controller: each update runs the clocks and the failure test, moves
+// the cursor (one cell at once, then after a pause a steady glide), fills,
+// crosses and erases cells, counts mistakes in category 0, and opens the pause
+// menu.
 #include "play/play_controller.h"
 
-void UpdatePlay(GameState&) {}
+#include "platform/platform.h"
+#include "puzzle/puzzle_model.h"
+
+namespace {
+
+constexpr float IntroLength = 5.0f;        // the start banner's clock stops here
+constexpr double FirstStep = 0.51;         // a first press moves just past the next cell's rounding point
+constexpr double RepeatDelay = 0.2;        // seconds a held direction rests before gliding
+constexpr double CursorSpeed = 16;         // cells per second while gliding
+
+// One direction of one axis: a first press steps one cell at once and starts the
+// shared repeat delay; while held, the delay runs out and then the cursor glides.
+void MoveAxis(GameState& state, bool& latch, double& smooth, int cell, int direction) {
+    if (!latch) {
+        latch = true;
+        smooth = cell + direction * FirstStep;
+        state.repeatDelay = RepeatDelay;
+    } else if (state.repeatDelay <= 0) {
+        smooth += direction * CursorSpeed * state.dt;
+    } else {
+        state.repeatDelay -= state.dt;
+    }
+}
+
+// Steps 3 and 4: one axis. The forward direction is tested first and, while
+// held, blocks the backward one even when it is already at the edge.
+void UpdateAxis(GameState& state, bool forward, bool& forwardLatch, bool backward, bool& backwardLatch,
+                double& smooth, int cell, int last) {
+    if (forward) {
+        if (cell < last) MoveAxis(state, forwardLatch, smooth, cell, +1);
+    } else if (backward && cell > 0) {
+        MoveAxis(state, backwardLatch, smooth, cell, -1);
+    }
+}
+
+// A fill: in category 0 a cell outside the picture is a mistake instead.
+void Fill(GameState& state, int& cell, int x, int y) {
+    if (state.category == 0 && state.solution[x][y] != 1) {
+        cell = MarkCrossed;
+        state.dragMode = DragCross;
+        state.mistakes += 1;
+        // The third mistake is answered by the failure sound in the next update.
+        if (state.mistakes != MistakeLimit) PlaySegment(state, SoundRefusal);
+        return;
+    }
+    cell = MarkFilled;
+    state.dragMode = DragFill;
+    CheckSolved(state);
+    // A solving fill is heard as the solved sound alone.
+    if (state.scene == ScenePlay) PlaySegment(state, SoundFill);
+}
+
+void Cross(GameState& state, int& cell) {
+    cell = MarkCrossed;
+    PlaySegment(state, SoundCross);
+}
+
+void Erase(GameState& state, int& cell) {
+    cell = MarkEmpty;
+    // Erasing a wrongly filled cell can complete the picture.
+    CheckSolved(state);
+    if (state.scene == ScenePlay) PlaySegment(state, SoundErase);
+}
+
+// Step 7: confirm fills or erases, cancel crosses or erases. A press chooses the
+// drag mode from the cell under the cursor; while the button stays held only
+// cells that suit that mode change.
+void MarkCell(GameState& state) {
+    const int x = state.cursorX;
+    const int y = state.cursorY;
+    int& cell = state.marks[x][y];
+    const bool empty = cell == MarkEmpty;
+    if (state.confirm && !state.inputHold) {
+        if (!state.confirmLatch) {
+            state.confirmLatch = true;
+            if (empty) {
+                Fill(state, cell, x, y);
+            } else {
+                state.dragMode = DragErase;
+                Erase(state, cell);
+            }
+        } else if (empty && state.dragMode == DragFill) {
+            Fill(state, cell, x, y);
+        } else if (!empty && state.dragMode == DragErase) {
+            Erase(state, cell);
+        }
+    } else if (state.cancel && !state.inputHold) {
+        if (!state.cancelLatch) {
+            state.cancelLatch = true;
+            if (empty) {
+                state.dragMode = DragCross;
+                Cross(state, cell);
+            } else {
+                state.dragMode = DragErase;
+                Erase(state, cell);
+            }
+        } else if (empty && state.dragMode == DragCross) {
+            Cross(state, cell);
+        } else if (!empty && state.dragMode == DragErase) {
+            Erase(state, cell);
+        }
+    }
+}
+
+}  // namespace
+
+void UpdatePlay(GameState& state) {
+    const int last = 5 * (state.sizeClass + 1) - 1;
+
+    // 1. Clocks. The two animation clocks are single-precision, as the screens expect.
+    if (state.introTimer < IntroLength) state.introTimer = static_cast<float>(state.introTimer + state.dt);
+    state.playCycleTimer = static_cast<float>(state.playCycleTimer + state.dt);
+    if (state.playCycleTimer >= 1.0f) state.playCycleTimer -= 1.0f;
+    state.timeLeft -= state.dt;
+
+    // 2. Failure test. The update carries on: a fill later in this update may
+    // still solve the puzzle, and a pause press may still open the menu.
+    if (state.timeLeft <= 0 || state.mistakes >= MistakeLimit) {
+        if (state.timeLeft <= 0) state.timeLeft = 0;
+        state.scene = SceneFailed;
+        state.failTimer = 0;
+        state.failBannerTimer = 0;
+        PlaySegment(state, SoundFailed);
+    }
+
+    // 3. and 4. The cursor, one axis after the other, sharing one repeat delay.
+    UpdateAxis(state, state.right, state.rightLatch, state.left, state.leftLatch, state.cursorXf, state.cursorX, last);
+    UpdateAxis(state, state.down, state.downLatch, state.up, state.upLatch, state.cursorYf, state.cursorY, last);
+
+    // 5. The cursor cells follow the smooth position, rounded.
+    state.cursorX = static_cast<int>(state.cursorXf + 0.5);
+    state.cursorY = static_cast<int>(state.cursorYf + 0.5);
+
+    // 6. Release: with both buttons up the next press starts afresh.
+    if (!state.confirm && !state.cancel) {
+        state.dragMode = DragFill;
+        state.inputHold = false;
+    }
+
+    // 7. Marking.
+    MarkCell(state);
+
+    // 8. Pause.
+    if (state.pause && !state.pauseLatch) {
+        state.pauseLatch = true;
+        state.scene = ScenePause;
+        state.pauseCursor = 0;
+    }
+}

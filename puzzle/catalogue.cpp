@@ -1,9 +1,69 @@
-// The built-in catalogue and LoadPuzzle. (The puzzles arrive with the play work.)
+// LoadPuzzle: turns the current choice (category, puzzleIndex) into the loaded
+// puzzle, from the built-in catalogue or a user file, and starts a fresh play
+// state. The select screen calls it 20 times a frame, so it stays a plain copy.
 #include "puzzle/catalogue.h"
 
+#include <cstring>
+
+#include "puzzle/catalogue_data.h"
 #include "puzzle/puzzle_model.h"
+#include "puzzle/user_puzzle_file.h"
+
+namespace {
+
+constexpr double TimeLimit = 1800.9;  // the clock reads 30:00 for the first 0.9 s
+
+// The picture and title being loaded, filled before they are copied whole.
+struct ScratchRecord {
+    int picture[GridSize][GridSize] = {};
+    int title[TitleLength] = {};
+};
+
+void CopyScratch(GameState& state, const ScratchRecord& scratch) {
+    std::memcpy(state.solution, scratch.picture, sizeof state.solution);
+    std::memcpy(state.titleGlyphs, scratch.title, sizeof state.titleGlyphs);
+}
+
+}  // namespace
 
 void LoadPuzzle(GameState& state) {
+    // 1. Empty grids and clues.
     ClearPuzzle(state);
+
+    // 2. A fresh play state.
+    state.blinkTimer = 0;
+    state.timeLeft = TimeLimit;
+    state.mistakes = 0;
+    state.playCycleTimer = 0;
+    state.introTimer = 0;
+
+    // 3. The scratch record starts empty.
+    ScratchRecord scratch;
+
+    // 4. Fill it by category. An index outside the slots loads nothing.
+    const int category = state.category;
+    const int index = state.puzzleIndex;
+    const bool validIndex = index >= 0 && index < PuzzlesPerCategory;
+    if (category == 0 || category == 1) {
+        state.setterIcon = category == 0 ? 1 : 2;
+        if (validIndex) {
+            const CatalogueRecord& record = BuiltInPuzzle(category, index);
+            state.sizeClass = record.sizeClass;
+            for (int i = 0; i < TitleLength; ++i) scratch.title[i] = record.title[i];
+            const int n = record.Size();
+            for (int x = 0; x < n; ++x) {
+                for (int y = 0; y < n; ++y) scratch.picture[x][y] = record.Filled(x, y) ? 1 : 0;
+            }
+        }
+    }
+
+    // 5. The scratch record becomes the puzzle. The user-file reader writes the
+    // puzzle fields itself and leaves them alone when the file cannot be opened,
+    // so for category 2 the empty scratch record goes in first and the reader
+    // then overwrites it with what the file holds.
+    CopyScratch(state, scratch);
+    if (category == 2 && validIndex) ReadUserPuzzle(state, index);
+
+    // 6. The clues.
     ComputeClues(state);
 }

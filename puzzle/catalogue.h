@@ -1,5 +1,5 @@
-// The built-in puzzles of categories 0 and 1, and LoadPuzzle, which turns the
-// current choice (category, puzzleIndex) into the loaded puzzle.
+// LoadPuzzle, which turns the current choice (category, puzzleIndex) into the
+// loaded puzzle: a built-in record (catalogue_data.h) or a user puzzle file.
 #pragma once
 
 #include "core/game_state.h"

@@ -1,20 +1,31 @@
 // The user puzzle files edit/1.logic to edit/20.logic: 62 bytes each, the size
 // class, ten title glyph codes, the setter icon and 400 cells packed 8 a byte.
+// The files are shared between players, so reading trusts none of their bytes.
 #pragma once
 
 #include <string>
 
 #include "core/game_state.h"
 
+constexpr int UserPuzzleBytes = 62;  // the size of every file the editor writes
+
 // The file name of slot n, 0..19: "edit/1.logic" .. "edit/20.logic".
 std::string UserPuzzlePath(int n);
 
-// True when the file of slot n can be opened for reading.
+// True when the file of slot n is a regular file that can be opened for
+// reading. An empty file counts as present; a directory, a file without read
+// permission or a link to neither counts as missing.
 bool UserPuzzleExists(int n);
 
-// Reads slot n into sizeClass, titleGlyphs, setterIcon and solution.
+// Reads slot n into sizeClass, titleGlyphs, setterIcon and all 400 cells of
+// solution. Missing bytes of a short file read as 0, a size class above 3 reads
+// as 3, bytes after the 62nd are ignored and filled cells outside the square of
+// the size class are dropped. When the file cannot be read, solution is empty,
+// the ten glyph codes are 0, and sizeClass and setterIcon keep their values.
 void ReadUserPuzzle(GameState& state, int n);
 
-// Writes sizeClass, titleGlyphs, setterIcon and the marks canvas to slot n.
+// Writes sizeClass, titleGlyphs, setterIcon and the marks canvas to slot n,
+// creating edit/ when it is missing. The bytes go to a temporary file that then
+// replaces the slot's file, so a failure never leaves half a puzzle behind.
 // Returns false when the puzzle could not be saved.
 bool WriteUserPuzzle(const GameState& state, int n);

@@ -1,5 +1,178 @@
-// Drawing of the menu screens.
+// Drawing of the three menu screens: the title (with the pad panel and the
+// display-mode notice), the category choice and the grid of 20 puzzles with a
+// preview on every cleared one; and the texts of the title and category screens.
 #include "render/menu_screens.h"
 
-void DrawMenuScreen(GameState&) {}
-void DrawMenuTexts(GameState&) {}
+#include "platform/draw.h"
+#include "puzzle/catalogue.h"
+#include "render/frame_renderer.h"
+
+namespace {
+
+// The texts, in the order they are drawn.
+constexpr const char* VersionText = "Ver 0.50";
+constexpr const char* NoteText = "（注）このゲームはVeldmoorの作品を元とした二次同人ゲームです。";
+constexpr const char* TitleDescriptions[5] = {
+    "ゲームを開始します",
+    "問題を作成します",
+    "パッドのコンフィグをします",
+    "表示形式を切り替えます",
+    "ゲームを終了します",
+};
+constexpr const char* WindowModeNotice = "ウィンドウモードに切り替えました";
+constexpr const char* FullscreenNotice = "フルスクリーンモードに切り替えました";
+constexpr const char* NextStartNotice = "（次回起動時から有効です）";
+constexpr const char* CategorySetters[3] = {
+    "ゆずりが出題する問題です。",
+    "ちさめが出題する問題です。",
+    "霧ヶ原の住人からのお便り問題です。",
+};
+constexpr const char* MistakesShownText = "間違いを３回まで教えてくれます。";
+constexpr const char* MistakesHiddenText = "間違いを教えてくれません。";
+
+// The title step that shows the display-mode notice.
+constexpr int NoticeStep = 9;
+
+void DrawBandRow(GameState& state, int x, int y, int count) {
+    for (int i = 0; i < count; ++i) DrawAtlas(state, BandTile, x + 32 * i, y, AlphaBand);
+}
+
+// The heading and the illustration that the title and category screens share.
+void DrawHeadingAndIllustration(GameState& state) {
+    DrawAtlas(state, HeadingBackingWide, 64, 32, AlphaBacking);
+    DrawAtlas(state, TitleLogo, 64, 32, AlphaOpaque);
+    DrawAtlas(state, SideIllustration, 64, 112, AlphaOpaque);
+}
+
+// The joystick button numbers of confirm, cancel and pause while they are being
+// captured; the one waiting for its button blinks.
+void DrawPadPanel(GameState& state) {
+    DrawAtlas(state, PadCaptions, 400, 404, AlphaOpaque);
+    const int xs[3] = {422, 470, 518};
+    for (int b = 0; b < 3; ++b) {
+        bool capturing = state.titleStep == 2 + b;
+        if (capturing && state.blinkTimer <= 0.5) continue;
+        DrawAtlas(state, PadDigits(state.ButtonMap[b]), xs[b], 420, AlphaOpaque);
+    }
+}
+
+void DrawTitleScreen(GameState& state) {
+    const int fade = FadeAlpha(state);
+    // 1. Bands behind the version label, the description lines and the note line.
+    DrawBandRow(state, 384, 0, 8);
+    for (int i = 0; i < 9; ++i) {
+        DrawAtlas(state, BandTile, 352 + 32 * i, 368, AlphaBand);
+        if (state.titleStep == NoticeStep) DrawAtlas(state, BandTile, 352 + 32 * i, 400, AlphaBand);
+    }
+    DrawBandRow(state, 64, 448, 16);
+    // 2. and 3. Heading and illustration.
+    DrawHeadingAndIllustration(state);
+    // 4. The five menu items and 5. the cursor, 40 pixels apart.
+    DrawAtlas(state, TitleMenuImage, 380, 164, fade);
+    DrawAtlas(state, MenuCursor, 340, 184 + 40 * state.titleCursor, fade);
+    // 6. The pad panel during the capture of the pad configuration.
+    if (state.titleStep >= 2 && state.titleStep <= 8) DrawPadPanel(state);
+}
+
+void DrawCategoryScreen(GameState& state) {
+    const int fade = FadeAlpha(state);
+    // 1. Bands behind the version label, the two description lines and the note line.
+    DrawBandRow(state, 384, 0, 8);
+    DrawBandRow(state, 352, 368, 9);
+    DrawBandRow(state, 352, 336, 9);
+    DrawBandRow(state, 64, 448, 16);
+    // 2. and 3. Heading and illustration.
+    DrawHeadingAndIllustration(state);
+    // 4. The three categories and 5. the cursor.
+    DrawAtlas(state, CategoryMenuImage, 380, 168, fade);
+    DrawAtlas(state, MenuCursor, 340, 184 + 40 * state.categoryCursor, fade);
+}
+
+// Step 3 of the puzzle grid: every puzzle of the category is loaded to draw the
+// picture of each cleared one at 3 pixels a cell, centred on its card. The
+// loads overwrite the puzzle fields; only puzzleIndex is given back, and the
+// chosen puzzle is loaded again when play begins.
+void DrawPreviews(GameState& state, int fade) {
+    const int kept = state.puzzleIndex;
+    for (int p = 0; p < PuzzlesPerCategory; ++p) {
+        state.puzzleIndex = p;
+        LoadPuzzle(state);
+        if (state.puzzleState[state.category][p] != 1) continue;
+        const double d = 7.5 * state.sizeClass;
+        const double left = 96.5 + 112 * (p % 5) - d;
+        const double top = 104.5 + 96 * (p / 5) - d;
+        for (int x = 0; x < GridSize; ++x) {
+            for (int y = 0; y < GridSize; ++y) {
+                if (state.solution[x][y] == 1) DrawAtlas(state, PreviewDot, left + 3 * x, top + 3 * y, fade);
+            }
+        }
+    }
+    state.puzzleIndex = kept;
+}
+
+void DrawPuzzleSelectScreen(GameState& state) {
+    const int fade = FadeAlpha(state);
+    // 1. The heading on its backing.
+    DrawAtlas(state, HeadingBackingNarrow, 128, 0, AlphaBacking);
+    DrawAtlas(state, SelectHeading, 128, 0, AlphaOpaque);
+    // 2. A card and a label for each of the 20 slots, column by column.
+    for (int c = 0; c < 5; ++c) {
+        for (int r = 0; r < 4; ++r) {
+            int p = 5 * r + c;
+            DrawAtlas(state, PuzzleCards(state.puzzleState[state.category][p]), 56 + 112 * c, 72 + 96 * r, fade);
+            DrawAtlas(state, PuzzleNumbers(p), 56 + 112 * c, 72 + 96 * r, fade);
+        }
+    }
+    // 3. The previews of the cleared puzzles.
+    DrawPreviews(state, fade);
+    // 4. The cursor.
+    DrawAtlas(state, MenuCursor, 40 + 112 * state.selectColumn, 136 + 96 * state.selectRow, fade);
+}
+
+// The version label and the note line, shared by the title and category screens.
+void DrawSharedTexts(GameState& state) {
+    DrawScreenText(state, VersionText, 448, 8);
+    DrawScreenText(state, NoteText, 70, 456);
+}
+
+void DrawTitleTexts(GameState& state) {
+    DrawSharedTexts(state);
+    const bool notice = state.titleStep == NoticeStep;
+    const char* line = nullptr;
+    if (state.titleCursor == 3 && notice) {
+        if (state.fullscreenSetting == 0) line = WindowModeNotice;
+        if (state.fullscreenSetting == 1) line = FullscreenNotice;
+    } else if (state.titleCursor >= 0 && state.titleCursor < 5) {
+        line = TitleDescriptions[state.titleCursor];
+    }
+    if (line != nullptr) DrawScreenText(state, line, 360, 376);
+    if (notice) DrawScreenText(state, NextStartNotice, 360, 408);
+}
+
+// The lines follow the item under the cursor, before any category is chosen.
+void DrawCategoryTexts(GameState& state) {
+    DrawSharedTexts(state);
+    const int c = state.categoryCursor;
+    if (c >= 0 && c < 3) DrawScreenText(state, CategorySetters[c], 360, 344);
+    if (c == 0) DrawScreenText(state, MistakesShownText, 360, 376);
+    if (c == 1 || c == 2) DrawScreenText(state, MistakesHiddenText, 360, 376);
+}
+
+}  // namespace
+
+void DrawMenuScreen(GameState& state) {
+    switch (state.scene) {
+        case SceneTitle: DrawTitleScreen(state); break;
+        case SceneCategory: DrawCategoryScreen(state); break;
+        case ScenePuzzleSelect: DrawPuzzleSelectScreen(state); break;
+        default: break;
+    }
+}
+
+void DrawMenuTexts(GameState& state) {
+    switch (state.scene) {
+        case SceneTitle: DrawTitleTexts(state); break;
+        case SceneCategory: DrawCategoryTexts(state); break;
+        default: break;
+    }
+}

@@ -1,7 +1,8 @@
 #!/bin/sh
 # run_replay.sh REPLAY-PROGRAM SCRIPT ASSET-DIR
 # Runs one replay script in a fresh working directory whose game/ folder holds
-# links to the built assets. A script may declare the exit status it expects
+# links to the built assets; the script is copied there first, so the pictures
+# its shot commands write land in that directory too. A script may declare the exit status it expects
 # ("# expect-exit: N") and text its output must contain ("# expect-output: TEXT").
 set -u
 program=$1
@@ -15,7 +16,8 @@ for f in "$assets"/*; do
 done
 want=$(sed -n 's/^# expect-exit: *\([0-9]*\).*/\1/p' "$script" | head -n 1)
 [ -n "$want" ] || want=0
-output=$("$program" "$script" --dir "$work" 2>&1)
+cp "$script" "$work/script.replay"
+output=$("$program" "$work/script.replay" --dir "$work" 2>&1)
 status=$?
 printf '%s\n' "$output"
 if [ "$status" != "$want" ]; then

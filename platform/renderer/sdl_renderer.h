@@ -17,17 +17,23 @@ struct GraphicsDevice {
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* target = nullptr;  // the offscreen picture, when drawing offscreen
     bool sceneBegun = false;
+    bool lost = false;  // the renderer reported lost textures; the reset sequence is due
 };
 
 struct AtlasTexture {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    // The colour-keyed picture, kept in memory like a texture of the managed
+    // pool, so a renderer reset can make the texture again without the file.
+    SDL_Surface* pixels = nullptr;
 };
 
 struct TextFont {
     TTF_Font* face = nullptr;
-    std::string path;  // the font file fontconfig chose
+    std::string path;    // the font file fontconfig chose
+    std::string family;  // its family name, for reports
+    int lineOffset = 0;  // pixels from the text's point to the top of the rendered line
     // Rendered texts, by their UTF-8 bytes: the menus draw the same few lines
     // every frame.
     std::unordered_map<std::string, SDL_Texture*> cache;
@@ -40,6 +46,10 @@ constexpr int FontHeight = 16;
 // pixel becomes fully transparent. Null when the file is missing or unreadable.
 AtlasTexture* LoadAtlasTexture(SDL_Renderer* renderer);
 void FreeAtlasTexture(AtlasTexture* atlas);
+
+// Makes the atlas texture again from the kept picture (after the renderer lost
+// its textures). False when the renderer cannot make it yet.
+bool RecreateAtlasTexture(SDL_Renderer* renderer, AtlasTexture* atlas);
 
 // The face the system's font mapper picks for Japanese in bold (fontconfig,
 // language ja), opened at the game's text height. Null when none can be opened.

@@ -36,6 +36,7 @@ ScriptedDevices& Scripted() { return devices; }
 
 void ResetScriptedDevices() {
     devices = ScriptedDevices{};
+    clearColour = 0;
     rasterised = false;
     framesDrawn = 0;
 }

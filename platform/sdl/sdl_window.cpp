@@ -1,24 +1,35 @@
-// The window on SDL: creation for the display mode, its events turned into the
-// game's window messages, the message box, the clock and the sleep.
+// The window on SDL: creation for the display mode with caption and icon, its
+// events turned into the game's window messages, the message box, the trace
+// line, the clock and the sleep.
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdio>
 #include <deque>
 
 #include "platform/platform.h"
+#include "platform/renderer/sdl_renderer.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/window_procedure.h"
 
-
 namespace {
+
+constexpr const char* WindowCaption = "テッセラム";
+constexpr const char* IconPath = "game/icon.png";
 
 // Messages the game posted to itself (close request, quit), handled before the
 // system's events as a window's own queue would.
 std::deque<WindowMessage> posted;
 
-bool TranslateEvent(const SDL_Event& event, WindowMessage& message) {
+// The renderer says its textures are gone: the device test after this frame
+// fails and the reset sequence makes them again.
+void MarkDeviceLost(GameState& state) {
+    if (state.device != nullptr) state.device->lost = true;
+}
+
+bool TranslateEvent(GameState& state, const SDL_Event& event, WindowMessage& message) {
     switch (event.type) {
-        case SDL_QUIT:
+        case SDL_QUIT:  // the last window closed, or the session asks the program to end
             message = MessageClose;
             return true;
         case SDL_WINDOWEVENT:
@@ -33,9 +44,31 @@ bool TranslateEvent(const SDL_Event& event, WindowMessage& message) {
                 return true;
             }
             return false;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            MarkDeviceLost(state);
+            return false;
         default:
             return false;
     }
+}
+
+// SDL falls back to a video driver that shows nothing when no display can be
+// reached; the player would get no window to see or close. Such a driver
+// counts only when asked for by name (SDL_VIDEODRIVER).
+bool VideoShowsNothing() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) return true;
+    bool invisible = SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
+    return invisible && SDL_getenv("SDL_VIDEODRIVER") == nullptr;
+}
+
+// The game's icon, when the build made one; a window without an icon otherwise.
+void SetGameIcon(SDL_Window* window) {
+    SDL_Surface* icon = IMG_Load(IconPath);
+    if (icon == nullptr) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 }  // namespace
@@ -45,12 +78,22 @@ uint32_t GetTickCount32() { return SDL_GetTicks(); }
 void SleepMs(uint32_t ms) { SDL_Delay(ms); }
 
 bool InitWindow(GameState& state) {
+    // 1. The video and event system.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    if (VideoShowsNothing()) return false;
+    // 2. The window: 640 by 480 of client area centred on the screen, a caption
+    //    and a close box, not resizable; in full screen the desktop's own mode,
+    //    the picture scaled up inside it by the renderer (sdl_graphics.cpp).
     Uint32 flags = SDL_WINDOW_HIDDEN;
     if (state.fullscreenSetting != 0) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow("テッセラム", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth,
+    SDL_Window* window = SDL_CreateWindow(WindowCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth,
                                           ScreenHeight, flags);
     if (window == nullptr) return false;
+    SetGameIcon(window);
+    // 3. No input method: the game reads keys by position, never text.
+    SDL_StopTextInput();
+    // 4. In full screen the mouse pointer is hidden over the game.
+    if (state.fullscreenActive != 0) SDL_ShowCursor(SDL_DISABLE);
     state.mainWindow = new PlatformWindow{window};
     return true;
 }
@@ -61,7 +104,7 @@ void ShowGameWindow(GameState& state) {
     SDL_RaiseWindow(state.mainWindow->window);
 }
 
-bool PeekWindowMessage(GameState&, WindowMessage& message) {
+bool PeekWindowMessage(GameState& state, WindowMessage& message) {
     if (!posted.empty()) {
         message = posted.front();
         posted.pop_front();
@@ -69,7 +112,7 @@ bool PeekWindowMessage(GameState&, WindowMessage& message) {
     }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (TranslateEvent(event, message)) return true;
+        if (TranslateEvent(state, event, message)) return true;
     }
     return false;
 }
@@ -77,7 +120,12 @@ bool PeekWindowMessage(GameState&, WindowMessage& message) {
 void PostWindowMessage(GameState&, WindowMessage message) { posted.push_back(message); }
 
 void DestroyGameWindow(GameState& state) {
-    if (state.mainWindow != nullptr && state.mainWindow->window != nullptr) SDL_HideWindow(state.mainWindow->window);
+    // The window leaves the screen at once; the SDL window itself stays until
+    // Cleanup, since the renderer made for it is released there first.
+    if (state.mainWindow == nullptr) return;
+    if (state.mainWindow->window != nullptr) SDL_HideWindow(state.mainWindow->window);
+    delete state.mainWindow;
+    state.mainWindow = nullptr;
 }
 
 void ShowMessageBox(const char* caption, const char* text) {
@@ -91,6 +139,8 @@ void TraceError(const char* file, int line, int code, const char* message) {
 }
 
 void CleanupWindow(GameState& state) {
-    (void)state;
+    delete state.mainWindow;
+    state.mainWindow = nullptr;
+    // Destroys the hidden window and closes the video system.
     SDL_Quit();
 }

@@ -1,20 +1,88 @@
-// make-atlas OUTPUT.png: a provisional atlas, every entry a plain panel, until the
-// painted atlas arrives.
-#include <SDL.h>
-#include <SDL_image.h>
+// make-atlas ATLAS.png ICON.png: draws the sprite atlas (2048 by 2048, opaque
+// pure white standing for transparent) and the window icon (64 by 64, with a
+// real alpha channel) from the drawing code of this folder.
+#include <cairo.h>
 
+#include <cstdint>
+#include <cstdio>
+
+#include "tools/atlas/painters.h"
 #include "render/atlas_map.h"
 
-int main(int argc, char** argv) {
-    if (argc < 2) return 2;
-    SDL_Surface* atlas = SDL_CreateRGBSurfaceWithFormat(0, AtlasSize, AtlasSize, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (atlas == nullptr) return 1;
-    SDL_FillRect(atlas, nullptr, 0xFFFFFFFF);
-    for (const AtlasEntry& entry : AllAtlasEntries()) {
-        SDL_Rect r{entry.rect.left, entry.rect.top, entry.rect.Width(), entry.rect.Height()};
-        SDL_FillRect(atlas, &r, 0xFFB0C4DE);
+namespace {
+
+// The game turns opaque pure white into transparency when it loads the atlas,
+// so untouched pixels become exactly that, and any pure white a painter left
+// fully opaque is nudged to near-white so it stays visible.
+void ApplyColourKey(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    int width = cairo_image_surface_get_width(surface);
+    int height = cairo_image_surface_get_height(surface);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            if ((row[x] >> 24) == 0) {
+                row[x] = 0xFFFFFFFFu;
+            } else if (row[x] == 0xFFFFFFFFu) {
+                row[x] = 0xFFFEFEFEu;
+            }
+        }
     }
-    int rc = IMG_SavePNG(atlas, argv[1]) == 0 ? 0 : 1;
-    SDL_FreeSurface(atlas);
-    return rc;
+    cairo_surface_mark_dirty(surface);
+}
+
+bool WritePng(cairo_surface_t* surface, const char* path) {
+    cairo_status_t status = cairo_surface_write_to_png(surface, path);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "make-atlas: cannot write %s: %s\n", path, cairo_status_to_string(status));
+        return false;
+    }
+    return true;
+}
+
+bool MakeAtlas(const char* path) {
+    // 1. A fully transparent canvas.
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, AtlasSize, AtlasSize);
+    cairo_t* cr = cairo_create(surface);
+    // 2. Every group of entries, each painter confined to its rectangles.
+    PaintPlayBoards(cr);
+    PaintTilesAndCursors(cr);
+    PaintCellsAndNumbers(cr);
+    PaintGlyphs(cr);
+    PaintMenus(cr);
+    PaintPlayOverlays(cr);
+    PaintEditor(cr);
+    bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    if (!ok) std::fprintf(stderr, "make-atlas: drawing failed: %s\n", cairo_status_to_string(cairo_status(cr)));
+    cairo_destroy(cr);
+    // 3. The transparent colour, then the file.
+    ApplyColourKey(surface);
+    ok = ok && WritePng(surface, path);
+    cairo_surface_destroy(surface);
+    return ok;
+}
+
+bool MakeIcon(const char* path) {
+    constexpr int IconSize = 64;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, IconSize, IconSize);
+    cairo_t* cr = cairo_create(surface);
+    DrawWindowIcon(cr, IconSize);
+    cairo_destroy(cr);
+    bool ok = WritePng(surface, path);
+    cairo_surface_destroy(surface);
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make-atlas ATLAS.png ICON.png\n");
+        return 2;
+    }
+    if (!MakeAtlas(argv[1])) return 1;
+    if (!MakeIcon(argv[2])) return 1;
+    return 0;
 }

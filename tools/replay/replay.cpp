@@ -55,48 +55,36 @@ bool Compare(double a, const std::string& op, double b) {
     throw ScriptError{"unknown operator " + op};
 }
 
-class Replay {
+class Interpreter {
 public:
-    explicit Replay(const ReplayOptions& options) : options_(options) {
+    Interpreter(const fs::path& scriptDir, unsigned rasterEvery) : scriptDir_(scriptDir) {
         state_ = std::make_unique<GameState>();
         ResetScriptedDevices();
-        Scripted().rasterEvery = options.rasterEvery;
-        scriptDir_ = fs::absolute(fs::path(options.script)).parent_path();
+        Scripted().rasterEvery = rasterEvery;
     }
 
-    ~Replay() {
-        if (started_ && startedOk_) Cleanup(*state_);
+    ~Interpreter() {
+        if (started_) Cleanup(*state_);
     }
 
-    int Run() {
-        std::ifstream in(options_.script);
-        if (!in) {
-            std::cerr << options_.script << ": cannot read the script\n";
+    int ExecuteLine(const std::string& line, std::string& message) {
+        std::vector<std::string> words = Split(line.substr(0, line.find('#')));
+        if (words.empty()) return ReplayPassed;
+        try {
+            Execute(words);
+        } catch (const ScriptError& e) {
+            message = e.message;
             return ReplayScriptError;
-        }
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        if (chdir(options_.dir.c_str()) != 0) {
-            std::cerr << options_.dir << ": cannot enter the directory\n";
-            return ReplayScriptError;
-        }
-        for (size_t i = 0; i < lines.size(); ++i) {
-            line_ = static_cast<int>(i + 1);
-            std::string text = lines[i].substr(0, lines[i].find('#'));
-            std::vector<std::string> words = Split(text);
-            if (words.empty()) continue;
-            try {
-                Execute(words);
-            } catch (const ScriptError& e) {
-                std::cerr << options_.script << ":" << line_ << ": " << e.message << "\n";
-                return ReplayScriptError;
-            } catch (const CheckFailure& e) {
-                std::cout << options_.script << ":" << line_ << ": " << e.message << "\n";
-                return ReplayCheckFailed;
-            }
+        } catch (const CheckFailure& e) {
+            message = e.message;
+            return ReplayCheckFailed;
         }
         return ReplayPassed;
     }
+
+    GameState& State() { return *state_; }
+    int Frame() const { return frame_; }
+    bool Ended() const { return ended_; }
 
 private:
     void Execute(const std::vector<std::string>& w) {
@@ -284,7 +272,6 @@ private:
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
 
-    ReplayOptions options_;
     std::unique_ptr<GameState> state_;
     fs::path scriptDir_;
     bool started_ = false;
@@ -292,12 +279,53 @@ private:
     bool ended_ = false;
     int exitCode_ = 0;
     int frame_ = 0;
-    int line_ = 0;
 };
 
 }  // namespace
 
+struct ReplaySession::Impl {
+    Impl(const std::string& scriptDir, unsigned rasterEvery) : interpreter(fs::absolute(scriptDir), rasterEvery) {}
+    Interpreter interpreter;
+};
+
+ReplaySession::ReplaySession(const std::string& scriptDir, unsigned rasterEvery)
+    : impl_(std::make_unique<Impl>(scriptDir, rasterEvery)) {}
+
+ReplaySession::~ReplaySession() = default;
+
+int ReplaySession::ExecuteLine(const std::string& line, std::string& message) {
+    return impl_->interpreter.ExecuteLine(line, message);
+}
+
+GameState& ReplaySession::State() { return impl_->interpreter.State(); }
+int ReplaySession::Frame() const { return impl_->interpreter.Frame(); }
+bool ReplaySession::Ended() const { return impl_->interpreter.Ended(); }
+
 int RunReplay(const ReplayOptions& options) {
-    Replay replay(options);
-    return replay.Run();
+    std::ifstream in(options.script);
+    if (!in) {
+        std::cerr << options.script << ": cannot read the script\n";
+        return ReplayScriptError;
+    }
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    fs::path scriptDir = fs::absolute(fs::path(options.script)).parent_path();
+    if (chdir(options.dir.c_str()) != 0) {
+        std::cerr << options.dir << ": cannot enter the directory\n";
+        return ReplayScriptError;
+    }
+    ReplaySession session(scriptDir.string(), options.rasterEvery);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string message;
+        int status = session.ExecuteLine(lines[i], message);
+        if (status == ReplayScriptError) {
+            std::cerr << options.script << ":" << i + 1 << ": " << message << "\n";
+            return status;
+        }
+        if (status == ReplayCheckFailed) {
+            std::cout << options.script << ":" << i + 1 << ": " << message << "\n";
+            return status;
+        }
+    }
+    return ReplayPassed;
 }

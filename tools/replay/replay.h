@@ -1,7 +1,10 @@
 // Runs a replay script against the real game on the scripted platform.
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "core/game_state.h"
 
 // Exit statuses of a replay.
 constexpr int ReplayPassed = 0;
@@ -15,3 +18,26 @@ struct ReplayOptions {
 };
 
 int RunReplay(const ReplayOptions& options);
+
+// A replay run line by line, for programs that write their script as they go
+// (the soak). Shot paths are relative to scriptDir; the working directory is
+// the current one.
+class ReplaySession {
+public:
+    explicit ReplaySession(const std::string& scriptDir, unsigned rasterEvery = 0);
+    ~ReplaySession();
+    ReplaySession(const ReplaySession&) = delete;
+    ReplaySession& operator=(const ReplaySession&) = delete;
+
+    // Runs one script line: ReplayPassed, or ReplayCheckFailed / ReplayScriptError
+    // with the reason in message.
+    int ExecuteLine(const std::string& line, std::string& message);
+
+    GameState& State();
+    int Frame() const;   // frames run so far
+    bool Ended() const;  // the main loop has ended
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};

@@ -8,7 +8,7 @@ packages="build-essential cmake pkg-config git
   libfluidsynth-dev timgm6mb-soundfont
   libcairo2-dev libpango1.0-dev librsvg2-dev"
 if [ "${1:-}" = "--tests" ]; then
-  packages="$packages googletest libgtest-dev libbenchmark-dev clang xvfb xdotool x11-apps imagemagick valgrind"
+  packages="$packages googletest libgtest-dev libbenchmark-dev clang xvfb xdotool x11-apps x11-utils imagemagick valgrind openbox"
 fi
 missing=""
 for p in $packages; do

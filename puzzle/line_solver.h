@@ -1,0 +1,54 @@
+// The line solver: solves a puzzle from its clues by line logic alone, one row or
+// column at a time, without guessing. A puzzle it solves completely has exactly
+// one solution, and a player can reach it the same way.
+#pragma once
+
+#include <cstdint>
+
+#include "core/game_state.h"
+
+// The runs of one line in reading order (left to right, top to bottom).
+struct LineClue {
+    int count = 0;             // number of runs, 0..MaxRuns
+    int runs[MaxRuns] = {};    // run lengths, 1..GridSize
+};
+
+// A puzzle as the solver sees it: only its size and its clues.
+struct Nonogram {
+    int size = 0;                   // cells a side, 1..GridSize
+    LineClue rows[GridSize];        // rows[y]
+    LineClue columns[GridSize];     // columns[x]
+};
+
+// What the solver knows about a cell.
+enum CellKnowledge : int8_t {
+    CellUnknown = 0,
+    CellFilled = 1,
+    CellEmpty = 2,
+};
+
+struct LineSolveResult {
+    bool contradiction = false;                  // the clues have no solution at all
+    bool complete = false;                       // every cell is known
+    int rounds = 0;                              // sweeps over all rows and columns
+    int unknownAfterFirstRound = 0;              // cells still open after the first sweep
+    int8_t cells[GridSize][GridSize] = {};       // [x][y], CellKnowledge
+};
+
+// Refines one line of length cells: every cell that is the same in all
+// placements of the runs that agree with the known cells becomes known.
+// Returns false when no placement agrees (a contradiction).
+bool SolveLine(const LineClue& clue, int8_t* line, int length);
+
+// Applies SolveLine to every row and column until nothing changes.
+LineSolveResult SolveByLines(const Nonogram& puzzle);
+
+// The clues of a picture of size cells a side; picture is [x][y], 1 filled.
+Nonogram NonogramFromPicture(const int (&picture)[GridSize][GridSize], int size);
+
+// The clues of the loaded puzzle, read from rowClues and columnClues (whose
+// entry 0 is the run at the far end) for a board of 5 * (sizeClass + 1) cells.
+Nonogram NonogramFromState(const GameState& state);
+
+// True when the solver fixed every cell and the result is the picture.
+bool SolvesToPicture(const LineSolveResult& result, const int (&picture)[GridSize][GridSize], int size);

@@ -1,0 +1,236 @@
+// Checks the built sprite atlas against what the screens rely on: its size,
+// every entry painted inside the image, the blank glyphs and the column strip's
+// transparent side, the solid centre of the filled cell, the editor's canvas
+// looking like empty cells, and no paint outside the entries. Also the icon.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "puzzle/glyph_table.h"
+#include "render/atlas_map.h"
+
+namespace {
+
+// An image loaded as the game loads it: ARGB, opaque pure white made transparent.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    bool Visible(int x, int y) const { return (At(x, y) >> 24) != 0; }
+};
+
+Picture LoadKeyed(const std::string& path) {
+    Picture picture;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded == nullptr) return picture;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (argb == nullptr) return picture;
+    picture.width = argb->w;
+    picture.height = argb->h;
+    picture.pixels.resize(static_cast<size_t>(argb->w) * argb->h);
+    for (int y = 0; y < argb->h; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) picture.pixels[static_cast<size_t>(y) * argb->w + x] = row[x] == 0xFFFFFFFFu ? 0 : row[x];
+    }
+    SDL_FreeSurface(argb);
+    return picture;
+}
+
+std::string AssetPath(const char* name) {
+    const char* dir = std::getenv("TESSERAM_ASSETS");
+    return std::string(dir == nullptr ? "game" : dir) + "/" + name;
+}
+
+const Picture& Atlas() {
+    static const Picture atlas = LoadKeyed(AssetPath("bitmap.png"));
+    return atlas;
+}
+
+bool AnyVisible(const Picture& p, const AtlasRect& r) {
+    for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.left; x < r.right; ++x) {
+            if (p.Visible(x, y)) return true;
+        }
+    }
+    return false;
+}
+
+// Glyph codes that show nothing: the blank and the codes without a character.
+bool BlankCode(int c) { return c == BlankGlyph || GlyphTable[c].empty(); }
+
+// Entries that are meant to be empty: clue 0 (an empty clue place) and the
+// blank glyph cells.
+std::set<std::string> IntentionallyBlank() {
+    std::set<std::string> names{"ClueNumbers[0]"};
+    for (int c = 0; c < GlyphCount; ++c) {
+        if (BlankCode(c)) {
+            names.insert("LargeGlyphs[" + std::to_string(c) + "]");
+            names.insert("SmallGlyphs[" + std::to_string(c) + "]");
+        }
+    }
+    return names;
+}
+
+bool IsColumnHighlight(const AtlasEntry& e) { return e.name.rfind("ColumnHighlight", 0) == 0; }
+
+// The column strip as painted: the first 14 columns of its source rectangle.
+AtlasRect PaintedColumnStrip(const AtlasRect& r) { return {r.left, r.top, r.left + ColumnHighlightStripWidth, r.bottom}; }
+
+}  // namespace
+
+TEST(AtlasImage, IsTheFullSizeAndEveryEntryLiesInsideAndIsPainted) {
+    const Picture& atlas = Atlas();
+    ASSERT_EQ(atlas.width, AtlasSize) << "cannot load " << AssetPath("bitmap.png");
+    ASSERT_EQ(atlas.height, AtlasSize);
+    std::set<std::string> blank = IntentionallyBlank();
+    for (const AtlasEntry& e : AllAtlasEntries()) {
+        AtlasRect r = IsColumnHighlight(e) ? PaintedColumnStrip(e.rect) : e.rect;
+        ASSERT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= AtlasSize && r.bottom <= AtlasSize) << e.name;
+        ASSERT_GT(r.Width(), 0) << e.name;
+        if (blank.count(e.name) != 0) continue;
+        EXPECT_TRUE(AnyVisible(atlas, r)) << e.name << " shows nothing";
+    }
+}
+
+TEST(AtlasImage, BlankGlyphsAndClueZeroAreFullyTransparent) {
+    const Picture& atlas = Atlas();
+    ASSERT_EQ(atlas.width, AtlasSize);
+    for (int c = 0; c < GlyphCount; ++c) {
+        if (!BlankCode(c)) continue;
+        EXPECT_FALSE(AnyVisible(atlas, LargeGlyphs(c))) << "large glyph " << c;
+        EXPECT_FALSE(AnyVisible(atlas, SmallGlyphs(c))) << "small glyph " << c;
+    }
+    EXPECT_FALSE(AnyVisible(atlas, ClueNumbers(0)));
+}
+
+TEST(AtlasImage, ColumnStripIsFourteenWideWithNothingToItsRight) {
+    const Picture& atlas = Atlas();
+    ASSERT_EQ(atlas.width, AtlasSize);
+    AtlasRect strip = ColumnHighlight(3);
+    for (int y = strip.top; y < strip.bottom; ++y) {
+        for (int x = strip.left; x < strip.left + ColumnHighlightStripWidth; ++x) {
+            ASSERT_TRUE(atlas.Visible(x, y)) << x << "," << y;
+        }
+        // Sampling clamps to column 2047, so everything from the strip's right
+        // edge to the atlas edge must be empty or the strip would smear.
+        for (int x = strip.left + ColumnHighlightStripWidth; x < AtlasSize; ++x) {
+            ASSERT_FALSE(atlas.Visible(x, y)) << x << "," << y;
+        }
+    }
+}
+
+TEST(AtlasImage, FilledCellCentreIsSolidForThePreviewDots) {
+    const Picture& atlas = Atlas();
+    ASSERT_EQ(atlas.width, AtlasSize);
+    uint32_t first = atlas.At(EditorPreviewDot.left, EditorPreviewDot.top);
+    EXPECT_EQ(first >> 24, 0xFFu);
+    for (int y = EditorPreviewDot.top; y < EditorPreviewDot.bottom; ++y) {
+        for (int x = EditorPreviewDot.left; x < EditorPreviewDot.right; ++x) EXPECT_EQ(atlas.At(x, y), first) << x << "," << y;
+    }
+}
+
+// The editor draws each board's grid area as its empty canvas: every 16-pixel
+// cell there must show opaque paper inside a darker ring, and an empty cell
+// laid over that paper must leave it as it is.
+TEST(AtlasImage, EditorCanvasIsAGridOfEmptyLookingCells) {
+    const Picture& atlas = Atlas();
+    ASSERT_EQ(atlas.width, AtlasSize);
+    auto channel = [](uint32_t p, int shift) { return static_cast<int>((p >> shift) & 0xFF); };
+    auto brightness = [&](uint32_t p) { return channel(p, 16) + channel(p, 8) + channel(p, 0); };
+    for (int s = 0; s < 4; ++s) {
+        AtlasRect grid = EditorGrids(s);
+        ASSERT_EQ(grid.Width() % 16, 0);
+        ASSERT_EQ(grid.Width(), grid.Height());
+        uint32_t paper = atlas.At(grid.left + 1, grid.top + 1);
+        ASSERT_EQ(paper >> 24, 0xFFu) << "size " << s;
+        for (int cy = grid.top; cy < grid.bottom; cy += 16) {
+            for (int cx = grid.left; cx < grid.right; cx += 16) {
+                for (int k = 0; k < 16; ++k) {
+                    for (int j = 0; j < 16; ++j) {
+                        uint32_t p = atlas.At(cx + k, cy + j);
+                        bool ring = k == 0 || k == 15 || j == 0 || j == 15;
+                        if (ring) {
+                            ASSERT_LT(brightness(p), brightness(paper)) << "size " << s << " at " << cx + k << "," << cy + j;
+                        } else {
+                            ASSERT_EQ(p, paper) << "size " << s << " at " << cx + k << "," << cy + j;
+                        }
+                    }
+                }
+            }
+        }
+        // EmptyCell over the paper: alpha blending must give the paper back.
+        for (int j = 1; j < 15; ++j) {
+            for (int k = 1; k < 15; ++k) {
+                uint32_t e = atlas.At(EmptyCell.left + k, EmptyCell.top + j);
+                double a = (e >> 24) / 255.0;
+                for (int shift : {16, 8, 0}) {
+                    double blended = a * channel(e, shift) + (1 - a) * channel(paper, shift);
+                    EXPECT_NEAR(blended, channel(paper, shift), 2.0) << "EmptyCell " << k << "," << j;
+                }
+            }
+        }
+    }
+}
+
+TEST(AtlasImage, NothingIsPaintedOutsideTheEntries) {
+    const Picture& atlas = Atlas();
+    ASSERT_EQ(atlas.width, AtlasSize);
+    std::vector<uint8_t> covered(static_cast<size_t>(AtlasSize) * AtlasSize, 0);
+    for (const AtlasEntry& e : AllAtlasEntries()) {
+        AtlasRect r = IsColumnHighlight(e) ? PaintedColumnStrip(e.rect) : e.rect;
+        for (int y = r.top; y < r.bottom; ++y) {
+            for (int x = r.left; x < r.right; ++x) covered[static_cast<size_t>(y) * AtlasSize + x] = 1;
+        }
+    }
+    int strays = 0;
+    for (int y = 0; y < AtlasSize; ++y) {
+        for (int x = 0; x < AtlasSize; ++x) {
+            if (atlas.Visible(x, y) && covered[static_cast<size_t>(y) * AtlasSize + x] == 0) ++strays;
+        }
+    }
+    EXPECT_EQ(strays, 0);
+}
+
+// Entries may share pixels only where the map means them to: members of one
+// family that nest (title backings, mistake marks, highlight lengths), the
+// editor cursor inside the menu cursor, the preview dots inside the filled
+// cell, the editor canvases inside the boards, the palettes over their icons.
+TEST(AtlasMap, EntriesOverlapOnlyWhereTheMapSharesThem) {
+    auto family = [](const std::string& name) { return name.substr(0, name.find('[')); };
+    const std::set<std::pair<std::string, std::string>> shared = {
+        {"EditorMenuCursor", "MenuCursor"},     {"FilledCell", "PreviewDot"},
+        {"EditorPreviewDot", "FilledCell"},     {"EditorPreviewDot", "PreviewDot"},
+        {"EditorGrids", "PlayBoards"},          {"GlyphPalette", "SmallGlyphs"},
+        {"SetterIcons", "SetterPalette"},       {"SlotIcons", "SlotPalette"},
+        {"HeadingBackingNarrow", "HeadingBackingWide"},
+    };
+    std::vector<AtlasEntry> entries = AllAtlasEntries();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        for (size_t j = i + 1; j < entries.size(); ++j) {
+            const AtlasRect& a = entries[i].rect;
+            const AtlasRect& b = entries[j].rect;
+            bool overlap = a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+            if (!overlap) continue;
+            std::string fa = family(entries[i].name);
+            std::string fb = family(entries[j].name);
+            if (fa == fb && fa != "PlayBoards" && fa != "EditorGrids" && fa != "LargeGlyphs" && fa != "SmallGlyphs") continue;
+            auto key = fa < fb ? std::pair{fa, fb} : std::pair{fb, fa};
+            EXPECT_TRUE(shared.count(key) != 0) << entries[i].name << " overlaps " << entries[j].name;
+        }
+    }
+}
+
+TEST(AtlasImage, IconIsASquarePictureWithSomethingInIt) {
+    Picture icon = LoadKeyed(AssetPath("icon.png"));
+    ASSERT_GT(icon.width, 0) << "cannot load " << AssetPath("icon.png");
+    EXPECT_EQ(icon.width, icon.height);
+    EXPECT_TRUE(AnyVisible(icon, {0, 0, icon.width, icon.height}));
+}

@@ -1,0 +1,130 @@
+// The player's folders when things go wrong: a disk that fills up during a
+// save, an edit/ that is not a folder, and an edit/ full of garbage and of
+// folders named like puzzles. Nothing saved before is ever lost, and every
+// puzzle the game loads is a valid one.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "menus/selection.h"
+#include "puzzle/catalogue.h"
+#include "puzzle/user_puzzle_file.h"
+#include "test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A small picture on the canvas, ready to save.
+GameState Canvas(int sizeClass) {
+    GameState s;
+    s.sizeClass = sizeClass;
+    s.setterIcon = 4;
+    for (int i = 0; i < TitleLength; ++i) s.titleGlyphs[i] = i;
+    s.marks[0][0] = s.marks[2][1] = s.marks[4][4] = MarkFilled;
+    return s;
+}
+
+std::vector<fs::path> FilesIn(const fs::path& dir) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(dir)) files.push_back(entry.path().filename());
+    return files;
+}
+
+// Lowers the process's file-size limit for the life of the object, as a disk
+// that fills up does: writes beyond it fail instead of killing the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
+
+TEST(FaultFiles, DiskFillingUpDuringASaveLosesNothing) {
+    WorkingDirectory dir;
+    ASSERT_TRUE(WriteUserPuzzle(Canvas(0), 5));
+    std::string before = Contents("edit/6.logic");
+    ASSERT_EQ(before.size(), 62u);
+    GameState other = Canvas(3);
+    other.marks[19][19] = MarkFilled;
+    {
+        FileSizeLimit full(30);  // room for half a puzzle
+        EXPECT_FALSE(WriteUserPuzzle(other, 5));
+        EXPECT_FALSE(WriteUserPuzzle(other, 6));
+    }
+    EXPECT_EQ(Contents("edit/6.logic"), before) << "the old puzzle is whole";
+    EXPECT_FALSE(fs::exists("edit/7.logic")) << "no half-written new slot";
+    EXPECT_EQ(FilesIn("edit"), std::vector<fs::path>{"6.logic"}) << "no temporary file left behind";
+    // With room again the save goes through.
+    EXPECT_TRUE(WriteUserPuzzle(other, 5));
+    EXPECT_EQ(Contents("edit/6.logic").size(), 62u);
+}
+
+TEST(FaultFiles, EditThatIsNotAFolderRefusesTheSave) {
+    WorkingDirectory dir;
+    std::ofstream("edit") << "not a folder";
+    EXPECT_FALSE(WriteUserPuzzle(Canvas(0), 0));
+    EXPECT_EQ(Contents("edit"), "not a folder");
+    GameState s;
+    ScanUserPuzzles(s);
+    for (int p = 0; p < PuzzlesPerCategory; ++p) EXPECT_EQ(s.puzzleState[2][p], 2);
+}
+
+TEST(FaultFiles, GarbageAndFoldersInEditLoadOnlyValidPuzzles) {
+    WorkingDirectory dir;
+    fs::create_directory("edit");
+    std::mt19937 rng(7);
+    for (int n = 0; n < PuzzlesPerCategory; ++n) {
+        fs::path path = UserPuzzlePath(n);
+        if (n % 5 == 4) {
+            fs::create_directory(path);  // a folder named like a puzzle
+            continue;
+        }
+        std::string bytes(static_cast<size_t>(rng() % 130), '\0');
+        for (char& b : bytes) b = static_cast<char>(rng());
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    GameState s;
+    s.category = 2;
+    ScanUserPuzzles(s);
+    for (int n = 0; n < PuzzlesPerCategory; ++n) {
+        EXPECT_EQ(s.puzzleState[2][n], n % 5 == 4 ? 2 : 0) << "slot " << n;
+        s.puzzleIndex = n;
+        LoadPuzzle(s);
+        ASSERT_GE(s.sizeClass, 0);
+        ASSERT_LE(s.sizeClass, 3);
+        int size = 5 * (s.sizeClass + 1);
+        for (int x = 0; x < GridSize; ++x) {
+            for (int y = 0; y < GridSize; ++y) {
+                ASSERT_TRUE(s.solution[x][y] == 0 || s.solution[x][y] == 1) << "slot " << n;
+                if (x >= size || y >= size) {
+                    ASSERT_EQ(s.solution[x][y], 0) << "slot " << n;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace

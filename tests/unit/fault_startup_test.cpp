@@ -1,0 +1,87 @@
+// Broken files read at start-up: a broken atlas ends start-up with the graphics
+// message and exit code 0; a broken display-mode file gives window mode and the
+// game runs on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "core/main_loop.h"
+#include "platform/scripted/scripted_devices.h"
+#include "test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Replaces game/NAME (a link to the built asset) with a file of the given bytes.
+void Replace(const std::string& name, const std::string& bytes) {
+    fs::path path = fs::path("game") / name;
+    fs::remove(path);
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string BuiltAtlasBytes() {
+    std::ifstream in(fs::read_symlink("game/bitmap.png"), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class FaultStartUpTest : public ScriptedGameTest {};
+
+TEST_F(FaultStartUpTest, BrokenAtlasEndsStartUpWithTheGraphicsMessage) {
+    std::string png = BuiltAtlasBytes();
+    ASSERT_GT(png.size(), 1000u);
+    struct Case {
+        const char* name;
+        std::function<void()> breakIt;
+    };
+    const Case cases[] = {
+        {"missing", [] { fs::remove("game/bitmap.png"); }},
+        {"empty", [] { Replace("bitmap.png", ""); }},
+        {"truncated", [&] { Replace("bitmap.png", png.substr(0, png.size() / 2)); }},
+        {"header only", [&] { Replace("bitmap.png", png.substr(0, 64)); }},
+        {"garbage", [] { Replace("bitmap.png", std::string(5000, '\x5a')); }},
+        {"a directory", [] {
+             fs::remove("game/bitmap.png");
+             fs::create_directory("game/bitmap.png");
+         }},
+    };
+    for (const Case& c : cases) {
+        WorkingDirectory fresh;
+        c.breakIt();
+        ResetScriptedDevices();
+        GameState s;
+        EXPECT_EQ(WinMain(s), 0) << c.name;
+        EXPECT_EQ(Scripted().messageCaption, StartupFailureCaption) << c.name;
+        EXPECT_EQ(Scripted().messageText, GraphicsFailureText) << c.name;
+        EXPECT_EQ(s.device, nullptr) << c.name;
+    }
+}
+
+TEST_F(FaultStartUpTest, BrokenDisplayModeFileStartsInAWindow) {
+    struct Case {
+        const char* name;
+        std::function<void()> breakIt;
+    };
+    const Case cases[] = {
+        {"a directory", [] { fs::create_directory("game/window.dat"); }},
+        {"garbage", [] { Replace("window.dat", "\x7f\x45\x4c\x46garbage"); }},
+        {"a dangling link", [] { fs::create_symlink("/nonexistent/window.dat", "game/window.dat"); }},
+    };
+    for (const Case& c : cases) {
+        WorkingDirectory fresh;
+        c.breakIt();
+        ResetScriptedDevices();
+        GameState s;
+        ASSERT_TRUE(StartUp(s)) << c.name;
+        EXPECT_EQ(s.fullscreenSetting, 0) << c.name;
+        EXPECT_EQ(s.fullscreenActive, 0) << c.name;
+        for (int i = 0; i < 10; ++i) RunFrame(s);
+        EXPECT_EQ(s.scene, SceneTitle) << c.name;
+        Cleanup(s);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// The frame clock, the blink timer, the pacing rule, the background freeze and
+// the start-up sequence's failures.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/main_loop.h"
+#include "core/scene_machine.h"
+#include "platform/scripted/scripted_devices.h"
+#include "puzzle/display_mode_file.h"
+#include "test_support.h"
+
+namespace {
+
+// Runs UpdateFrame after the scripted clock moved on by ms.
+void Advance(GameState& state, uint32_t ms) {
+    Scripted().ticks += ms;
+    UpdateFrame(state);
+}
+
+class FrameClockTest : public ScriptedGameTest {
+protected:
+    void SetUp() override {
+        ScriptedGameTest::SetUp();
+        state->windowActive = true;
+        state->lastTick = Scripted().ticks;
+    }
+};
+
+TEST_F(FrameClockTest, PacingMovesTheSleepOneMillisecondTowardSixtyFrames) {
+    struct Case {
+        int frames;
+        uint32_t sleepBefore;
+        uint32_t sleepAfter;
+    };
+    const Case cases[] = {
+        {59, 30, 29}, {60, 30, 30}, {61, 30, 31}, {120, 30, 31},  // one step at most
+        {1, 5, 5},    {59, 6, 5},                                  // never below 5
+        {61, 50, 50}, {61, 49, 50},                                // never above 50
+    };
+    for (const Case& c : cases) {
+        state->sleepMs = c.sleepBefore;
+        state->frameCount = c.frames - 1;  // this frame completes the count
+        state->fpsTimer = 0.99;
+        Advance(*state, 20);
+        EXPECT_EQ(state->fpsMeasured, c.frames);
+        EXPECT_EQ(state->frameCount, 0);
+        EXPECT_EQ(state->sleepMs, c.sleepAfter) << c.frames << " frames from " << c.sleepBefore << " ms";
+    }
+}
+
+TEST_F(FrameClockTest, OneSecondWindowKeepsItsRemainder) {
+    state->fpsTimer = 0.99;
+    Advance(*state, 30);
+    EXPECT_NEAR(state->fpsTimer, 0.02, 1e-9);
+    // Below one second nothing is measured.
+    state->fpsMeasured = 7;
+    Advance(*state, 100);
+    EXPECT_EQ(state->fpsMeasured, 7);
+}
+
+TEST_F(FrameClockTest, BlinkTimerStaysAtExactlyOneAndRestartsAboveIt) {
+    state->blinkTimer = 0.5;
+    Advance(*state, 500);
+    EXPECT_EQ(state->blinkTimer, 1.0);
+    Advance(*state, 16);
+    EXPECT_EQ(state->blinkTimer, 0.0);  // the excess is dropped
+}
+
+TEST_F(FrameClockTest, TickCounterWrapGivesSmallPositiveStep) {
+    Scripted().ticks = 0xFFFFFFF0u;
+    state->lastTick = Scripted().ticks;
+    Advance(*state, 0x20);
+    EXPECT_EQ(Scripted().ticks, 0x10u);
+    EXPECT_DOUBLE_EQ(state->dt, 0.032);
+    EXPECT_EQ(state->lastTick, 0x10u);
+}
+
+TEST_F(FrameClockTest, BackgroundFreezesScenesAndPacingButNotTheClock) {
+    state->windowActive = false;
+    state->fadePhase = FadeOut;
+    state->nextScene = SceneCategory;
+    state->fadeLevel = 255;
+    state->frameCount = 59;
+    state->fpsTimer = 0.99;
+    state->sleepMs = 30;
+    for (int i = 0; i < 100; ++i) Advance(*state, 16);
+    EXPECT_EQ(state->fadeLevel, 255);
+    EXPECT_EQ(state->fadePhase, FadeOut);
+    EXPECT_EQ(state->frameCount, 59);
+    EXPECT_EQ(state->fpsTimer, 0.99);
+    EXPECT_EQ(state->sleepMs, 30u);
+    EXPECT_DOUBLE_EQ(state->dt, 0.016);
+    EXPECT_EQ(state->lastTick, Scripted().ticks);
+    // Active again: counting resumes where it stopped.
+    state->windowActive = true;
+    Advance(*state, 16);
+    EXPECT_LT(state->fadeLevel, 255);
+    EXPECT_EQ(state->fpsMeasured, 60);
+}
+
+TEST(DisplayModeFile, OnlyAFirstByteOfZeroOrOneCounts) {
+    struct Case {
+        const char* name;
+        std::string bytes;  // "absent" when the file does not exist
+        int expected;
+    };
+    const Case cases[] = {
+        {"absent", "absent", 0}, {"empty", "", 0},          {"zero", std::string(1, '\0'), 0},
+        {"one", "\x01", 1},      {"two", "\x02", 0},        {"255", "\xff", 0},
+        {"one then zero", std::string("\x01\x00", 2), 1},   {"ascii one", "1", 0},
+    };
+    for (const Case& c : cases) {
+        WorkingDirectory dir;
+        if (std::string(c.bytes) != "absent") std::ofstream(DisplayModePath, std::ios::binary) << c.bytes;
+        GameState state;
+        ReadDisplayMode(state);
+        EXPECT_EQ(state.fullscreenSetting, c.expected) << c.name;
+        EXPECT_EQ(state.fullscreenActive, c.expected) << c.name;
+    }
+}
+
+TEST(DisplayModeFile, WriteLeavesExactlyOneByte) {
+    WorkingDirectory dir;
+    std::ofstream(DisplayModePath, std::ios::binary) << "\x00\x00\x00garbage";
+    GameState state;
+    state.fullscreenSetting = 1;
+    EXPECT_TRUE(WriteDisplayMode(state));
+    std::ifstream in(DisplayModePath, std::ios::binary);
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(content, std::string("\x01"));
+}
+
+TEST(DisplayModeFile, UnwritableFolderReportsFailure) {
+    WorkingDirectory dir;
+    std::filesystem::remove_all("game");
+    GameState state;
+    EXPECT_FALSE(WriteDisplayMode(state));
+}
+
+class StartUpTest : public ScriptedGameTest {};
+
+TEST_F(StartUpTest, EachFailingStepShowsItsMessageAndTheProgramReturnsZero) {
+    struct Case {
+        bool ScriptedDevices::*knob;
+        const char* text;
+    };
+    const Case cases[] = {
+        {&ScriptedDevices::failWindow, WindowFailureText},
+        {&ScriptedDevices::failInput, InputFailureText},
+        {&ScriptedDevices::failMusic, MusicFailureText},
+    };
+    for (const Case& c : cases) {
+        ResetScriptedDevices();
+        GameState fresh;
+        Scripted().*(c.knob) = true;
+        EXPECT_EQ(WinMain(fresh), 0);
+        EXPECT_EQ(Scripted().messageCaption, "初期化失敗");
+        EXPECT_EQ(Scripted().messageText, c.text);
+        EXPECT_EQ(fresh.device, nullptr) << "resources of earlier steps are released";
+    }
+}
+
+TEST_F(StartUpTest, MissingAtlasIsAGraphicsFailure) {
+    std::filesystem::remove("game/bitmap.png");
+    EXPECT_EQ(WinMain(*state), 0);
+    EXPECT_EQ(Scripted().messageText, GraphicsFailureText);
+}
+
+TEST_F(StartUpTest, StartsOnTheTitleWithTheTitleSongAndQuitsOnEscape) {
+    ASSERT_TRUE(StartUp(*state));
+    EXPECT_EQ(state->scene, SceneTitle);
+    EXPECT_EQ(state->fadeLevel, 255);
+    EXPECT_TRUE(state->windowActive);
+    EXPECT_EQ(Scripted().sounds, std::vector<int>{SoundTitleSong});
+    Scripted().messages.push_back(MessageKeyEscape);
+    int exitCode = -1;
+    EXPECT_EQ(RunLoopPass(*state, exitCode), PassMessage);  // Escape: close request posted
+    EXPECT_EQ(RunLoopPass(*state, exitCode), PassMessage);  // close: window destroyed, quit posted
+    EXPECT_EQ(RunLoopPass(*state, exitCode), PassQuit);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(state->mainWindow, nullptr);
+    Cleanup(*state);
+    EXPECT_EQ(state->device, nullptr);
+    EXPECT_EQ(state->atlasTexture, nullptr);
+    EXPECT_EQ(state->font, nullptr);
+}
+
+}  // namespace

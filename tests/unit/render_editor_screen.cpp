@@ -1,0 +1,139 @@
+// The editor screen's draw calls: its own backdrop, the miniature and canvas by
+// size class, the menu cursor's offsets per row, and the pickers.
+#include "tests/unit/render_draw_log.h"
+
+namespace {
+
+class EditorScreenTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        state->scene = SceneEditor;
+        for (int& g : state->titleGlyphs) g = BlankGlyph;
+    }
+};
+
+TEST_F(EditorScreenTest, OwnBackdropMenuAndBlankTitle) {
+    state->fadeLevel = 0;
+    Frame();
+    EXPECT_TRUE(DrawsOf(MenuBackdropTile).empty());
+    auto tiles = DrawsOf(EditorBackdropTile);
+    ASSERT_EQ(tiles.size(), 320u);
+    for (const DrawCall& t : tiles) EXPECT_EQ(t.alpha, 255);
+    EXPECT_EQ(Scripted().draws[0].rect, EditorBackdropTile);
+    EXPECT_EQ(AlphaAt(EditorHeading, 132, 16), 0);
+    for (int r = 0; r < 5; ++r) EXPECT_GE(IndexOf(EditorRowHeadings(r), 160, 96 + 64 * r), 0) << r;
+    EXPECT_GE(IndexOf(EditorSizeChoices, 160, 128), 0);
+    auto blanks = DrawsOf(SmallGlyphs(BlankGlyph));
+    ASSERT_EQ(blanks.size(), 10u);
+    EXPECT_EQ(blanks[9].x, 164 + 32 * 9);
+    EXPECT_EQ(blanks[9].y, 196);
+    EXPECT_GE(IndexOf(SetterIcons(0), 160, 256), 0);
+    EXPECT_GE(IndexOf(SlotIcons(0), 160, 320), 0);
+    EXPECT_GE(IndexOf(EditorLeaveChoices, 160, 384), 0);
+    EXPECT_EQ(Scripted().draws.back().rect, EditorMenuCursor);
+    EXPECT_TRUE(Texts().empty());
+}
+
+struct SizeCase {
+    int sizeClass;
+    int backingX, backingY, backingSide;
+    int dotX, dotY;
+    int canvasX, canvasY;
+};
+
+TEST_F(EditorScreenTest, MiniatureAndCanvasAreCentredForEverySizeClass) {
+    const SizeCase cases[] = {
+        {0, 548, 388, 24, 550, 390, 280, 216},
+        {1, 538, 378, 44, 540, 380, 240, 176},
+        {2, 528, 368, 64, 530, 370, 200, 136},
+        {3, 518, 358, 84, 520, 360, 160, 96},
+    };
+    for (const SizeCase& c : cases) {
+        SCOPED_TRACE(c.sizeClass);
+        const int n = 5 * (c.sizeClass + 1);
+        state->sizeClass = c.sizeClass;
+        state->editorEditing = true;
+        state->editorRow = 0;
+        state->editorColumn = c.sizeClass;
+        state->marks[0][0] = MarkFilled;
+        state->marks[n - 1][n - 1] = MarkFilled;
+        state->marks[1][0] = MarkCrossed;
+        state->cursorX = n - 1;
+        state->cursorY = 1;
+        state->dragMode = DragErase;
+        Frame();
+        auto backing = DrawsOf(EditorPreviewBacking(c.sizeClass));
+        ASSERT_EQ(backing.size(), 1u);
+        EXPECT_EQ(backing[0].x, c.backingX);
+        EXPECT_EQ(backing[0].y, c.backingY);
+        EXPECT_EQ(backing[0].alpha, 64);
+        EXPECT_EQ(backing[0].rect.Width(), c.backingSide);
+        EXPECT_GE(IndexOf(EditorPreviewDot, c.dotX, c.dotY), 0);
+        EXPECT_GE(IndexOf(EditorPreviewDot, c.dotX + 4 * (n - 1), c.dotY + 4 * (n - 1)), 0);
+        EXPECT_EQ(DrawsOf(EditorPreviewDot).size(), 2u);
+        // The canvas: grid picture, then filled and crossed cells, then the pointer.
+        int grid = IndexOf(EditorGrids(c.sizeClass), c.canvasX, c.canvasY);
+        EXPECT_GT(grid, IndexOf(EditorMenuCursor, 138 + 80 * c.sizeClass, 150));
+        EXPECT_GT(IndexOf(FilledCell, c.canvasX, c.canvasY), grid);
+        EXPECT_GE(IndexOf(FilledCell, c.canvasX + 16 * (n - 1), c.canvasY + 16 * (n - 1)), 0);
+        EXPECT_GE(IndexOf(CrossedCell, c.canvasX + 16, c.canvasY), 0);
+        EXPECT_TRUE(DrawsOf(EmptyCell).empty());
+        EXPECT_EQ(IndexOf(CellPointer(DragErase), c.canvasX + 10 + 16 * (n - 1), c.canvasY + 26),
+                  static_cast<int>(Scripted().draws.size()) - 1);
+        state->marks[0][0] = state->marks[n - 1][n - 1] = state->marks[1][0] = MarkEmpty;
+    }
+}
+
+TEST_F(EditorScreenTest, MenuCursorStepsByTheChoicesOfItsRow) {
+    struct CursorCase {
+        int row, column;
+        float x, y;
+    };
+    const CursorCase cases[] = {
+        {0, 3, 378, 150}, {1, 9, 426, 214}, {2, 0, 138, 278}, {3, 0, 138, 342}, {4, 1, 298, 406}, {4, 0, 138, 406},
+    };
+    for (const CursorCase& c : cases) {
+        state->editorRow = c.row;
+        state->editorColumn = c.column;
+        Frame();
+        auto cursors = DrawsOf(EditorMenuCursor);
+        ASSERT_EQ(cursors.size(), 1u) << c.row;
+        EXPECT_EQ(cursors[0].x, c.x) << c.row;
+        EXPECT_EQ(cursors[0].y, c.y) << c.row;
+    }
+}
+
+TEST_F(EditorScreenTest, PickersLieOverTheMenuWithTheirOwnCursor) {
+    struct PickerCase {
+        int row, pickerX, pickerY;
+        const AtlasRect* palette;
+        float paletteX, paletteY, cursorX, cursorY;
+    };
+    const PickerCase cases[] = {
+        {1, 15, 0, &GlyphPalette, 128, 96, 466, 112},
+        {1, 2, 13, &GlyphPalette, 128, 96, 154, 424},
+        {2, 4, 2, &SetterPalette, 240, 176, 344, 258},
+        {3, 1, 3, &SlotPalette, 240, 176, 248, 296},
+    };
+    state->editorEditing = true;
+    for (const PickerCase& c : cases) {
+        SCOPED_TRACE(c.row);
+        state->editorRow = c.row;
+        state->editorColumn = 0;
+        state->pickerX = c.pickerX;
+        state->pickerY = c.pickerY;
+        Frame();
+        int palette = IndexOf(*c.palette, c.paletteX, c.paletteY);
+        EXPECT_GE(palette, 0);
+        EXPECT_EQ(IndexOf(EditorMenuCursor, c.cursorX, c.cursorY), palette + 1);
+        EXPECT_EQ(palette + 2, static_cast<int>(Scripted().draws.size()));
+    }
+    // The leave row has no working state.
+    state->editorRow = 4;
+    Frame();
+    EXPECT_EQ(Scripted().draws.back().rect, EditorMenuCursor);
+    EXPECT_EQ(DrawsOf(EditorMenuCursor).size(), 1u);
+}
+
+}  // namespace

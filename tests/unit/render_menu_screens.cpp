@@ -1,0 +1,205 @@
+// The menu screens' draw calls: the title's bands, texts and blinking pad panel,
+// the category texts that follow the cursor, and the puzzle grid's cards and
+// previews of cleared puzzles (which load every puzzle of the category).
+#include <cstdio>
+#include <filesystem>
+
+#include "puzzle/user_puzzle_file.h"
+#include "tests/unit/render_draw_log.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const char* const Version = "Ver 0.50";
+const char* const Note = "（注）このゲームはVeldmoorの作品を元とした二次同人ゲームです。";
+
+class MenuScreenTest : public RenderTest {};
+
+TEST_F(MenuScreenTest, TitleTextsFollowTheCursorAndTheDisplayModeNotice) {
+    struct TextCase {
+        int cursor, step, fullscreen;
+        Lines lines;  // after the version label and the note line
+    };
+    const TextCase cases[] = {
+        {0, 0, 0, {"ゲームを開始します"}},
+        {1, 0, 0, {"問題を作成します"}},
+        {2, 5, 0, {"パッドのコンフィグをします"}},
+        {3, 0, 1, {"表示形式を切り替えます"}},
+        {3, 9, 0, {"ウィンドウモードに切り替えました", "（次回起動時から有効です）"}},
+        {3, 9, 1, {"フルスクリーンモードに切り替えました", "（次回起動時から有効です）"}},
+        {4, 0, 0, {"ゲームを終了します"}},
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.cursor * 100 + c.step * 10 + c.fullscreen);
+        state->titleCursor = c.cursor;
+        state->titleStep = c.step;
+        state->fullscreenSetting = c.fullscreen;
+        state->fadeLevel = 0;  // texts do not fade
+        Frame();
+        Lines want = {Version, Note};
+        want.insert(want.end(), c.lines.begin(), c.lines.end());
+        EXPECT_EQ(Texts(), want);
+        const auto& draws = Scripted().draws;
+        auto at = [&](const std::string& text) {
+            for (const DrawCall& d : draws) {
+                if (d.text == text) return std::pair<float, float>(d.x, d.y);
+            }
+            return std::pair<float, float>(-1, -1);
+        };
+        EXPECT_EQ(at(Version), (std::pair<float, float>(448, 8)));
+        EXPECT_EQ(at(Note), (std::pair<float, float>(70, 456)));
+        EXPECT_EQ(at(c.lines[0]), (std::pair<float, float>(360, 376)));
+        if (c.lines.size() > 1) {
+            EXPECT_EQ(at(c.lines[1]), (std::pair<float, float>(360, 408)));
+        }
+        // The notice line gets a band of its own behind it.
+        EXPECT_EQ(DrawsOf(BandTile).size(), c.step == 9 ? 42u : 33u);
+        EXPECT_EQ(AlphaAt(BandTile, 352, 400), c.step == 9 ? 120 : -1);
+        // Texts lie above every sprite.
+        EXPECT_TRUE(draws[draws.size() - want.size() - 1].text.empty());
+    }
+}
+
+TEST_F(MenuScreenTest, TitleDrawsItsPartsInOrderWithTheirAlphas) {
+    state->fadeLevel = 77;
+    state->titleCursor = 2;
+    Frame();
+    int headingBacking = IndexOf(HeadingBackingWide, 64, 32);
+    EXPECT_GT(headingBacking, IndexOf(BandTile, 544, 448));
+    EXPECT_EQ(IndexOf(TitleLogo, 64, 32), headingBacking + 1);
+    EXPECT_EQ(Scripted().draws[headingBacking].alpha, 63);
+    EXPECT_EQ(AlphaAt(TitleLogo, 64, 32), 255);
+    EXPECT_EQ(AlphaAt(SideIllustration, 64, 112), 255);
+    EXPECT_EQ(AlphaAt(TitleMenuImage, 380, 164), 77);
+    EXPECT_EQ(AlphaAt(MenuCursor, 340, 264), 77);
+    EXPECT_TRUE(DrawsOf(PadCaptions).empty());
+    EXPECT_TRUE(DrawsOf(CategoryMenuImage).empty());
+}
+
+TEST_F(MenuScreenTest, PadDigitBeingCapturedBlinks) {
+    state->ButtonMap[0] = 4;
+    state->ButtonMap[1] = 7;
+    state->ButtonMap[2] = 9;
+    struct BlinkCase {
+        int step;
+        double blink;
+        bool shown[3];
+    };
+    const BlinkCase cases[] = {
+        {2, 0.5, {false, true, true}},    {2, 0.5001, {true, true, true}}, {3, 0.2, {true, false, true}},
+        {4, 0.0, {true, true, false}},    {4, 0.9, {true, true, true}},    {5, 0.1, {true, true, true}},
+    };
+    const float xs[3] = {422, 470, 518};
+    for (const BlinkCase& c : cases) {
+        SCOPED_TRACE(c.step * 10 + c.blink);
+        state->titleStep = c.step;
+        state->blinkTimer = c.blink;
+        state->fadeLevel = 30;
+        Frame();
+        EXPECT_EQ(AlphaAt(PadCaptions, 400, 404), 255);
+        for (int b = 0; b < 3; ++b) {
+            EXPECT_EQ(AlphaAt(PadDigits(state->ButtonMap[b]), xs[b], 420), c.shown[b] ? 255 : -1) << "digit " << b;
+        }
+    }
+}
+
+TEST_F(MenuScreenTest, CategoryTextsFollowTheCursorNotTheChosenCategory) {
+    state->scene = SceneCategory;
+    state->category = 2;
+    const Lines want[3] = {
+        {Version, Note, "ゆずりが出題する問題です。", "間違いを３回まで教えてくれます。"},
+        {Version, Note, "ちさめが出題する問題です。", "間違いを教えてくれません。"},
+        {Version, Note, "霧ヶ原の住人からのお便り問題です。", "間違いを教えてくれません。"},
+    };
+    for (int c = 0; c < 3; ++c) {
+        state->categoryCursor = c;
+        Frame();
+        EXPECT_EQ(Texts(), want[c]);
+        EXPECT_EQ(AlphaAt(MenuCursor, 340, 184 + 40 * c), 255);
+    }
+    EXPECT_GE(IndexOf(CategoryMenuImage, 380, 168), 0);
+    EXPECT_EQ(DrawsOf(BandTile).size(), 42u);
+    EXPECT_LT(IndexOf(BandTile, 608, 368), IndexOf(BandTile, 352, 336)) << "the lower band row comes first";
+}
+
+// Writes slot n as a 62-byte user puzzle file of the given size class whose
+// whole square is filled.
+void WriteFilledUserPuzzle(int n, int sizeClass) {
+    std::filesystem::create_directories("edit");
+    unsigned char bytes[62] = {};
+    bytes[0] = static_cast<unsigned char>(sizeClass);
+    for (int i = 1; i <= 10; ++i) bytes[i] = BlankGlyph;
+    const int side = 5 * (sizeClass + 1);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            int cell = 20 * y + x;
+            bytes[12 + cell / 8] |= static_cast<unsigned char>(1 << (cell % 8));
+        }
+    }
+    FILE* file = std::fopen(UserPuzzlePath(n).c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(bytes, 1, sizeof bytes, file);
+    std::fclose(file);
+}
+
+TEST_F(MenuScreenTest, PuzzleGridWithoutClearedPuzzlesDrawsCardsAndLabelsOnly) {
+    state->scene = ScenePuzzleSelect;
+    state->category = 1;
+    state->puzzleIndex = 13;
+    state->puzzleState[1][6] = 2;
+    state->selectColumn = 3;
+    state->selectRow = 2;
+    Frame();
+    EXPECT_EQ(DrawsOf(PuzzleCards(0)).size() + DrawsOf(PuzzleCards(2)).size(), 20u);
+    EXPECT_GE(IndexOf(PuzzleCards(2), 56 + 112, 72 + 96), 0);
+    for (int p = 0; p < 20; ++p) {
+        float x = 56 + 112 * (p % 5);
+        float y = 72 + 96 * (p / 5);
+        int card = IndexOf(PuzzleCards(p == 6 ? 2 : 0), x, y);
+        EXPECT_EQ(IndexOf(PuzzleNumbers(p), x, y), card + 1) << p;
+    }
+    // Cards go column by column: puzzle 5 (column 0, row 1) before puzzle 1.
+    EXPECT_LT(IndexOf(PuzzleNumbers(5), 56, 168), IndexOf(PuzzleNumbers(1), 168, 72));
+    EXPECT_TRUE(DrawsOf(PreviewDot).empty());
+    EXPECT_EQ(AlphaAt(MenuCursor, 376, 328), 255);
+    EXPECT_EQ(Scripted().draws.back().rect, MenuCursor);
+    EXPECT_EQ(AlphaAt(HeadingBackingNarrow, 128, 0), 63);
+    EXPECT_TRUE(Texts().empty());
+    EXPECT_EQ(state->puzzleIndex, 13);
+}
+
+// Waits for LoadPuzzle to read the user puzzle files; enabled once it does.
+TEST_F(MenuScreenTest, DISABLED_PreviewsOfClearedPuzzlesAreCentredOnTheirCards) {
+    WriteFilledUserPuzzle(0, 0);
+    WriteFilledUserPuzzle(19, 3);
+    WriteFilledUserPuzzle(7, 1);  // present but not cleared: no preview
+    state->scene = ScenePuzzleSelect;
+    state->category = 2;
+    state->puzzleIndex = 4;
+    for (int p = 0; p < 20; ++p) state->puzzleState[2][p] = 2;
+    state->puzzleState[2][0] = 1;
+    state->puzzleState[2][7] = 0;
+    state->puzzleState[2][19] = 1;
+    state->fadeLevel = 140;
+    Frame();
+    auto dots = DrawsOf(PreviewDot);
+    ASSERT_EQ(dots.size(), 25u + 400u);
+    // Slot 0, 5 by 5: from (96.5, 104.5), 3 pixels a cell, column by column.
+    EXPECT_FLOAT_EQ(dots[0].x, 96.5f);
+    EXPECT_FLOAT_EQ(dots[0].y, 104.5f);
+    EXPECT_FLOAT_EQ(dots[1].y, 107.5f);
+    EXPECT_FLOAT_EQ(dots[24].x, 108.5f);
+    EXPECT_FLOAT_EQ(dots[24].y, 116.5f);
+    // Slot 19, 20 by 20: from (522, 370), centred on (552, 400).
+    EXPECT_FLOAT_EQ(dots[25].x, 522);
+    EXPECT_FLOAT_EQ(dots[25].y, 370);
+    EXPECT_FLOAT_EQ(dots.back().x, 579);
+    EXPECT_FLOAT_EQ(dots.back().y, 427);
+    for (const DrawCall& d : dots) EXPECT_EQ(d.alpha, 140);
+    // The previews lie over the cards and under the cursor.
+    EXPECT_GT(IndexOf(PreviewDot, 96.5f, 104.5f), IndexOf(PuzzleNumbers(19), 504, 360));
+    EXPECT_EQ(state->puzzleIndex, 4);
+}
+
+}  // namespace

@@ -1,0 +1,347 @@
+// The play screens' draw calls: where the board, highlights, clues, intro, clock,
+// corner figure, banners, title reveal and pause overlay go, with their alphas.
+#include <cmath>
+
+#include "puzzle/glyph_table.h"
+#include "puzzle/puzzle_model.h"
+#include "tests/unit/render_draw_log.h"
+
+namespace {
+
+class PlayScreenTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        state->scene = ScenePlay;
+        state->timeLeft = 1800.9;
+        state->introTimer = 5;
+        for (int& g : state->titleGlyphs) g = BlankGlyph;
+    }
+};
+
+struct BoardCase {
+    int sizeClass;
+    int gridX, gridY;
+    int rowHighlightX, columnHighlightY;
+};
+
+constexpr BoardCase Boards[] = {
+    {0, 304, 224, 257, 177},
+    {1, 280, 200, 201, 121},
+    {2, 264, 184, 137, 57},
+    {3, 240, 160, 81, 1},
+};
+
+TEST_F(PlayScreenTest, CellsAndAllTenCluePlacesStandBySizeClass) {
+    for (const BoardCase& b : Boards) {
+        SCOPED_TRACE(b.sizeClass);
+        state->sizeClass = b.sizeClass;
+        const int n = 5 * (b.sizeClass + 1);
+        state->marks[1][0] = MarkFilled;
+        state->marks[0][1] = MarkCrossed;
+        Frame();
+        EXPECT_EQ(DrawsOf(FilledCell).size(), 1u);
+        EXPECT_EQ(IndexOf(FilledCell, b.gridX + 16, b.gridY), IndexOf(EmptyCell, b.gridX, b.gridY + 16 * (n - 1)) + 1)
+            << "cells go column by column";
+        EXPECT_GE(IndexOf(CrossedCell, b.gridX, b.gridY + 16), 0);
+        EXPECT_GE(IndexOf(EmptyCell, b.gridX + 16 * (n - 1), b.gridY + 16 * (n - 1)), 0);
+        EXPECT_EQ(DrawsOf(EmptyCell).size(), static_cast<size_t>(n * n - 2));
+        // Every clue place is drawn, empty ones as cell 0: 10 places for each row and column.
+        EXPECT_EQ(DrawsOf(ClueNumbers(0)).size(), static_cast<size_t>(20 * n));
+        int rowPlace0 = IndexOf(ClueNumbers(0), b.gridX - 16, b.gridY);
+        int rowPlace9 = IndexOf(ClueNumbers(0), b.gridX - 160, b.gridY + 16 * (n - 1));
+        int columnPlace0 = IndexOf(ClueNumbers(0), b.gridX, b.gridY - 16);
+        int columnPlace9 = IndexOf(ClueNumbers(0), b.gridX + 16 * (n - 1), b.gridY - 160);
+        EXPECT_GE(rowPlace0, 0);
+        EXPECT_LT(rowPlace0, rowPlace9);
+        EXPECT_LT(rowPlace9, columnPlace0) << "row clues come before column clues";
+        EXPECT_LT(columnPlace0, columnPlace9);
+        state->marks[1][0] = state->marks[0][1] = MarkEmpty;
+    }
+    // The outermost places of the largest board reach x = 80 and y = 0.
+    EXPECT_GE(IndexOf(ClueNumbers(0), 80, 160), 0);
+    EXPECT_GE(IndexOf(ClueNumbers(0), 240, 0), 0);
+}
+
+TEST_F(PlayScreenTest, SizeClassZeroCluePlacesRunOutFromTheGrid) {
+    state->sizeClass = 0;
+    Frame();
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_GE(IndexOf(ClueNumbers(0), 288 - 16 * k, 224), 0) << "row place " << k;
+        EXPECT_GE(IndexOf(ClueNumbers(0), 304, 208 - 16 * k), 0) << "column place " << k;
+    }
+    EXPECT_EQ(IndexOf(ClueNumbers(0), 128, 224), -1);
+    EXPECT_EQ(IndexOf(ClueNumbers(0), 304, 48), -1);
+}
+
+TEST_F(PlayScreenTest, SingleRunRowShowsItsNumberNextToTheGridAndZerosFurtherOut) {
+    state->sizeClass = 1;
+    for (int x = 2; x < 9; ++x) state->solution[x][3] = 1;  // one run of 7 in row 3
+    ComputeClues(*state);
+    Frame();
+    EXPECT_GE(IndexOf(ClueNumbers(7), 280 - 16, 200 + 48), 0);
+    for (int k = 1; k < 10; ++k) EXPECT_GE(IndexOf(ClueNumbers(0), 280 - 16 - 16 * k, 248), 0) << "place " << k;
+    // The columns 2..8 each have a single run of 1, next to the grid.
+    EXPECT_EQ(DrawsOf(ClueNumbers(1)).size(), 7u);
+    EXPECT_GE(IndexOf(ClueNumbers(1), 280 + 32, 184), 0);
+}
+
+TEST_F(PlayScreenTest, HighlightsStandOnePixelInsideTheCursorLinesAtThreeQuartersOfTheFade) {
+    for (const BoardCase& b : Boards) {
+        SCOPED_TRACE(b.sizeClass);
+        state->sizeClass = b.sizeClass;
+        state->cursorX = 2;
+        state->cursorY = 3;
+        state->fadeLevel = 255;
+        Frame();
+        EXPECT_EQ(AlphaAt(RowHighlight(b.sizeClass), b.rowHighlightX, b.gridY + 1 + 48), 191);
+        // The column strip passes a source from x = 2025 reaching past the atlas edge.
+        auto column = DrawsOf(ColumnHighlight(b.sizeClass));
+        ASSERT_EQ(column.size(), 1u);
+        EXPECT_EQ(column[0].rect.left, 2025);
+        EXPECT_EQ(column[0].rect.right, 2503);
+        EXPECT_EQ(column[0].x, b.gridX + 1 + 32);
+        EXPECT_EQ(column[0].y, b.columnHighlightY);
+        EXPECT_EQ(column[0].alpha, 191);
+        // The strip ends one pixel past the grid, as the row highlight does.
+        const int n = 5 * (b.sizeClass + 1);
+        EXPECT_EQ(column[0].y + column[0].rect.Height(), b.gridY + 16 * n + 1);
+        EXPECT_EQ(b.rowHighlightX + RowHighlight(b.sizeClass).Width(), b.gridX + 16 * n + 1);
+    }
+    state->fadeLevel = 101;  // 75.75, truncated
+    Frame();
+    EXPECT_EQ(DrawsOf(RowHighlight(3))[0].alpha, 75);
+    EXPECT_EQ(DrawsOf(PlayBoards(3))[0].alpha, 101);
+}
+
+TEST_F(PlayScreenTest, CellPointerShowsTheDragModeAtTheCellCentre) {
+    state->sizeClass = 2;
+    state->cursorX = 14;
+    state->cursorY = 0;
+    state->dragMode = DragErase;
+    Frame();
+    EXPECT_GE(IndexOf(CellPointer(DragErase), 264 + 8 + 224, 184 + 8), 0);
+}
+
+struct IntroCase {
+    float t;
+    const AtlasRect* banner;  // null: nothing
+    float x, y;
+    int alpha;  // at fadeLevel 200
+};
+
+TEST_F(PlayScreenTest, IntroBannersFollowTheIntroTimer) {
+    const IntroCase cases[] = {
+        {0.0f, &IntroBanner, 212, 32, 0},
+        {0.25f, &IntroBanner, 212, 48, 100},
+        {0.5f, &IntroBanner, 212, 64, 200},
+        {1.0f, &IntroBanner, 212, 64, 200},
+        {1.5f, &StartBanner, 228, 64, 200},
+        {2.0f, &StartBanner, 228, 64, 200},
+        {2.5f, &StartBanner, 228, 96, 100},
+        {3.0f, nullptr, 0, 0, 0},
+    };
+    state->fadeLevel = 200;
+    state->puzzleIndex = 3;
+    for (const IntroCase& c : cases) {
+        SCOPED_TRACE(c.t);
+        state->introTimer = c.t;
+        Frame();
+        size_t intro = DrawsOf(IntroBanner).size();
+        size_t start = DrawsOf(StartBanner).size();
+        size_t digits = DrawsOf(IntroDigits(3)).size();
+        if (c.banner == nullptr) {
+            EXPECT_EQ(intro + start + digits, 0u);
+            continue;
+        }
+        EXPECT_EQ(AlphaAt(*c.banner, c.x, c.y), c.alpha);
+        EXPECT_EQ(intro + start, 1u);
+        // The number rides with the first banner only.
+        if (c.banner == &IntroBanner) {
+            EXPECT_EQ(AlphaAt(IntroDigits(3), 400, c.y), c.alpha);
+        } else {
+            EXPECT_EQ(digits, 0u);
+        }
+    }
+}
+
+TEST_F(PlayScreenTest, IntroNumberHasOneDigitUpToNineAndTwoFromTen) {
+    state->introTimer = 1.0f;
+    state->puzzleIndex = 9;
+    Frame();
+    EXPECT_GE(IndexOf(IntroDigits(9), 400, 64), 0);
+    EXPECT_EQ(DrawsOf(IntroDigits(0)).size(), 0u);
+
+    state->puzzleIndex = 10;
+    Frame();
+    auto zeros = DrawsOf(IntroDigits(0));
+    ASSERT_EQ(zeros.size(), 2u);
+    EXPECT_EQ(zeros[0].x, 384);
+    EXPECT_EQ(zeros[1].x, 416);
+
+    state->puzzleIndex = 19;
+    Frame();
+    EXPECT_GE(IndexOf(IntroDigits(0), 384, 64), 0);
+    EXPECT_GE(IndexOf(IntroDigits(9), 416, 64), 0);
+}
+
+TEST_F(PlayScreenTest, ClockShowsWholeSecondsAsMinutesAndSeconds) {
+    struct ClockCase {
+        double timeLeft;
+        int digits[4];
+    };
+    const ClockCase cases[] = {
+        {1800.9, {3, 0, 0, 0}}, {1799.99, {2, 9, 5, 9}}, {59.99, {0, 0, 5, 9}}, {0, {0, 0, 0, 0}},
+        // Outside the clock's range the digits stay within 0..9.
+        {-2.5, {0, 0, 0, 0}},    {1e9, {9, 9, 5, 9}},
+    };
+    const float xs[4] = {566, 580, 602, 616};
+    for (const ClockCase& c : cases) {
+        SCOPED_TRACE(c.timeLeft);
+        state->timeLeft = c.timeLeft;
+        Frame();
+        int first = -1;
+        for (int i = 0; i < 4; ++i) {
+            int at = IndexOf(ClockDigits(c.digits[i]), xs[i], 128);
+            EXPECT_GT(at, first) << "digit " << i;
+            first = at;
+        }
+        EXPECT_EQ(IndexOf(ClockColon, 596, 128), first + 1);
+    }
+}
+
+TEST_F(PlayScreenTest, MistakeMarksAreOpaqueAndOnlyForOneToThree) {
+    state->fadeLevel = 100;
+    for (int m = 0; m <= 3; ++m) {
+        state->mistakes = m;
+        Frame();
+        for (int k = 1; k <= 3; ++k) EXPECT_EQ(AlphaAt(MistakeMarks(k), 560, 160), k == m ? 255 : -1);
+    }
+}
+
+TEST_F(PlayScreenTest, CornerFigureRunsEightFramesASecondAndFrameEightWhenCleared) {
+    const float justAbove = std::nextafter(0.125f, 1.0f);
+    const std::pair<float, int> cases[] = {{0.0f, 0},  {0.125f, 0}, {justAbove, 1}, {0.5f, 3},
+                                           {0.875f, 6}, {0.9f, 7},   {0.999f, 7}};
+    for (auto [a, f] : cases) {
+        state->playCycleTimer = a;
+        Frame();
+        EXPECT_GE(IndexOf(MascotFrames(f), 32, 411), 0) << a;
+        EXPECT_EQ(IndexOf(CornerPanel, 4, 408) + 1, IndexOf(MascotFrames(f), 32, 411));
+    }
+    state->scene = SceneCleared;
+    state->playCycleTimer = 0.3f;
+    Frame();
+    EXPECT_GE(IndexOf(MascotFrames(8), 32, 411), 0);
+}
+
+TEST_F(PlayScreenTest, ClearedBannerSlidesAndFadesIn) {
+    state->scene = SceneCleared;
+    state->clearBannerTimer = 0.25;
+    Frame();
+    EXPECT_EQ(AlphaAt(ClearedBanner, 176, 56), 227);
+    state->clearBannerTimer = 0.14;
+    Frame();
+    EXPECT_EQ(AlphaAt(ClearedBanner, 176, 32 + 96 * 0.14), 127);
+    state->scene = ScenePlay;
+    Frame();
+    EXPECT_TRUE(DrawsOf(ClearedBanner).empty());
+}
+
+TEST_F(PlayScreenTest, TitleRevealIsCentredAndComesInGlyphByGlyph) {
+    constexpr auto title = Title("ねこ");
+    state->scene = SceneCleared;
+    // Three places: two glyphs, then a blank inside, then one more, then blanks.
+    state->titleGlyphs[0] = title[0];
+    state->titleGlyphs[1] = title[1];
+    state->titleGlyphs[2] = 5;
+    state->clearTimer = 0.5;
+    Frame();
+    EXPECT_TRUE(DrawsOf(TitleBacking(3)).empty()) << "the backing waits past half a second";
+
+    state->clearTimer = 2.0;
+    Frame();
+    EXPECT_EQ(AlphaAt(TitleBacking(3), 260, 436), 128);
+    EXPECT_EQ(TitleBacking(3).Width(), 120);
+    EXPECT_GE(IndexOf(LargeGlyphs(title[0]), 260, 436), 0);
+    EXPECT_GE(IndexOf(LargeGlyphs(title[1]), 300, 436), 0);
+    EXPECT_GE(IndexOf(LargeGlyphs(5), 340, 436), 0);
+
+    // From one second on, one glyph every 0.03 seconds.
+    state->clearTimer = 1.05;
+    Frame();
+    EXPECT_GE(IndexOf(LargeGlyphs(title[0]), 260, 436), 0);
+    EXPECT_GE(IndexOf(LargeGlyphs(title[1]), 300, 436), 0);
+    EXPECT_EQ(IndexOf(LargeGlyphs(5), 340, 436), -1);
+
+    // A blank inside the title leaves its place empty and still counts.
+    state->titleGlyphs[1] = BlankGlyph;
+    state->clearTimer = 2.0;
+    Frame();
+    EXPECT_GE(IndexOf(TitleBacking(3), 260, 436), 0);
+    EXPECT_TRUE(DrawsOf(LargeGlyphs(BlankGlyph)).empty());
+}
+
+TEST_F(PlayScreenTest, AllBlankTitleDrawsAnEmptyBackingAndNoGlyph) {
+    state->scene = SceneCleared;
+    state->clearTimer = 3.0;
+    Frame();
+    EXPECT_GE(IndexOf(TitleBacking(0), 320, 436), 0);
+    EXPECT_EQ(TitleBacking(0).Width(), 0);
+    EXPECT_TRUE(DrawsOf(LargeGlyphs(BlankGlyph)).empty());
+}
+
+TEST_F(PlayScreenTest, FailedBannerTellsWhyTheGameWasLost) {
+    struct FailCase {
+        double timeLeft;
+        int mistakes;
+        const AtlasRect* banner;
+    };
+    const FailCase cases[] = {
+        {0, 0, &TimeUpBanner}, {0, 3, &TimeUpBanner}, {120.5, 3, &MistakesBanner}, {120.5, 2, nullptr}};
+    state->scene = SceneFailed;
+    state->failBannerTimer = 0.25;
+    for (const FailCase& c : cases) {
+        state->timeLeft = c.timeLeft;
+        state->mistakes = c.mistakes;
+        Frame();
+        size_t timeUp = DrawsOf(TimeUpBanner).size();
+        size_t tooMany = DrawsOf(MistakesBanner).size();
+        EXPECT_EQ(timeUp, c.banner == &TimeUpBanner ? 1u : 0u) << c.timeLeft << " " << c.mistakes;
+        EXPECT_EQ(tooMany, c.banner == &MistakesBanner ? 1u : 0u) << c.timeLeft << " " << c.mistakes;
+        if (c.banner != nullptr) {
+            EXPECT_EQ(AlphaAt(*c.banner, 176, 56), 227);
+        }
+    }
+}
+
+TEST_F(PlayScreenTest, SolutionMiniatureShowsWhileNineIsHeldAndLiesUnderThePauseDimmer) {
+    state->sizeClass = 3;
+    state->solution[0][0] = 1;
+    state->solution[19][19] = 1;
+    Frame();
+    EXPECT_TRUE(DrawsOf(PreviewDot).empty());
+
+    state->showSolution = true;
+    state->scene = ScenePause;
+    state->pauseCursor = 1;
+    state->fadeLevel = 90;  // leaving the pause: the fade-out dissolves all but the pause images
+    Frame();
+    auto dots = DrawsOf(PreviewDot);
+    ASSERT_EQ(dots.size(), 2u);
+    int lastDot = IndexOf(PreviewDot, 128 + 57, 48 + 57);
+    EXPECT_GE(IndexOf(PreviewDot, 128, 48), 0);
+    auto dims = DrawsOf(DimTile);
+    EXPECT_EQ(dims.size(), 300u);
+    for (const DrawCall& d : dims) EXPECT_EQ(d.alpha, 128);
+    EXPECT_LT(lastDot, IndexOf(DimTile, 0, 0));
+    EXPECT_GT(IndexOf(MascotFrames(0), 32, 411), lastDot);
+    EXPECT_LT(IndexOf(MascotFrames(0), 32, 411), IndexOf(DimTile, 0, 0)) << "the dimmer covers the whole view";
+    EXPECT_GE(IndexOf(DimTile, 608, 448), 0);
+    EXPECT_EQ(AlphaAt(PauseHeading, 180, 64), 255);
+    EXPECT_EQ(AlphaAt(PauseMenuImage, 230, 192), 255);
+    EXPECT_EQ(AlphaAt(MenuCursor, 180, 240), 90);
+    EXPECT_EQ(Scripted().draws.back().rect, MenuCursor);
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// The puzzle editor's images: its heading, the five row headings, the size and
+// leave choices, the miniature's backing and the twenty slot icons.
+#include <string>
+
+#include "tools/atlas/paint_kit.h"
+#include "tools/atlas/painters.h"
+
+using namespace palette;
+
+namespace {
+
+void Heading(cairo_t* cr) {
+    Region r(cr, EditorHeading);
+    Panel(cr, 4, 5, 370, 42, 14, Rgb(0x3A3450, 0.15), Rgb(0, 0), 0);
+    Panel(cr, 2, 2, 370, 42, 14, MintLight, MintDeep, 2);
+    // A pencil on the left.
+    cairo_save(cr);
+    cairo_translate(cr, 40, 23);
+    cairo_rotate(cr, 0.75);
+    FillRect(cr, -4, -14, 8, 20, Butter);
+    FillRect(cr, -4, -18, 8, 4, Rose);
+    cairo_move_to(cr, -4, 6);
+    cairo_line_to(cr, 4, 6);
+    cairo_line_to(cr, 0, 13);
+    cairo_close_path(cr);
+    SetColour(cr, Rgb(0xF3DDB6));
+    cairo_fill(cr);
+    Circle(cr, 0, 11.5, 1.3, Ink);
+    cairo_rectangle(cr, -4, -18, 8, 24);
+    cairo_set_line_width(cr, 1.2);
+    SetColour(cr, Ink);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    TextStyle s;
+    s.px = 26;
+    s.fill = Ink;
+    s.outline = White;
+    s.outlineWidth = 2;
+    s.spacing = 2;
+    DrawText(cr, "問題エディタ", 196, 23, s);
+}
+
+// A row heading: a tab with a mint bullet, the label and, where the entry is
+// wider, a short note on what the row does.
+void RowHeading(cairo_t* cr, int row, std::string_view label, std::string_view note) {
+    Region r(cr, EditorRowHeadings(row));
+    double w = r.Width() - 2;
+    Panel(cr, 0, 2, w, 27, 8, White, MintDeep, 1.5);
+    Panel(cr, 8, 11, 9, 9, 2, Mint, MintDeep, 1);
+    TextStyle s;
+    s.px = 16;
+    s.fill = Ink;
+    DrawText(cr, label, 24, 15, s, Align::Left);
+    if (!note.empty()) {
+        TextStyle n;
+        n.px = 12;
+        n.fill = InkSoft;
+        n.bold = false;
+        double x = 24 + TextWidth(cr, label, s) + 10;
+        n.maxWidth = w - x - 8;
+        DrawText(cr, note, x, 16, n, Align::Left);
+    }
+}
+
+void RowHeadings(cairo_t* cr) {
+    RowHeading(cr, 0, "サイズ", "");
+    RowHeading(cr, 1, "タイトル", "");
+    RowHeading(cr, 2, "出題者", "");
+    RowHeading(cr, 3, "保存先", "1〜20番の番号を選ぶ");
+    RowHeading(cr, 4, "終了", "保存するかどうか選ぶ");
+}
+
+// A choice chip; the cursor's tip points at its lower left.
+void Chip(cairo_t* cr, double x, double w, std::string_view label, const Colour& fill, const Colour& rim) {
+    Panel(cr, x + 1, 4, w, 25, 10, Rgb(0x3A3450, 0.15), Rgb(0, 0), 0);
+    Panel(cr, x, 2, w, 25, 10, fill, rim, 1.5);
+    TextStyle s;
+    s.px = 15;
+    s.fill = Ink;
+    s.maxWidth = w - 10;
+    DrawText(cr, label, x + w / 2, 14, s);
+}
+
+void Choices(cairo_t* cr) {
+    {
+        Region r(cr, EditorSizeChoices);
+        const char* sizes[4] = {"5×5", "10×10", "15×15", "20×20"};
+        for (int k = 0; k < 4; ++k) Chip(cr, 80 * k + 2, 72, sizes[k], SkyLight, SkyDeep);
+    }
+    Region r(cr, EditorLeaveChoices);
+    Chip(cr, 2, 148, "保存して終了", MintLight, MintDeep);
+    Chip(cr, 162, 148, "保存せず終了", RoseLight, RoseDeep);
+    TextStyle n;
+    n.px = 11;
+    n.fill = InkSoft;
+    n.bold = false;
+    DrawText(cr, "ファイルに書きこみます", 76, 42, n);
+    DrawText(cr, "変更はすてられます", 236, 42, n);
+}
+
+// The miniature's backing is drawn at alpha 64; the smaller sizes are its
+// top-left parts, so it is one even shade.
+void PreviewBacking(cairo_t* cr) {
+    Region r(cr, EditorPreviewBacking(3));
+    FillRect(cr, 0, 0, r.Width(), r.Height(), Ink);
+}
+
+// Slot icons: a folded note with the slot's number, on a butter tile.
+void Slots(cairo_t* cr) {
+    for (int v = 0; v < 20; ++v) {
+        Region r(cr, SlotIcons(v));
+        FillRect(cr, 0, 0, 32, 32, ButterDeep);
+        Panel(cr, 1, 1, 30, 30, 5, ButterLight, ButterLight, 0);
+        cairo_move_to(cr, 7, 4);
+        cairo_line_to(cr, 20, 4);
+        cairo_line_to(cr, 25, 9);
+        cairo_line_to(cr, 25, 28);
+        cairo_line_to(cr, 7, 28);
+        cairo_close_path(cr);
+        SetColour(cr, White);
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 1.2);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        SetColour(cr, ButterDeep);
+        cairo_stroke(cr);
+        cairo_move_to(cr, 20, 4);
+        cairo_line_to(cr, 20, 9);
+        cairo_line_to(cr, 25, 9);
+        cairo_stroke(cr);
+        TextStyle s;
+        s.px = 13;
+        s.fill = Ink;
+        s.maxWidth = 16;
+        DrawText(cr, std::to_string(v + 1), 16, 17, s);
+    }
+}
+
+}  // namespace
+
+void PaintEditor(cairo_t* cr) {
+    Heading(cr);
+    RowHeadings(cr);
+    Choices(cr);
+    PreviewBacking(cr);
+    Slots(cr);
+}

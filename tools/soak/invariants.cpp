@@ -1,0 +1,123 @@
+// The soak's invariants. Each check names the field and the bound a replay can
+// test, so a failure turns into a reproducing script.
+#include "tools/soak/invariants.h"
+
+#include <string>
+
+namespace {
+
+std::string Field(const std::string& name, int a) { return name + "[" + std::to_string(a) + "]"; }
+std::string Field(const std::string& name, int a, int b) { return Field(name, a) + "[" + std::to_string(b) + "]"; }
+
+std::optional<Violation> OutOfRange(const std::string& field, double value, double low, double high) {
+    if (value >= low && value <= high) return std::nullopt;
+    std::string bound = value < low ? ">= " + std::to_string(static_cast<long long>(low))
+                                    : "<= " + std::to_string(static_cast<long long>(high));
+    return Violation{field + " = " + std::to_string(value) + " is outside " + std::to_string(low) + ".." +
+                         std::to_string(high),
+                     "expect " + field + " " + bound};
+}
+
+bool IsPlayScene(int scene) {
+    return scene == ScenePlay || scene == ScenePause || scene == SceneCleared || scene == SceneFailed;
+}
+
+std::optional<Violation> CheckScenes(const GameState& s) {
+    if (auto v = OutOfRange("scene", s.scene, 0, SceneCount - 1)) return v;
+    if (auto v = OutOfRange("nextScene", s.nextScene, 0, SceneCount - 1)) return v;
+    if (auto v = OutOfRange("fadePhase", s.fadePhase, FadeNone, FadeIn)) return v;
+    if (auto v = OutOfRange("fadeLevel", s.fadeLevel, 0, 255)) return v;
+    if (s.fadePhase == FadeNone && s.fadeLevel != 255) {
+        return Violation{"fadeLevel is not 255 while no fade runs", "expect fadeLevel == 255"};
+    }
+    if (auto v = OutOfRange("sleepMs", s.sleepMs, 5, 50)) return v;
+    return std::nullopt;
+}
+
+// The loaded puzzle while it is on the board (play scenes) or the canvas being
+// drawn (editor): valid cells, nothing outside the square, cursor inside it.
+std::optional<Violation> CheckBoard(const GameState& s) {
+    bool onBoard = IsPlayScene(s.scene) || s.scene == SceneEditor;
+    if (auto v = OutOfRange("sizeClass", s.sizeClass, 0, 3)) return v;
+    int n = 5 * (s.sizeClass + 1);
+    for (int x = 0; x < GridSize; ++x) {
+        for (int y = 0; y < GridSize; ++y) {
+            bool inside = x < n && y < n;
+            int markHigh = (s.scene == SceneEditor) ? 1 : 2;
+            if (auto v = OutOfRange(Field("marks", x, y), s.marks[x][y], 0, markHigh)) return v;
+            if (auto v = OutOfRange(Field("solution", x, y), s.solution[x][y], 0, 1)) return v;
+            if (onBoard && !inside && s.marks[x][y] != 0) {
+                return Violation{"a mark outside the puzzle's square", "expect " + Field("marks", x, y) + " == 0"};
+            }
+            if (IsPlayScene(s.scene) && !inside && s.solution[x][y] != 0) {
+                return Violation{"a solution cell outside the puzzle's square",
+                                 "expect " + Field("solution", x, y) + " == 0"};
+            }
+        }
+    }
+    bool cursorShown = IsPlayScene(s.scene) || (s.scene == SceneEditor && s.editorEditing && s.editorRow == 0);
+    if (cursorShown) {
+        if (auto v = OutOfRange("cursorX", s.cursorX, 0, n - 1)) return v;
+        if (auto v = OutOfRange("cursorY", s.cursorY, 0, n - 1)) return v;
+    }
+    if (auto v = OutOfRange("mistakes", s.mistakes, 0, MistakeLimit)) return v;
+    return std::nullopt;
+}
+
+// A latch is only ever set while its input is held: the sampling clears it on
+// release, and updates latch only inputs they see held.
+std::optional<Violation> CheckLatches(const GameState& s) {
+    struct Pair {
+        const char* latch;
+        bool latched;
+        bool held;
+    };
+    const Pair pairs[] = {
+        {"leftLatch", s.leftLatch, s.left},       {"rightLatch", s.rightLatch, s.right},
+        {"upLatch", s.upLatch, s.up},             {"downLatch", s.downLatch, s.down},
+        {"confirmLatch", s.confirmLatch, s.confirm}, {"cancelLatch", s.cancelLatch, s.cancel},
+        {"pauseLatch", s.pauseLatch, s.pause},
+    };
+    for (const Pair& p : pairs) {
+        if (p.latched && !p.held) {
+            return Violation{std::string(p.latch) + " is set while its input is up",
+                             std::string("expect ") + p.latch + " == 0"};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Violation> CheckProgressAndMenus(const GameState& s) {
+    for (int c = 0; c < CategoryCount; ++c) {
+        for (int p = 0; p < PuzzleStateWidth; ++p) {
+            int high = p >= PuzzlesPerCategory ? 0 : (c == 2 ? 2 : 1);
+            if (auto v = OutOfRange(Field("puzzleState", c, p), s.puzzleState[c][p], 0, high)) return v;
+        }
+    }
+    if (auto v = OutOfRange("category", s.category, 0, 2)) return v;
+    if (auto v = OutOfRange("puzzleIndex", s.puzzleIndex, 0, 19)) return v;
+    if (auto v = OutOfRange("titleCursor", s.titleCursor, 0, 4)) return v;
+    if (s.titleStep != 0 && s.titleStep != 9 && (s.titleStep < 2 || s.titleStep > 5)) {
+        return Violation{"titleStep outside 0, 2..5, 9", "expect titleStep == 0"};
+    }
+    if (auto v = OutOfRange("categoryCursor", s.categoryCursor, 0, 2)) return v;
+    if (auto v = OutOfRange("selectColumn", s.selectColumn, 0, 4)) return v;
+    if (auto v = OutOfRange("selectRow", s.selectRow, 0, 3)) return v;
+    if (auto v = OutOfRange("pauseCursor", s.pauseCursor, 0, 1)) return v;
+    if (auto v = OutOfRange("editorRow", s.editorRow, 0, 4)) return v;
+    if (auto v = OutOfRange("editSlot", s.editSlot, 0, 19)) return v;
+    for (int i = 0; i < 3; ++i) {
+        if (auto v = OutOfRange(Field("ButtonMap", i), s.ButtonMap[i], 0, 9)) return v;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Violation> CheckInvariants(const GameState& state) {
+    if (auto v = CheckScenes(state)) return v;
+    if (auto v = CheckBoard(state)) return v;
+    if (auto v = CheckLatches(state)) return v;
+    if (auto v = CheckProgressAndMenus(state)) return v;
+    return std::nullopt;
+}

@@ -1,0 +1,26 @@
+// Reading a puzzle for the solver tool: a user puzzle file (62 bytes, as the
+// editor writes them) or text art (one line per row, '#' filled, '.' empty).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+
+struct PuzzleInput {
+    int size = 0;                             // cells a side
+    int picture[GridSize][GridSize] = {};     // [x][y], 1 filled
+    bool fromUserFile = false;
+    int title[TitleLength] = {};              // user files only
+    int setterIcon = 0;                       // user files only
+    int filledOutside = 0;                    // user files: filled cells beyond the square, dropped
+};
+
+// Parses the 62 bytes of a user puzzle file. A size class above 3 counts as 3,
+// as the game reads it; bytes after the 62nd are ignored. False with a reason
+// when the data is shorter than 62 bytes.
+bool ParseUserPuzzleBytes(const std::vector<unsigned char>& bytes, PuzzleInput& out, std::string& error);
+
+// Parses text art: blank lines are skipped, every other line is one row of '#'
+// and '.', and the rows must form a square of 1 to 20 cells a side.
+bool ParseTextArt(const std::string& text, PuzzleInput& out, std::string& error);

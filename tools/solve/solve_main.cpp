@@ -1,0 +1,93 @@
+// tesseram-solve FILE: prints the clues of a puzzle, whether line logic alone
+// solves it (which also proves its solution unique), and the solution. FILE is a
+// user puzzle file (name ending in .logic) or text art.
+// Exit status: 0 solved by line logic, 1 not solved, 2 unreadable input.
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "puzzle/line_solver.h"
+#include "tools/solve/puzzle_input.h"
+
+namespace {
+
+void PrintClues(const char* heading, const LineClue* lines, int n) {
+    std::printf("%s\n", heading);
+    for (int i = 0; i < n; ++i) {
+        std::printf("  %2d:", i + 1);
+        if (lines[i].count == 0) std::printf(" 0");
+        for (int k = 0; k < lines[i].count; ++k) std::printf(" %d", lines[i].runs[k]);
+        std::printf("\n");
+    }
+}
+
+void PrintGrid(const LineSolveResult& result, int n) {
+    for (int y = 0; y < n; ++y) {
+        std::printf("  ");
+        for (int x = 0; x < n; ++x) {
+            int8_t cell = result.cells[x][y];
+            std::putchar(cell == CellFilled ? '#' : cell == CellEmpty ? '.' : '?');
+        }
+        std::printf("\n");
+    }
+}
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: tesseram-solve FILE   (a .logic user puzzle file or text art of # and .)\n");
+        return 2;
+    }
+    std::string path = argv[1];
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "tesseram-solve: cannot open %s\n", path.c_str());
+        return 2;
+    }
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+
+    // 1. Read the puzzle.
+    PuzzleInput input;
+    std::string error;
+    bool ok = EndsWith(path, ".logic") ? ParseUserPuzzleBytes(bytes, input, error)
+                                       : ParseTextArt(std::string(bytes.begin(), bytes.end()), input, error);
+    if (!ok) {
+        std::fprintf(stderr, "tesseram-solve: %s: %s\n", path.c_str(), error.c_str());
+        return 2;
+    }
+    const int n = input.size;
+    std::printf("puzzle: %s, %d by %d\n", path.c_str(), n, n);
+    if (input.fromUserFile) {
+        std::printf("title codes:");
+        for (int code : input.title) std::printf(" %d", code);
+        std::printf("\nsetter icon: %d\n", input.setterIcon);
+    }
+
+    // 2. The clues.
+    Nonogram puzzle = NonogramFromPicture(input.picture, n);
+    PrintClues("row clues (left to right):", puzzle.rows, n);
+    PrintClues("column clues (top to bottom):", puzzle.columns, n);
+
+    // 3. Line logic.
+    LineSolveResult result = SolveByLines(puzzle);
+    if (input.filledOutside > 0) {
+        std::printf("note: %d filled cells lie outside the %d by %d square; the game drops them when it loads "
+                    "the file, and so does this solver\n", input.filledOutside, n, n);
+    }
+    if (result.complete) {
+        std::printf("line logic: solves it in %d rounds (%d cells open after the first); the solution is unique\n"
+                    "solution:\n", result.rounds, result.unknownAfterFirstRound);
+    } else {
+        std::printf("line logic: stuck after %d rounds, cells marked ? stay open (guessing would be needed, or "
+                    "there is more than one solution)\npartial solution:\n", result.rounds);
+    }
+    PrintGrid(result, n);
+    return result.complete ? 0 : 1;
+}
