@@ -1,7 +1,56 @@
-# The sound engine of the SDL platform, and the sound files it plays.
+# The sound engine of the SDL platform, the tools that make the sound files
+# from readable sources, the sound tests and the sound benchmark.
+pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
+
+# The engine: plain code (files, sequencer, mixer) and the SDL audio device.
+file(GLOB SOUND_ENGINE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/sound/*.cpp)
+add_library(tesseram_sound_engine STATIC ${SOUND_ENGINE_SOURCES})
+target_include_directories(tesseram_sound_engine PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(tesseram_sound_engine PUBLIC PkgConfig::FLUIDSYNTH)
+
 add_library(tesseram_sound OBJECT platform/sdl/sdl_sound.cpp)
 target_include_directories(tesseram_sound PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(tesseram_sound PUBLIC tesseram_sound_engine PkgConfig::SDL PkgConfig::FLUIDSYNTH)
+
+# The two songs, written from their scores, and the eight effects.
+add_executable(make-song tools/sounds/make_song.cpp)
+add_executable(make-effects tools/sounds/make_effects.cpp)
+set(SOUND_FILES)
+foreach(song music0 music1)
+  add_custom_command(
+    OUTPUT ${GAME_ASSET_DIR}/${song}.mid
+    COMMAND make-song ${CMAKE_SOURCE_DIR}/assets/sounds/${song}.score ${GAME_ASSET_DIR}/${song}.mid
+    DEPENDS make-song ${CMAKE_SOURCE_DIR}/assets/sounds/${song}.score
+    COMMENT "Writing the song ${song}.mid")
+  list(APPEND SOUND_FILES ${GAME_ASSET_DIR}/${song}.mid)
+endforeach()
+set(EFFECT_FILES)
+foreach(n 02 03 04 05 06 07 08 09)
+  list(APPEND EFFECT_FILES ${GAME_ASSET_DIR}/wave${n}.wav)
+endforeach()
+add_custom_command(
+  OUTPUT ${EFFECT_FILES}
+  COMMAND make-effects ${GAME_ASSET_DIR}
+  DEPENDS make-effects
+  COMMENT "Synthesising the sound effects")
+add_custom_target(sound_assets ALL DEPENDS ${SOUND_FILES} ${EFFECT_FILES})
 
 if(NOT TARGET game_assets)
   add_custom_target(game_assets ALL)
 endif()
+add_dependencies(game_assets sound_assets)
+
+# The sound tests: the engine offline and the game's sound calls on a dummy device.
+file(GLOB SOUND_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/sound/*.cpp)
+add_executable(tesseram_sound_tests ${SOUND_TEST_SOURCES})
+target_link_libraries(tesseram_sound_tests PRIVATE tesseram_sound tesseram_sound_engine
+  PkgConfig::SDL PkgConfig::FLUIDSYNTH GTest::gtest_main)
+add_dependencies(tesseram_sound_tests sound_assets)
+gtest_discover_tests(tesseram_sound_tests
+  DISCOVERY_MODE PRE_TEST
+  PROPERTIES ENVIRONMENT "TESSERAM_ASSETS=${GAME_ASSET_DIR};SDL_AUDIODRIVER=dummy")
+
+# The benchmark: CPU time to render each song with effects.
+add_executable(sound-bench tools/sounds/sound_bench.cpp)
+target_link_libraries(sound-bench PRIVATE tesseram_sound_engine PkgConfig::FLUIDSYNTH)
+add_dependencies(sound-bench sound_assets)

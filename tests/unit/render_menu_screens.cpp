@@ -169,8 +169,7 @@ TEST_F(MenuScreenTest, PuzzleGridWithoutClearedPuzzlesDrawsCardsAndLabelsOnly) {
     EXPECT_EQ(state->puzzleIndex, 13);
 }
 
-// Waits for LoadPuzzle to read the user puzzle files; enabled once it does.
-TEST_F(MenuScreenTest, DISABLED_PreviewsOfClearedPuzzlesAreCentredOnTheirCards) {
+TEST_F(MenuScreenTest, PreviewsOfClearedPuzzlesAreCentredOnTheirCards) {
     WriteFilledUserPuzzle(0, 0);
     WriteFilledUserPuzzle(19, 3);
     WriteFilledUserPuzzle(7, 1);  // present but not cleared: no preview

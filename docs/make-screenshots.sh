@@ -1,0 +1,29 @@
+#!/bin/sh
+# docs/make-screenshots.sh [BUILD-DIR]
+# Makes the README's screenshots: runs every replay script in docs/screenshots/
+# against the real game, each in a fresh working directory holding the built
+# assets; their `shot` lines write the pictures next to the scripts. The
+# screenshot test compares later frames against these pictures while the atlas
+# is the one recorded in atlas.cksum, so run this again after a change to the
+# art or a deliberate change to the screens.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+replay=$build/tesseram-replay
+[ -x "$replay" ] || { echo "make-screenshots: build $replay first" >&2; exit 1; }
+for script in "$root"/docs/screenshots/*.replay; do
+  work=$(mktemp -d)
+  mkdir "$work/game"
+  for f in "$build"/game/*; do ln -s "$f" "$work/game/$(basename "$f")"; done
+# The atlas the pictures show: the screenshot test compares only with it.
+cksum < "$build/game/bitmap.png" | cut -d' ' -f1 > "$root/docs/screenshots/atlas.cksum"
+  if ! "$replay" "$script" --dir "$work"; then
+    rm -rf "$work"
+    echo "make-screenshots: $script failed" >&2
+    exit 1
+  fi
+  rm -rf "$work"
+  echo "made the shots of $(basename "$script")"
+done
+# The atlas the pictures show: the screenshot test compares only with it.
+cksum < "$build/game/bitmap.png" | cut -d' ' -f1 > "$root/docs/screenshots/atlas.cksum"

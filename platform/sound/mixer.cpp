@@ -1,0 +1,174 @@
+// Mixing: requests taken from the mailbox, the song rendered by FluidSynth
+// through the sequencer, effect voices added, master gain and one clamp.
+#include "platform/sound/mixer.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double SynthGain = 0.35;  // FluidSynth's own output level, set so songs sit under the effects
+constexpr int SynthPolyphony = 96;
+
+void SendToSynth(void* context, const MidiMessage& m) {
+    fluid_synth_t* synth = static_cast<Mixer*>(context)->synth;
+    int channel = m.status & 0x0F;
+    switch (m.status & 0xF0) {
+        case 0x80: fluid_synth_noteoff(synth, channel, m.data1); break;
+        case 0x90: fluid_synth_noteon(synth, channel, m.data1, m.data2); break;
+        case 0xA0: fluid_synth_key_pressure(synth, channel, m.data1, m.data2); break;
+        case 0xB0: fluid_synth_cc(synth, channel, m.data1, m.data2); break;
+        case 0xC0: fluid_synth_program_change(synth, channel, m.data1); break;
+        case 0xD0: fluid_synth_channel_pressure(synth, channel, m.data1); break;
+        case 0xE0: fluid_synth_pitch_bend(synth, channel, m.data1 | (m.data2 << 7)); break;
+        default: break;
+    }
+}
+
+void RenderSynth(void* context, int frameOffset, int frames) {
+    Mixer* mixer = static_cast<Mixer*>(context);
+    float* block = mixer->songBlock.data();
+    fluid_synth_write_float(mixer->synth, frames, block, frameOffset * 2, 2, block, frameOffset * 2 + 1, 2);
+    mixer->synthFrames += static_cast<uint64_t>(frames);
+}
+
+// Silences the synthesizer at once and puts every channel back to its
+// defaults. FluidSynth renders whole internal blocks of 64 frames and hands out
+// what is left of the last one first; a stopped voice fades over the next
+// block; and its reset clears reverb and chorus but would cancel voices still
+// being stopped. So: stop the voices, throw away the remainder and the fading
+// block, reset, and throw away one more block in which the reset takes hold.
+void ResetSynth(Mixer& mixer) {
+    int internal = fluid_synth_get_internal_bufsize(mixer.synth);
+    int leftover = static_cast<int>((internal - mixer.synthFrames % internal) % internal);
+    fluid_synth_all_sounds_off(mixer.synth, -1);
+    RenderSynth(&mixer, 0, leftover + internal);
+    fluid_synth_system_reset(mixer.synth);
+    RenderSynth(&mixer, 0, internal);
+}
+
+SongOutput SynthOutput(Mixer& mixer) { return SongOutput{&mixer, SendToSynth, RenderSynth}; }
+
+// A free voice, or else the one that has played longest.
+EffectVoice& VoiceFor(Mixer& mixer) {
+    EffectVoice* oldest = &mixer.voices[0];
+    for (EffectVoice& v : mixer.voices) {
+        if (v.wave == nullptr) return v;
+        if (v.startOrder < oldest->startOrder) oldest = &v;
+    }
+    return *oldest;
+}
+
+// Acts on the requests posted since the last block, in the order stop, song, effects.
+void TakeRequests(Mixer& mixer) {
+    MixerMailbox requests;
+    {
+        std::lock_guard<std::mutex> hold(mixer.mailboxLock);
+        requests = mixer.mailbox;
+        mixer.mailbox = MixerMailbox{};
+    }
+    if (requests.stopAll) {
+        mixer.player = SongPlayer{};
+        for (EffectVoice& v : mixer.voices) v = EffectVoice{};
+        ResetSynth(mixer);
+    }
+    if (requests.songRequested) {
+        // Both songs stop at once: the synthesizer is reset, voices, reverb and all.
+        ResetSynth(mixer);
+        StartSong(mixer.player, *requests.song, SynthOutput(mixer));
+    }
+    for (int i = 0; i < requests.effectCount; ++i) {
+        EffectVoice& v = VoiceFor(mixer);
+        v.wave = requests.effects[i];
+        v.position = 0;
+        v.startOrder = ++mixer.voicesStarted;
+    }
+}
+
+void MixChunk(Mixer& mixer, float* out, int frames) {
+    // 1. The song, or silence.
+    float* song = mixer.songBlock.data();
+    if (mixer.player.song != nullptr) {
+        PlaySongBlock(mixer.player, frames, SynthOutput(mixer));
+    } else {
+        std::fill(song, song + frames * 2, 0.0f);
+    }
+    std::copy(song, song + frames * 2, out);
+    // 2. The effects over it.
+    for (EffectVoice& v : mixer.voices) {
+        if (v.wave == nullptr) continue;
+        int64_t count = std::min<int64_t>(frames, v.wave->frameCount - v.position);
+        const float* from = v.wave->samples.data() + v.position * 2;
+        for (int64_t i = 0; i < count * 2; ++i) out[i] += from[i];
+        v.position += count;
+        if (v.position >= v.wave->frameCount) v = EffectVoice{};
+    }
+    // 3. The master gain and the one clamp.
+    for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i] * MasterGain, -1.0f, 1.0f);
+}
+
+}  // namespace
+
+Mixer* CreateMixer(const char* soundfontPath, std::string& error) {
+    // FluidSynth's warnings would reach the player's terminal; only errors may.
+    fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+    fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+    fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+    Mixer* mixer = new Mixer;
+    mixer->songBlock.assign(MaxBlockFrames * 2, 0.0f);
+    mixer->settings = new_fluid_settings();
+    if (mixer->settings != nullptr) {
+        fluid_settings_setnum(mixer->settings, "synth.sample-rate", MixRate);
+        fluid_settings_setnum(mixer->settings, "synth.gain", SynthGain);
+        fluid_settings_setint(mixer->settings, "synth.polyphony", SynthPolyphony);
+        // Only the audio thread touches the synthesizer once it exists.
+        fluid_settings_setint(mixer->settings, "synth.threadsafe-api", 0);
+        mixer->synth = new_fluid_synth(mixer->settings);
+    }
+    if (mixer->synth == nullptr) {
+        error = "the synthesizer cannot be created";
+        DestroyMixer(mixer);
+        return nullptr;
+    }
+    if (fluid_synth_sfload(mixer->synth, soundfontPath, 1) == FLUID_FAILED) {
+        error = std::string("the soundfont cannot be loaded: ") + soundfontPath;
+        DestroyMixer(mixer);
+        return nullptr;
+    }
+    return mixer;
+}
+
+void DestroyMixer(Mixer* mixer) {
+    if (mixer == nullptr) return;
+    if (mixer->synth != nullptr) delete_fluid_synth(mixer->synth);
+    if (mixer->settings != nullptr) delete_fluid_settings(mixer->settings);
+    delete mixer;
+}
+
+void RequestSong(Mixer& mixer, const Song& song) {
+    std::lock_guard<std::mutex> hold(mixer.mailboxLock);
+    mixer.mailbox.songRequested = true;
+    mixer.mailbox.song = &song;
+}
+
+bool RequestEffect(Mixer& mixer, const WaveSound& wave) {
+    std::lock_guard<std::mutex> hold(mixer.mailboxLock);
+    if (mixer.mailbox.effectCount == EffectVoiceCount) return false;
+    mixer.mailbox.effects[mixer.mailbox.effectCount++] = &wave;
+    return true;
+}
+
+void RequestStopAll(Mixer& mixer) {
+    std::lock_guard<std::mutex> hold(mixer.mailboxLock);
+    mixer.mailbox = MixerMailbox{};
+    mixer.mailbox.stopAll = true;
+}
+
+void MixBlock(Mixer& mixer, float* out, int frames) {
+    TakeRequests(mixer);
+    while (frames > 0) {
+        int chunk = std::min(frames, MaxBlockFrames);
+        MixChunk(mixer, out, chunk);
+        out += chunk * 2;
+        frames -= chunk;
+    }
+}

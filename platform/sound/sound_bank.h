@@ -1,0 +1,38 @@
+// The ten sounds of the game: their files, the songs' start and loop points,
+// and the loading of one sound into a segment the mixer can play.
+#pragma once
+
+#include "core/game_state.h"
+#include "platform/sound/mixer.h"
+#include "platform/sound/song_sequencer.h"
+#include "platform/sound/wave_file.h"
+
+// The soundfont of the General MIDI synthesizer, where its package installs it.
+constexpr const char* SoundfontPath = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+// File names relative to the working directory, by sound number.
+extern const char* const SoundFileNames[SoundCount];
+
+// Start and loop points of songs 0 and 1, in music time.
+extern const SongPoints SongSettings[2];
+
+struct SoundSegment {
+    bool isSong = false;
+    Song song;        // for sounds 0 and 1
+    WaveSound wave;   // for sounds 2..9
+};
+
+struct SoundEngine {
+    Mixer* mixer = nullptr;  // synthesizer, voices and requests
+    uint32_t device = 0;     // the open audio device, 0 when none
+};
+
+enum LoadOutcome {
+    LoadOk,              // segment holds the sound
+    LoadUnreadable,      // missing or bad file: the sound stays silent
+    LoadBadLoopPoints,   // a song that cannot loop as set (ends before its loop end)
+};
+
+// Loads sound soundNumber from path. On LoadOk segment is a new segment owned
+// by the caller, otherwise null.
+LoadOutcome LoadSoundSegment(int soundNumber, const char* path, SoundSegment*& segment);

@@ -1,0 +1,131 @@
+// The game's sound calls on SDL's dummy audio device: start-up with the ten
+// files, a missing or unreadable file, start-up failures, the playback trace.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/game_state.h"
+#include "platform/platform.h"
+#include "platform/sound/sound_bank.h"
+
+namespace fs = std::filesystem;
+
+// The platform's trace facility, recorded for the tests.
+static std::vector<std::string> traces;
+void TraceError(const char* file, int line, int code, const char* message) {
+    traces.push_back(std::string(file) + "(" + std::to_string(line) + "): " + std::to_string(code) + ": " + message);
+}
+
+namespace {
+
+// A fresh working directory whose game/ holds copies of the built sounds.
+class SoundCallsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tesseram-sound-XXXXXX";
+        dir_ = mkdtemp(pattern);
+        fs::create_directory(dir_ / "game");
+        const char* assets = std::getenv("TESSERAM_ASSETS");
+        ASSERT_NE(assets, nullptr);
+        for (const char* name : SoundFileNames) {
+            fs::copy_file(fs::path(assets) / fs::path(name).filename(), dir_ / name);
+        }
+        previous_ = fs::current_path();
+        fs::current_path(dir_);
+        traces.clear();
+        state = std::make_unique<GameState>();
+    }
+    void TearDown() override {
+        CleanupSound(*state);
+        fs::current_path(previous_);
+        fs::remove_all(dir_);
+    }
+    void Replace(const char* name, const std::string& contents) {
+        std::ofstream(dir_ / name, std::ios::binary) << contents;
+    }
+    std::unique_ptr<GameState> state;
+
+private:
+    fs::path dir_, previous_;
+};
+
+}  // namespace
+
+TEST_F(SoundCallsTest, LoadsAllTenSoundsAndReleasesThemAtCleanup) {
+    ASSERT_EQ(InitDXMusic(*state), ResultOk);
+    ASSERT_NE(state->performance, nullptr);
+    for (int n = 0; n < SoundCount; ++n) {
+        ASSERT_NE(state->segments[n], nullptr) << n;
+        EXPECT_EQ(state->segments[n]->isSong, n < 2) << n;
+    }
+    for (int n = 0; n < SoundCount; ++n) PlaySegment(*state, n);
+    StopAllSound(*state);
+    CleanupSound(*state);
+    EXPECT_EQ(state->performance, nullptr);
+    for (SoundSegment* s : state->segments) EXPECT_EQ(s, nullptr);
+    EXPECT_TRUE(traces.empty());
+}
+
+TEST_F(SoundCallsTest, MissingOrUnreadableFilesLeaveOnlyThoseSoundsSilent) {
+    std::filesystem::remove("game/wave08.wav");
+    Replace("game/music1.mid", "not a song");
+    Replace("game/wave03.wav", "RIFF");
+    ASSERT_EQ(InitDXMusic(*state), ResultOk);
+    for (int n = 0; n < SoundCount; ++n) {
+        bool silent = n == 1 || n == 3 || n == 8;
+        EXPECT_EQ(state->segments[n] == nullptr, silent) << n;
+    }
+    // Playing them does nothing and reports nothing; the others still play.
+    // (The audio thread is held so the requests stay visible.)
+    SDL_LockAudioDevice(state->performance->device);
+    PlaySegment(*state, 8);
+    PlaySegment(*state, 1);
+    PlaySegment(*state, 3);
+    EXPECT_EQ(state->performance->mixer->mailbox.effectCount, 0);
+    EXPECT_FALSE(state->performance->mixer->mailbox.songRequested);
+    PlaySegment(*state, 2);
+    PlaySegment(*state, 0);
+    EXPECT_EQ(state->performance->mixer->mailbox.effectCount, 1);
+    EXPECT_TRUE(state->performance->mixer->mailbox.songRequested);
+    SDL_UnlockAudioDevice(state->performance->device);
+    EXPECT_TRUE(traces.empty());
+}
+
+TEST_F(SoundCallsTest, StartUpFailsWhenASongEndsBeforeItsLoopEnd) {
+    // A valid song of one quarter note: it cannot loop from 2920 to 27500.
+    const unsigned char shortSong[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 3, 0,
+                                       'M', 'T', 'r', 'k', 0, 0, 0, 5, 0x86, 0x00, 0xFF, 0x2F, 0x00};
+    Replace("game/music1.mid", std::string(reinterpret_cast<const char*>(shortSong), sizeof shortSong));
+    EXPECT_EQ(InitDXMusic(*state), ResultFail);
+    EXPECT_EQ(state->performance, nullptr);
+    for (SoundSegment* s : state->segments) EXPECT_EQ(s, nullptr);
+}
+
+TEST_F(SoundCallsTest, StartUpFailsWithoutAnAudioDevice) {
+    const char* previous = std::getenv("SDL_AUDIODRIVER");
+    std::string saved = previous != nullptr ? previous : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    int result = InitDXMusic(*state);
+    if (previous != nullptr) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else unsetenv("SDL_AUDIODRIVER");
+    EXPECT_EQ(result, ResultFail);
+    EXPECT_EQ(state->performance, nullptr);
+}
+
+TEST_F(SoundCallsTest, AFailedPlaybackWritesTheTraceLine) {
+    ASSERT_EQ(InitDXMusic(*state), ResultOk);
+    // With the audio thread held, requests pile up: the seventeenth effect
+    // before the next block has no voice and fails.
+    SDL_LockAudioDevice(state->performance->device);
+    for (int i = 0; i < EffectVoiceCount; ++i) PlaySegment(*state, SoundCursor);
+    EXPECT_TRUE(traces.empty());
+    PlaySegment(*state, SoundCursor);
+    SDL_UnlockAudioDevice(state->performance->device);
+    ASSERT_EQ(traces.size(), 1u);
+    EXPECT_EQ(traces[0].rfind("main(", 0), 0u);
+    EXPECT_NE(traces[0].find("再生に失敗"), std::string::npos);
+}

@@ -1,0 +1,187 @@
+// make-effects: synthesises the eight effects wave02.wav..wave09.wav (44.1 kHz,
+// 16-bit mono) from the tone tables below, each normalised to a peak of -3 dBFS.
+//
+//   make-effects OUTPUT_DIRECTORY
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Rate = 44100;
+constexpr double PeakLevel = 0.7079;  // -3 dBFS
+constexpr double Pi = 3.14159265358979323846;
+
+enum Shape { Sine, Triangle, Square, Noise, Bell };
+
+// One sounding element of an effect: a tone gliding from one frequency to
+// another (or filtered noise whose brightness glides), with a short linear
+// attack and an exponential decay.
+struct Tone {
+    double start;     // seconds from the start of the effect
+    double length;    // seconds until it stops (the decay makes it fade before)
+    double fromHz;    // frequency at the start (for noise: the filter's corner)
+    double toHz;      // frequency at the end
+    Shape shape;
+    double level;     // relative loudness before normalising
+    double attack;    // seconds of fade-in
+    double decay;     // seconds for the level to fall to 1/e
+    double vibrato;   // depth in semitones of a 6 Hz vibrato, 0 for none
+};
+
+struct Effect {
+    const char* file;
+    const char* role;
+    std::vector<Tone> tones;
+};
+
+// Note frequencies used by the musical effects.
+constexpr double C5 = 523.25, E5 = 659.26, G5 = 783.99, C6 = 1046.50, E6 = 1318.51, G6 = 1567.98;
+constexpr double A5 = 880.00, B4 = 493.88, Ab4 = 415.30, G4 = 392.00, Gb4 = 369.99;
+
+const std::vector<Effect> Effects = {
+    {"wave02.wav", "cursor: a short, light tick", {
+        {0.000, 0.045, 2200, 1900, Sine, 1.0, 0.001, 0.012, 0},
+        {0.000, 0.010, 6000, 6000, Noise, 0.25, 0.0005, 0.003, 0},
+    }},
+    {"wave03.wav", "decision: a bright two-note chime", {
+        {0.000, 0.30, A5, A5, Bell, 0.8, 0.002, 0.10, 0},
+        {0.070, 0.40, E6, E6, Bell, 1.0, 0.002, 0.14, 0},
+    }},
+    {"wave04.wav", "fill: a soft, round knock", {
+        {0.000, 0.10, 520, 180, Sine, 1.0, 0.001, 0.030, 0},
+        {0.000, 0.015, 3000, 1500, Noise, 0.35, 0.0005, 0.004, 0},
+    }},
+    {"wave05.wav", "cross: two quick dry strokes", {
+        {0.000, 0.030, 5000, 2500, Noise, 1.0, 0.0005, 0.008, 0},
+        {0.000, 0.040, 1400, 1000, Triangle, 0.4, 0.001, 0.010, 0},
+        {0.045, 0.030, 5000, 2500, Noise, 1.0, 0.0005, 0.008, 0},
+        {0.045, 0.040, 1300, 900, Triangle, 0.4, 0.001, 0.010, 0},
+    }},
+    {"wave06.wav", "erase: a small rising sweep", {
+        {0.000, 0.13, 300, 900, Triangle, 0.8, 0.010, 0.05, 0},
+        {0.000, 0.12, 1500, 6000, Noise, 0.5, 0.020, 0.04, 0},
+    }},
+    {"wave07.wav", "solved: a rising arpeggio into a ringing chord", {
+        {0.00, 0.30, C5, C5, Bell, 0.7, 0.003, 0.20, 0},
+        {0.10, 0.30, E5, E5, Bell, 0.7, 0.003, 0.20, 0},
+        {0.20, 0.30, G5, G5, Bell, 0.7, 0.003, 0.20, 0},
+        {0.30, 1.30, C6, C6, Bell, 0.8, 0.003, 0.45, 0},
+        {0.30, 1.30, E6, E6, Bell, 0.5, 0.003, 0.40, 0},
+        {0.30, 1.30, G6, G6, Bell, 0.4, 0.003, 0.35, 0},
+        {0.30, 1.30, C5, C5, Triangle, 0.5, 0.010, 0.45, 0.15},
+        {0.30, 1.30, G4, G4, Triangle, 0.4, 0.010, 0.45, 0.15},
+    }},
+    {"wave08.wav", "refusal: a low double buzz", {
+        {0.000, 0.11, 140, 130, Square, 0.6, 0.003, 0.08, 0},
+        {0.000, 0.11, 147, 137, Square, 0.6, 0.003, 0.08, 0},
+        {0.130, 0.13, 140, 125, Square, 0.6, 0.003, 0.09, 0},
+        {0.130, 0.13, 147, 131, Square, 0.6, 0.003, 0.09, 0},
+    }},
+    {"wave09.wav", "failed: a falling, wobbling phrase", {
+        {0.00, 0.28, B4, B4, Triangle, 0.8, 0.010, 0.5, 0},
+        {0.00, 0.28, B4 / 2, B4 / 2, Square, 0.15, 0.010, 0.5, 0},
+        {0.30, 0.28, Ab4 * 1.0595, Ab4 * 1.0595, Triangle, 0.8, 0.010, 0.5, 0},
+        {0.30, 0.28, Ab4 * 1.0595 / 2, Ab4 * 1.0595 / 2, Square, 0.15, 0.010, 0.5, 0},
+        {0.60, 0.28, Ab4, Ab4, Triangle, 0.8, 0.010, 0.5, 0},
+        {0.60, 0.28, Ab4 / 2, Ab4 / 2, Square, 0.15, 0.010, 0.5, 0},
+        {0.90, 0.80, G4, Gb4, Triangle, 0.9, 0.010, 0.6, 0.35},
+        {0.90, 0.80, G4 / 2, Gb4 / 2, Square, 0.18, 0.010, 0.6, 0.35},
+    }},
+};
+
+// A repeatable noise source, so every build writes the same files.
+uint32_t noiseState = 12345;
+double NextNoise() {
+    noiseState = noiseState * 1664525u + 1013904223u;
+    return (noiseState >> 8) / double(1 << 24) * 2.0 - 1.0;
+}
+
+void AddTone(std::vector<double>& out, const Tone& t) {
+    int64_t first = std::llround(t.start * Rate);
+    int64_t count = std::llround(t.length * Rate);
+    if (out.size() < static_cast<size_t>(first + count)) out.resize(first + count, 0.0);
+    double phase = 0;
+    double filtered = 0;
+    for (int64_t i = 0; i < count; ++i) {
+        double time = double(i) / Rate;
+        double progress = double(i) / count;
+        double hz = t.fromHz * std::pow(t.toHz / t.fromHz, progress);
+        hz *= std::pow(2.0, t.vibrato * std::sin(2 * Pi * 6.0 * time) / 12.0);
+        phase += hz / Rate;
+        phase -= std::floor(phase);
+        double value = 0;
+        switch (t.shape) {
+            case Sine: value = std::sin(2 * Pi * phase); break;
+            case Triangle: value = 1.0 - 4.0 * std::fabs(phase - 0.5); break;
+            case Square: value = std::tanh(4.0 * std::sin(2 * Pi * phase)) * 0.8; break;
+            case Bell:
+                value = std::sin(2 * Pi * phase) + 0.35 * std::sin(2 * Pi * phase * 2.76) * std::exp(-time / 0.05);
+                break;
+            case Noise: {
+                double k = 1.0 - std::exp(-2 * Pi * hz / Rate);
+                filtered += k * (NextNoise() - filtered);
+                value = filtered * 2.0;
+                break;
+            }
+        }
+        double envelope = std::min(1.0, time / t.attack) * std::exp(-time / t.decay);
+        // The last 5 ms fade out so nothing ends on a click.
+        double tail = double(count - i) / (0.005 * Rate);
+        envelope *= std::min(1.0, tail);
+        out[first + i] += t.level * envelope * value;
+    }
+}
+
+bool WriteWave(const std::string& path, const std::vector<double>& samples) {
+    double peak = 0;
+    for (double s : samples) peak = std::max(peak, std::fabs(s));
+    double scale = peak > 0 ? PeakLevel / peak : 0;
+    std::vector<uint8_t> bytes;
+    auto little = [&](uint32_t value, int count) {
+        for (int i = 0; i < count; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    };
+    uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
+    bytes.insert(bytes.end(), {'R', 'I', 'F', 'F'});
+    little(36 + dataBytes, 4);
+    bytes.insert(bytes.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    little(16, 4);
+    little(1, 2);         // PCM
+    little(1, 2);         // mono
+    little(Rate, 4);
+    little(Rate * 2, 4);  // bytes per second
+    little(2, 2);         // bytes per frame
+    little(16, 2);        // bits
+    bytes.insert(bytes.end(), {'d', 'a', 't', 'a'});
+    little(dataBytes, 4);
+    for (double s : samples) {
+        long value = std::lround(s * scale * 32767.0);
+        little(static_cast<uint16_t>(static_cast<int16_t>(std::clamp(value, -32768L, 32767L))), 2);
+    }
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (out == nullptr) return false;
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    return std::fclose(out) == 0 && written;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make-effects OUTPUT_DIRECTORY\n");
+        return 2;
+    }
+    for (const Effect& effect : Effects) {
+        std::vector<double> samples;
+        for (const Tone& tone : effect.tones) AddTone(samples, tone);
+        std::string path = std::string(argv[1]) + "/" + effect.file;
+        if (!WriteWave(path, samples)) {
+            std::fprintf(stderr, "make-effects: cannot write %s\n", path.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
