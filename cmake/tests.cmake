@@ -7,7 +7,7 @@ target_link_libraries(tesseram_tests PRIVATE tesseram_game tesseram_renderer tes
 add_dependencies(tesseram_tests game_assets)
 gtest_discover_tests(tesseram_tests
   DISCOVERY_MODE PRE_TEST
-  PROPERTIES ENVIRONMENT "TESSERAM_ASSETS=${GAME_ASSET_DIR};TESSERAM_SOURCE=${CMAKE_SOURCE_DIR}")
+  PROPERTIES ENVIRONMENT "TESSERAM_ASSETS=${GAME_ASSET_DIR}")
 
 # Every replay script under tests/replays runs in a fresh working directory
 # holding the built game/ assets.

@@ -15,8 +15,6 @@ for script in "$root"/docs/screenshots/*.replay; do
   work=$(mktemp -d)
   mkdir "$work/game"
   for f in "$build"/game/*; do ln -s "$f" "$work/game/$(basename "$f")"; done
-# The atlas the pictures show: the screenshot test compares only with it.
-cksum < "$build/game/bitmap.png" | cut -d' ' -f1 > "$root/docs/screenshots/atlas.cksum"
   if ! "$replay" "$script" --dir "$work"; then
     rm -rf "$work"
     echo "make-screenshots: $script failed" >&2

@@ -35,12 +35,14 @@ bool IsBlank(int glyph) { return glyph == BlankGlyph; }
 // The puzzle number of the intro at height y: one digit cell for puzzles 0 to 9,
 // cell 0 and cell p - 10 side by side for puzzles 10 to 19.
 void DrawIntroNumber(GameState& state, double y, int alpha) {
-    int p = state.puzzleIndex;
-    if (p <= 9) {
-        DrawAtlas(state, IntroDigits(p), 400, y, alpha);
+    // The player counts puzzles from 1, as the cards on the grid do; numbers up
+    // to 9 take one digit cell in the middle, 10 to 20 two cells side by side.
+    int number = state.puzzleIndex + 1;
+    if (number <= 9) {
+        DrawAtlas(state, IntroDigits(number), 400, y, alpha);
     } else {
-        DrawAtlas(state, IntroDigits(0), 384, y, alpha);
-        DrawAtlas(state, IntroDigits(p - 10), 416, y, alpha);
+        DrawAtlas(state, IntroDigits(number / 10), 384, y, alpha);
+        DrawAtlas(state, IntroDigits(number % 10), 416, y, alpha);
     }
 }
 

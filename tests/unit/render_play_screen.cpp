@@ -142,7 +142,7 @@ TEST_F(PlayScreenTest, IntroBannersFollowTheIntroTimer) {
         {3.0f, nullptr, 0, 0, 0},
     };
     state->fadeLevel = 200;
-    state->puzzleIndex = 3;
+    state->puzzleIndex = 2;  // shown as 3
     for (const IntroCase& c : cases) {
         SCOPED_TRACE(c.t);
         state->introTimer = c.t;
@@ -165,24 +165,30 @@ TEST_F(PlayScreenTest, IntroBannersFollowTheIntroTimer) {
     }
 }
 
-TEST_F(PlayScreenTest, IntroNumberHasOneDigitUpToNineAndTwoFromTen) {
+TEST_F(PlayScreenTest, IntroNumberCountsFromOneLikeTheCards) {
+    // Puzzle index p shows the number p + 1: one digit cell at x = 400 up to 9,
+    // two cells at 384 and 416 from 10 to 20.
+    struct NumberCase {
+        int puzzleIndex;
+        std::vector<std::pair<int, int>> cells;  // (digit, x)
+    };
+    const NumberCase cases[] = {
+        {0, {{1, 400}}},
+        {8, {{9, 400}}},
+        {9, {{1, 384}, {0, 416}}},
+        {10, {{1, 384}, {1, 416}}},
+        {19, {{2, 384}, {0, 416}}},
+    };
     state->introTimer = 1.0f;
-    state->puzzleIndex = 9;
-    Frame();
-    EXPECT_GE(IndexOf(IntroDigits(9), 400, 64), 0);
-    EXPECT_EQ(DrawsOf(IntroDigits(0)).size(), 0u);
-
-    state->puzzleIndex = 10;
-    Frame();
-    auto zeros = DrawsOf(IntroDigits(0));
-    ASSERT_EQ(zeros.size(), 2u);
-    EXPECT_EQ(zeros[0].x, 384);
-    EXPECT_EQ(zeros[1].x, 416);
-
-    state->puzzleIndex = 19;
-    Frame();
-    EXPECT_GE(IndexOf(IntroDigits(0), 384, 64), 0);
-    EXPECT_GE(IndexOf(IntroDigits(9), 416, 64), 0);
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(c.puzzleIndex);
+        state->puzzleIndex = c.puzzleIndex;
+        Frame();
+        size_t drawn = 0;
+        for (int d = 0; d < 10; ++d) drawn += DrawsOf(IntroDigits(d)).size();
+        EXPECT_EQ(drawn, c.cells.size());
+        for (auto [digit, x] : c.cells) EXPECT_GE(IndexOf(IntroDigits(digit), x, 64), 0) << digit << " at " << x;
+    }
 }
 
 TEST_F(PlayScreenTest, ClockShowsWholeSecondsAsMinutesAndSeconds) {

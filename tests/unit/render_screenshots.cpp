@@ -43,7 +43,7 @@ constexpr int TextHeight = 22;     // the font's 16 pixels with room for descend
 constexpr int ChannelSlack = 8;    // a colour channel may differ by this much
 constexpr double PixelSlack = 0.001;  // share of pixels that may differ by more
 
-// The source tree from the environment, else from where this file was compiled.
+// The source tree: TESSERAM_SOURCE when set, else where this file was compiled.
 fs::path ScreenshotDir() {
     const char* source = std::getenv("TESSERAM_SOURCE");
     fs::path root = source != nullptr ? fs::path(source) : fs::path(__FILE__).parent_path().parent_path().parent_path();

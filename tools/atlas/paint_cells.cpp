@@ -93,11 +93,9 @@ void PuzzleLabels(cairo_t* cr) {
     }
 }
 
-// The intro's puzzle number: big rose digits with a double outline, so two
-// of them side by side read as one number. The intro shows cell p for puzzles
-// 0..9 and cells 0 and p - 10 side by side for puzzles 10..19; puzzles are
-// numbered from 1 for the player (as on the cards), so cell d shows d + 1 and
-// cell 9 shows 10, squeezed into its square.
+// The intro's puzzle number: big rose digits 0 to 9 with a double outline, so
+// two of them side by side read as one number (the play screen draws the
+// player's number, 1 to 20, one or two digits wide).
 void IntroNumber(cairo_t* cr) {
     for (int d = 0; d < 10; ++d) {
         Region r(cr, IntroDigits(d));
@@ -107,7 +105,7 @@ void IntroNumber(cairo_t* cr) {
         s.fill = RoseDeep;
         s.outline = Ink;
         s.outlineWidth = 2.6;
-        std::string number = std::to_string(d + 1);
+        std::string number = std::to_string(d);
         DrawText(cr, number, 16, 16, s);
         s.outline = White;
         s.outlineWidth = 1.4;
