@@ -11,11 +11,11 @@ namespace {
 
 // Where the size-dependent parts of the board view stand, by size class.
 struct BoardGeometry {
-    int gridX;           // top-left corner of cell (0, 0)
+    int gridX;             // top-left corner of cell (0, 0), pixels
     int gridY;
-    int rowHighlightX;   // left edge of the row highlight
+    int rowHighlightX;     // left edge of the row highlight
     int columnHighlightY;  // top edge of the column highlight
-    int miniatureX;      // top-left corner of the solution miniature
+    int miniatureX;        // top-left corner of the solution miniature
     int miniatureY;
 };
 
