@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr double SynthGain = 0.35;  // FluidSynth's own output level, set so songs sit under the effects
+constexpr double SynthGain = 1.0;  // FluidSynth's own output level: songs peak some 10 dB under full scale, below the effects
 constexpr int SynthPolyphony = 96;
 
 void SendToSynth(void* context, const MidiMessage& m) {
@@ -34,9 +34,10 @@ void RenderSynth(void* context, int frameOffset, int frames) {
 // Silences the synthesizer at once and puts every channel back to its
 // defaults. FluidSynth renders whole internal blocks of 64 frames and hands out
 // what is left of the last one first; a stopped voice fades over the next
-// block; and its reset clears reverb and chorus but would cancel voices still
-// being stopped. So: stop the voices, throw away the remainder and the fading
-// block, reset, and throw away one more block in which the reset takes hold.
+// block; and its reset would cancel voices still being stopped. So: stop the
+// voices, throw away the remainder and the fading block, reset, and throw away
+// one more block in which the reset takes hold. Only the reverb's tail, far
+// below hearing, outlives the old song.
 void ResetSynth(Mixer& mixer) {
     int internal = fluid_synth_get_internal_bufsize(mixer.synth);
     int leftover = static_cast<int>((internal - mixer.synthFrames % internal) % internal);

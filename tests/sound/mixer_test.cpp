@@ -156,8 +156,8 @@ TEST(Mixer, StartingASongSilencesTheOtherAtOnce) {
     std::vector<float> after = Render(*mixer, 20000, 300);
     // Until the new song's first note (71777 frames in) nothing of the old
     // song is heard: from the very first frame only a trace of its reverb,
-    // below -70 dBFS, is left.
-    EXPECT_LT(Peak(after, 0, 20000), 3e-4f);
+    // below -60 dBFS, is left.
+    EXPECT_LT(Peak(after, 0, 20000), 1e-3f);
 }
 
 TEST(Mixer, StopAllSilencesTheNextBlock) {
