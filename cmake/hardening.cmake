@@ -18,5 +18,5 @@ if(NOT TESSERAM_SANITIZE)
   add_test(NAME e2e/valgrind
     COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run_valgrind.sh $<TARGET_FILE:tesseram> ${GAME_ASSET_DIR}
             ${CMAKE_SOURCE_DIR}/tests/e2e/valgrind.supp)
-  set_tests_properties(e2e/valgrind PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+  set_tests_properties(e2e/valgrind PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE ENVIRONMENT SDL_AUDIODRIVER=dummy)
 endif()

@@ -48,7 +48,7 @@ target_link_libraries(tesseram_sound_tests PRIVATE tesseram_sound tesseram_sound
 add_dependencies(tesseram_sound_tests sound_assets)
 gtest_discover_tests(tesseram_sound_tests
   DISCOVERY_MODE PRE_TEST
-  PROPERTIES ENVIRONMENT "TESSERAM_ASSETS=${GAME_ASSET_DIR};SDL_AUDIODRIVER=dummy")
+  PROPERTIES ENVIRONMENT "TESSERAM_ASSETS=${GAME_ASSET_DIR}")
 
 # The benchmark: CPU time to render each song with effects.
 add_executable(sound-bench tools/sounds/sound_bench.cpp)
