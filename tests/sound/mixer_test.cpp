@@ -173,3 +173,28 @@ TEST(Mixer, StopAllSilencesTheNextBlock) {
     RequestSong(*mixer, song);
     EXPECT_GT(Peak(Render(*mixer, 4096), 0, 4096), 0.01f);
 }
+
+TEST(Mixer, SameSongRestartsFromItsStartPointWithoutCuttingAnEffect) {
+    MixerPtr mixer = NewMixer();
+    // The first note 1033.6 frames after the start point, one block late at most.
+    Song song = MakeSong({1536}, 300, {1500, 2000, 30000}, 30000, 12);
+    RequestSong(*mixer, song);
+    Render(*mixer, 30000);
+    // An effect is sounding when the song is asked for again.
+    WaveSound effect = Tone(20000, 0.5f);
+    RequestEffect(*mixer, effect);
+    Render(*mixer, 1024, 1024);
+    RequestSong(*mixer, song);
+    std::vector<float> out = Render(*mixer, 4000, 1000);
+    // Before the song's first note, the output is the effect alone, going on
+    // from where it was (give or take the first note's last trace of reverb);
+    // then the note comes exactly as at the first start.
+    for (int f = 0; f < 1000; ++f) {
+        ASSERT_NEAR(out[f * 2], effect.samples[(1024 + f) * 2] * MasterGain, 1e-4f) << f;
+    }
+    std::vector<float> songOnly(out.size());
+    for (size_t i = 0; i < out.size(); ++i) songOnly[i] = out[i] - effect.samples[1024 * 2 + i] * MasterGain;
+    int64_t onset = Onset(songOnly, 0, 2e-4f);
+    EXPECT_GE(onset, 1033);
+    EXPECT_LE(onset, 1034 + 64);
+}
