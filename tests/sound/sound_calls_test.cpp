@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/game_state.h"
@@ -128,4 +129,32 @@ TEST_F(SoundCallsTest, AFailedPlaybackWritesTheTraceLine) {
     ASSERT_EQ(traces.size(), 1u);
     EXPECT_EQ(traces[0].rfind("main(", 0), 0u);
     EXPECT_NE(traces[0].find("再生に失敗"), std::string::npos);
+}
+
+// Every sound file, one at a time, missing, empty, cut in half or replaced by
+// garbage: the game starts, that one sound is silent, the other nine load.
+TEST_F(SoundCallsTest, EachBrokenFileSilencesOnlyItsOwnSound) {
+    enum Damage { Missing, Empty, Truncated, Garbage };
+    const char* damageNames[] = {"missing", "empty", "truncated", "garbage"};
+    for (int n = 0; n < SoundCount; ++n) {
+        std::ifstream in(SoundFileNames[n], std::ios::binary);
+        std::string original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        ASSERT_GT(original.size(), 64u) << SoundFileNames[n];
+        for (Damage damage : {Missing, Empty, Truncated, Garbage}) {
+            SCOPED_TRACE(std::string(SoundFileNames[n]) + " " + damageNames[damage]);
+            switch (damage) {
+                case Missing: fs::remove(SoundFileNames[n]); break;
+                case Empty: Replace(SoundFileNames[n], ""); break;
+                case Truncated: Replace(SoundFileNames[n], original.substr(0, original.size() / 2)); break;
+                case Garbage: Replace(SoundFileNames[n], std::string(original.size(), '\x93')); break;
+            }
+            ASSERT_EQ(InitDXMusic(*state), ResultOk);
+            for (int k = 0; k < SoundCount; ++k) EXPECT_EQ(state->segments[k] == nullptr, k == n) << k;
+            for (int k = 0; k < SoundCount; ++k) PlaySegment(*state, k);
+            CleanupSound(*state);
+            Replace(SoundFileNames[n], original);
+        }
+    }
+    EXPECT_TRUE(traces.empty());
 }
