@@ -13,70 +13,7 @@ game=$2
 replay=$3
 assets=$4
 
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-wm_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  # KEEP=1 keeps the working directory with its screenshots, for a look.
-  if [ -n "${KEEP:-}" ]; then echo "kept $work"; else rm -rf "$work"; fi
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL ($case): $*"
-  [ -s "$work/game.out" ] && { echo "--- the game's output:"; cat "$work/game.out"; }
-  exit 1
-}
-
-mkdir "$work/game"
-for f in "$assets"/*; do
-  [ -e "$f" ] && ln -s "$f" "$work/game/$(basename "$f")"
-done
-export SDL_AUDIODRIVER=dummy
-
-# A virtual display of the given size; DISPLAY names it afterwards.
-start_display() {
-  exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  exec 3>&-
-  for _ in $(seq 50); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
-  [ -s "$work/display" ] || fail "Xvfb did not start"
-  DISPLAY=":$(cat "$work/display")"
-  export DISPLAY
-}
-
-start_game() {
-  (cd "$work" && exec "$game" >"$work/game.out" 2>&1) &
-  game_pid=$!
-}
-
-# Waits up to ten seconds for the game to end; its exit status lands in $status.
-wait_game() {
-  for _ in $(seq 100); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$game_pid" 2>/dev/null && fail "the game did not end"
-  wait "$game_pid"
-  status=$?
-  game_pid=""
-}
-
-# The first window of the given class, within ten seconds.
-find_window() {
-  for _ in $(seq 100); do
-    w=$(xdotool search --classname "$1" 2>/dev/null | head -n 1)
-    [ -n "$w" ] && { echo "$w"; return; }
-    sleep 0.1
-  done
-}
+. "$(dirname "$0")/x_session.sh"
 
 # The first top-level window with the given name, within ten seconds.
 find_named_window() {

@@ -1,0 +1,76 @@
+# x_session.sh: what the end-to-end scripts share, sourced by them. It expects
+# $case (a name for messages), $game (the program) and $assets (the built
+# game/ folder), and gives a fresh working directory $work with links to the
+# assets, a virtual X display, the game started and awaited, and clean-up.
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+wm_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  # KEEP=1 keeps the working directory with its screenshots and logs, for a look.
+  if [ -n "${KEEP:-}" ]; then echo "kept $work"; else rm -rf "$work"; fi
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL ($case): $*"
+  [ -s "$work/game.out" ] && { echo "--- the game's output:"; cat "$work/game.out"; }
+  [ -s "$work/valgrind.log" ] && { echo "--- memcheck:"; tail -n 60 "$work/valgrind.log"; }
+  [ -s "$work/xvfb.log" ] && { echo "--- Xvfb:"; cat "$work/xvfb.log"; }
+  exit 1
+}
+
+mkdir "$work/game"
+for f in "$assets"/*; do
+  [ -e "$f" ] && ln -s "$f" "$work/game/$(basename "$f")"
+done
+export SDL_AUDIODRIVER=dummy
+
+# A virtual display of the given size; DISPLAY names it afterwards.
+start_display() {
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  exec 3>&-
+  for _ in $(seq 50); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$work/display" ] || fail "Xvfb did not start"
+  DISPLAY=":$(cat "$work/display")"
+  export DISPLAY
+}
+
+# Starts the game in $work, or the command given (e.g. valgrind with the game).
+start_game() {
+  if [ $# -eq 0 ]; then set -- "$game"; fi
+  (cd "$work" && exec "$@" >"$work/game.out" 2>&1) &
+  game_pid=$!
+}
+
+# Waits for the game to end (ten seconds, or the tenths of a second given); its
+# exit status lands in $status.
+wait_game() {
+  for _ in $(seq "${1:-100}"); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$game_pid" 2>/dev/null && fail "the game did not end"
+  wait "$game_pid"
+  status=$?
+  game_pid=""
+}
+
+# The first window of the given class (within ten seconds, or the tenths of a
+# second given), or nothing once the game has ended.
+find_window() {
+  for _ in $(seq "${2:-100}"); do
+    w=$(xdotool search --classname "$1" 2>/dev/null | head -n 1)
+    [ -n "$w" ] && { echo "$w"; return; }
+    kill -0 "$game_pid" 2>/dev/null || return
+    sleep 0.1
+  done
+}
