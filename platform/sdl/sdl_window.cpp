@@ -129,7 +129,10 @@ void DestroyGameWindow(GameState& state) {
 }
 
 void ShowMessageBox(const char* caption, const char* text) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, nullptr) != 0) {
+    // Without a working window system there is nothing to show a box on (and
+    // SDL would try to reach the display again): the message goes to stderr.
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 ||
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, nullptr) != 0) {
         std::fprintf(stderr, "%s: %s\n", caption, text);
     }
 }

@@ -42,6 +42,12 @@ start_display() {
   [ -s "$work/display" ] || fail "Xvfb did not start"
   DISPLAY=":$(cat "$work/display")"
   export DISPLAY
+  # The display number comes before the server takes clients; wait until it does.
+  for _ in $(seq 50); do
+    xdpyinfo >/dev/null 2>&1 && return
+    sleep 0.1
+  done
+  fail "Xvfb does not answer"
 }
 
 # Starts the game in $work, or the command given (e.g. valgrind with the game).
