@@ -5,6 +5,7 @@
 # what the replay program draws for the same input. CASE is one of:
 #   window      the title in a 640 by 480 window, a key press, Escape, exit 0
 #   fullscreen  full screen: the picture scaled by 2 in the middle of 1600x1000
+#   close-box   the window manager closes the window (the close box): exit 0
 #   no-atlas    without game/bitmap.png: the failure box, then exit 0
 #   no-display  no display at all: the failure message on standard error, exit 0
 set -u
@@ -106,6 +107,21 @@ case "$case" in
     corner=$(convert "$work/screen.png" -crop 1x1+5+5 -format '%[hex:p]' info:)
     [ "$corner" = "000000" ] || fail "bar colour $corner"
     xdotool key Escape
+    wait_game
+    [ "$status" = 0 ] || fail "exit status $status"
+    ;;
+  close-box)
+    # The window manager's close (what the close box does): the game ends with 0.
+    start_display 1024x768x24
+    openbox --sm-disable >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    sleep 1
+    start_game
+    window=$(find_window tesseram)
+    [ -n "$window" ] || fail "no game window"
+    xdotool windowfocus --sync "$window"
+    sleep 1
+    xdotool key alt+F4
     wait_game
     [ "$status" = 0 ] || fail "exit status $status"
     ;;
