@@ -1,11 +1,14 @@
 // The shared SDL drawing code for sprites: atlas loading with the colour key,
-// the clear, and the sprite primitive with clipping at the atlas edge.
+// the clear, the sprite primitive with clipping at the atlas edge, and the
+// graphics resources both platforms create and release alike.
 #include "platform/renderer/sdl_renderer.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+
+#include "platform/platform.h"
 
 namespace {
 
@@ -96,4 +99,31 @@ void RendererDrawSprite(GraphicsDevice* device, AtlasTexture* atlas, const Atlas
     SDL_Rect dst{static_cast<int>(dstX), static_cast<int>(dstY), src.w, src.h};
     SDL_SetTextureAlphaMod(atlas->texture, alpha);
     SDL_RenderCopy(device->renderer, atlas->texture, &src, &dst);
+}
+
+int LoadDrawingResources(GameState& state) {
+    if (state.device == nullptr) return ResultFail;
+    // The atlas, at its own size, with opaque white transparent.
+    state.atlasTexture = LoadAtlasTexture(state.device->renderer);
+    if (state.atlasTexture == nullptr) return ResultFail;
+    // The font: the system's Japanese face in bold, height 16.
+    state.font = OpenGameFont();
+    if (state.font == nullptr) {
+        TraceError("main", __LINE__, ResultFail, "InitDXGraphics D3DXCreateFontIndirect");
+        return ResultFail;
+    }
+    return ResultOk;
+}
+
+void ReleaseDrawingResources(GameState& state) {
+    FreeGameFont(state.font);
+    state.font = nullptr;
+    FreeAtlasTexture(state.atlasTexture);
+    state.atlasTexture = nullptr;
+    if (state.device != nullptr) {
+        if (state.device->renderer != nullptr) SDL_DestroyRenderer(state.device->renderer);
+        if (state.device->target != nullptr) SDL_FreeSurface(state.device->target);
+        delete state.device;
+        state.device = nullptr;
+    }
 }

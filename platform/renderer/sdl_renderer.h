@@ -59,6 +59,15 @@ void FreeGameFont(TextFont* font);
 // Forgets every rendered text (after the renderer lost its textures).
 void ClearTextCache(TextFont* font);
 
+// The last steps of InitDXGraphics on either platform, once state.device holds
+// the renderer: the atlas (a failure returns ResultFail) and the font (a failure
+// also writes the trace line). 0 on success.
+int LoadDrawingResources(GameState& state);
+
+// The graphics part of Cleanup on either platform: the font, the atlas, the
+// renderer and its offscreen picture, each only if it exists, each set to null.
+void ReleaseDrawingResources(GameState& state);
+
 // The drawing operations of the frame on an SDL renderer.
 void RendererClear(GraphicsDevice* device, uint32_t argb);
 void RendererDrawSprite(GraphicsDevice* device, AtlasTexture* atlas, const AtlasRect& rect, float x, float y,

@@ -107,32 +107,14 @@ int InitDXGraphics(GameState& state) {
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     state.device = new GraphicsDevice{renderer, target, false};
-    state.atlasTexture = LoadAtlasTexture(renderer);
-    if (state.atlasTexture == nullptr) return ResultFail;
-    state.font = OpenGameFont();
-    if (state.font == nullptr) {
-        TraceError("main", __LINE__, ResultFail, "InitDXGraphics D3DXCreateFontIndirect");
-        return ResultFail;
-    }
-    return ResultOk;
+    return LoadDrawingResources(state);
 }
 
 bool TestDevice(GameState&) { return true; }
 
 void ResetDevice(GameState&) {}
 
-void CleanupGraphics(GameState& state) {
-    FreeGameFont(state.font);
-    state.font = nullptr;
-    FreeAtlasTexture(state.atlasTexture);
-    state.atlasTexture = nullptr;
-    if (state.device != nullptr) {
-        if (state.device->renderer != nullptr) SDL_DestroyRenderer(state.device->renderer);
-        if (state.device->target != nullptr) SDL_FreeSurface(state.device->target);
-        delete state.device;
-        state.device = nullptr;
-    }
-}
+void CleanupGraphics(GameState& state) { ReleaseDrawingResources(state); }
 
 // The frame's draw calls are recorded; the picture is rasterised from them with
 // the shared renderer only when someone looks at it (or every rasterEvery

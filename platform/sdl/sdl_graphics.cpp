@@ -22,16 +22,8 @@ int InitDXGraphics(GameState& state) {
     if (SDL_RenderSetLogicalSize(renderer, ScreenWidth, ScreenHeight) != 0) return ResultFail;
     SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    // 4. The atlas, at its own size, with opaque white transparent.
-    state.atlasTexture = LoadAtlasTexture(renderer);
-    if (state.atlasTexture == nullptr) return ResultFail;
-    // 5. The font: the system's Japanese face in bold, height 16.
-    state.font = OpenGameFont();
-    if (state.font == nullptr) {
-        TraceError("main", __LINE__, ResultFail, "InitDXGraphics D3DXCreateFontIndirect");
-        return ResultFail;
-    }
-    return ResultOk;
+    // 4. and 5. The atlas with opaque white transparent, and the font.
+    return LoadDrawingResources(state);
 }
 
 bool TestDevice(GameState& state) { return state.device == nullptr || !state.device->lost; }
@@ -46,17 +38,7 @@ void ResetDevice(GameState& state) {
     if (RecreateAtlasTexture(state.device->renderer, state.atlasTexture)) state.device->lost = false;
 }
 
-void CleanupGraphics(GameState& state) {
-    FreeGameFont(state.font);
-    state.font = nullptr;
-    FreeAtlasTexture(state.atlasTexture);
-    state.atlasTexture = nullptr;
-    if (state.device != nullptr) {
-        if (state.device->renderer != nullptr) SDL_DestroyRenderer(state.device->renderer);
-        delete state.device;
-        state.device = nullptr;
-    }
-}
+void CleanupGraphics(GameState& state) { ReleaseDrawingResources(state); }
 
 void ClearFrame(GameState& state, uint32_t argb) { RendererClear(state.device, argb); }
 
