@@ -54,6 +54,45 @@ enum SoundNumber : int {
 };
 constexpr int SoundCount = 10;
 
+// Steps of the title menu: the menu itself, the pad configuration's capture of
+// the confirm, cancel and pause buttons and its closing press, and the notice
+// shown after the display mode was switched.
+enum TitleStep : int32_t {
+    TitleStepMenu = 0,
+    TitleStepCaptureConfirm = 2,
+    TitleStepCaptureCancel = 3,
+    TitleStepCapturePause = 4,
+    TitleStepCaptureEnd = 5,  // all three taken; the next press ends the capture
+    TitleStepNotice = 9,
+};
+
+// The items of the title menu, top to bottom (titleCursor).
+enum TitleItem : int32_t {
+    TitleItemStart = 0,
+    TitleItemEditor = 1,
+    TitleItemPadConfiguration = 2,
+    TitleItemDisplayMode = 3,
+    TitleItemQuit = 4,
+};
+constexpr int TitleItemCount = 5;
+
+// True while the pad configuration is capturing buttons (steps 2 to 5).
+constexpr bool IsPadCaptureStep(int step) { return step >= TitleStepCaptureConfirm && step <= TitleStepCaptureEnd; }
+
+// The categories: two built in, and the user puzzles the editor saves.
+enum Category : int32_t {
+    CategoryFirst = 0,   // mistakes are shown at once; the third loses
+    CategorySecond = 1,  // fills are never compared while playing
+    CategoryUser = 2,    // the puzzles of edit/1.logic .. edit/20.logic
+};
+
+// What puzzleState records for one puzzle.
+enum PuzzleProgress : int32_t {
+    ProgressOpen = 0,
+    ProgressCleared = 1,
+    ProgressFileMissing = 2,  // user puzzles only: no readable file at the last scan
+};
+
 constexpr int GridSize = 20;        // every grid is 20 by 20, indexed [x][y]
 constexpr int MaxRuns = 10;         // clue entries per line
 constexpr int TitleLength = 10;     // glyph codes per title
@@ -65,6 +104,10 @@ constexpr int PuzzlesPerCategory = 20;
 constexpr int PuzzleStateWidth = 25;  // entries 20..24 of each row are never used
 constexpr int ScreenWidth = 640;
 constexpr int ScreenHeight = 480;
+constexpr int SizeClassCount = 4;   // puzzles are 5, 10, 15 or 20 cells a side
+
+// Cells a side of a puzzle of size class sizeClass (0..3).
+constexpr int SideOf(int sizeClass) { return 5 * (sizeClass + 1); }
 
 // Platform objects. Each implementation of the platform layer defines these
 // structures for itself; the game only holds and passes the pointers.
@@ -75,6 +118,12 @@ struct TextFont;
 struct JoystickDevice;
 struct SoundEngine;
 struct SoundSegment;
+
+// One miniature of the puzzle grid: a puzzle of the category as it loads.
+struct PuzzlePreview {
+    int32_t sizeClass = 0;                     // 0..3
+    uint8_t cells[GridSize][GridSize] = {};    // [x][y], 1 filled
+};
 
 struct GameState {
     // --- Frame clock and pacing (main loop) ---
@@ -97,7 +146,7 @@ struct GameState {
     double fadeLevel = 255;          // opacity of faded elements, 0..255
 
     // --- Shared choice ---
-    int32_t category = 0;     // category being played: 0, 1 built-in, 2 user puzzles
+    int32_t category = CategoryFirst;  // Category being played: 0, 1 built-in, 2 user puzzles
     int32_t puzzleIndex = 0;  // puzzle in its category, row * 5 + column, 0..19
 
     // --- Loaded puzzle ---
@@ -110,7 +159,10 @@ struct GameState {
     int32_t setterIcon = 0;                       // icon shown with the puzzle, 0..14
 
     // --- Progress (this run only) ---
-    int32_t puzzleState[CategoryCount][PuzzleStateWidth] = {};  // 0 open, 1 cleared, 2 file missing
+    int32_t puzzleState[CategoryCount][PuzzleStateWidth] = {};  // PuzzleProgress of each puzzle
+
+    // --- Puzzle-grid miniatures (loaded when the grid is entered) ---
+    PuzzlePreview previews[PuzzlesPerCategory] = {};  // every puzzle of category, by index
 
     // --- Play ---
     double timeLeft = 0;          // seconds left; a fresh puzzle starts at 1800.9
@@ -134,7 +186,7 @@ struct GameState {
 
     // --- Title menu ---
     int32_t titleCursor = 0;  // item under the cursor, 0..4
-    int32_t titleStep = 0;    // 0 menu, 2..5 pad capture, 9 display-mode notice
+    int32_t titleStep = TitleStepMenu;  // TitleStep: menu, pad capture 2..5, display-mode notice
 
     // --- Category and puzzle selection ---
     int32_t categoryCursor = 0;  // category under the cursor, 0..2

@@ -39,6 +39,8 @@ void SwitchScene(GameState& state) {
         // Coming from the category screen the title song is already playing.
         PlaySegment(state, SoundTitleSong);
     }
+    // The grid's miniatures, read once here rather than on every frame drawn.
+    if (state.nextScene == ScenePuzzleSelect) RefreshPreviews(state);
     state.fadeLevel = 0;
     state.scene = state.nextScene;
     state.fadePhase = FadeIn;

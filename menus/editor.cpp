@@ -53,8 +53,8 @@ int PickerLastY(int row) {
 // Shrinking by one size class empties the band between the old square and the
 // new one, so no cell outside the puzzle's square is ever filled.
 void EmptyBand(GameState& state, int oldClass, int newClass) {
-    int oldSide = 5 * (oldClass + 1);
-    int newSide = 5 * (newClass + 1);
+    int oldSide = SideOf(oldClass);
+    int newSide = SideOf(newClass);
     for (int x = 0; x < oldSide; ++x) {
         for (int y = 0; y < oldSide; ++y) {
             if (x >= newSide || y >= newSide) state.marks[x][y] = MarkEmpty;
@@ -168,7 +168,7 @@ void Erase(GameState& state, int32_t& cell) {
 }
 
 void UpdateCanvas(GameState& state) {
-    int last = 5 * (state.sizeClass + 1) - 1;
+    int last = SideOf(state.sizeClass) - 1;
     // 1. and 2. Move; 3. the cursor cell.
     MoveAxis(state.right, state.rightLatch, state.left, state.leftLatch, state.cursorX, state.cursorXf, last,
              state.dt);

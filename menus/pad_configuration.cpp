@@ -7,17 +7,17 @@
 
 void CapturePadButtons(GameState& state, const JoystickState& js) {
     state.padCaptureLatch = true;
-    if (state.titleStep <= 4) {
+    if (state.titleStep <= TitleStepCapturePause) {
         for (int b = 0; b < PadCaptureButtons; ++b) {
             if (js.buttons[b] == 0) continue;
             bool taken = false;
-            if (state.titleStep == 2) {
+            if (state.titleStep == TitleStepCaptureConfirm) {
                 state.ButtonMap[0] = b;
                 taken = true;
-            } else if (state.titleStep == 3 && b != state.ButtonMap[0]) {
+            } else if (state.titleStep == TitleStepCaptureCancel && b != state.ButtonMap[0]) {
                 state.ButtonMap[1] = b;
                 taken = true;
-            } else if (state.titleStep == 4 && b != state.ButtonMap[0] && b != state.ButtonMap[1]) {
+            } else if (state.titleStep == TitleStepCapturePause && b != state.ButtonMap[0] && b != state.ButtonMap[1]) {
                 state.ButtonMap[2] = b;
                 taken = true;
             }
@@ -28,7 +28,7 @@ void CapturePadButtons(GameState& state, const JoystickState& js) {
             }
         }
     } else {
-        state.titleStep = 0;
+        state.titleStep = TitleStepMenu;
         state.confirmLatch = true;
     }
 }

@@ -7,6 +7,6 @@
 
 constexpr int PadCaptureButtons = 10;  // only buttons 0..9 take part
 
-// Called by ReadInput when the scene is the title, titleStep is 2..8,
+// Called by ReadInput when the scene is the title, titleStep is one of the capture steps,
 // padCaptureLatch is clear and one of buttons 0..9 is down.
 void CapturePadButtons(GameState& state, const JoystickState& js);

@@ -8,10 +8,8 @@
 
 namespace {
 
-constexpr int UserCategory = 2;
 constexpr int GridColumns = 5;
 constexpr int GridRows = 4;
-constexpr int FileMissing = 2;  // the puzzleState value of a user slot without a file
 
 // A press: held this frame and not yet acted on. Acting sets the latch.
 bool Take(bool held, bool& latch) {
@@ -29,7 +27,7 @@ void RequestFade(GameState& state, int scene) {
 
 void ScanUserPuzzles(GameState& state) {
     for (int n = 0; n < PuzzlesPerCategory; ++n) {
-        state.puzzleState[UserCategory][n] = UserPuzzleExists(n) ? 0 : FileMissing;
+        state.puzzleState[CategoryUser][n] = UserPuzzleExists(n) ? ProgressOpen : ProgressFileMissing;
     }
 }
 
@@ -51,7 +49,7 @@ void UpdateCategory(GameState& state) {
         state.category = state.categoryCursor;
         state.selectColumn = 0;
         state.selectRow = 0;
-        if (state.category == UserCategory) ScanUserPuzzles(state);
+        if (state.category == CategoryUser) ScanUserPuzzles(state);
     }
     // 4. Cancel, last: with confirm on the same frame it still goes back.
     if (Take(state.cancel, state.cancelLatch)) RequestFade(state, SceneTitle);
@@ -82,7 +80,7 @@ void UpdatePuzzleSelect(GameState& state) {
     // inputHold keeps this press from marking a cell in play.
     if (Take(state.confirm, state.confirmLatch)) {
         int p = state.selectRow * GridColumns + state.selectColumn;
-        if (state.category == UserCategory && state.puzzleState[UserCategory][p] == FileMissing) {
+        if (state.category == CategoryUser && state.puzzleState[CategoryUser][p] == ProgressFileMissing) {
             PlaySegment(state, SoundRefusal);
         } else {
             RequestFade(state, ScenePlay);

@@ -9,21 +9,11 @@
 
 namespace {
 
-constexpr int ItemStart = 0;
-constexpr int ItemEditor = 1;
-constexpr int ItemPadConfiguration = 2;
-constexpr int ItemDisplayMode = 3;
-constexpr int ItemQuit = 4;
-
-constexpr int StepMenu = 0;
-constexpr int StepCaptureFirst = 2;  // the pad configuration's first step
-constexpr int StepNotice = 9;
-
 // The cursor moves one item on a fresh press, unless confirm is held: a confirm
 // press on the same frame as a direction never both moves and acts. Each
 // returns true when the cursor moved.
 bool CursorUp(GameState& state) {
-    if (!state.up || state.upLatch || state.confirm || state.titleCursor == ItemStart) return false;
+    if (!state.up || state.upLatch || state.confirm || state.titleCursor == TitleItemStart) return false;
     state.upLatch = true;
     state.titleCursor -= 1;
     PlaySegment(state, SoundCursor);
@@ -31,7 +21,7 @@ bool CursorUp(GameState& state) {
 }
 
 bool CursorDown(GameState& state) {
-    if (!state.down || state.downLatch || state.confirm || state.titleCursor == ItemQuit) return false;
+    if (!state.down || state.downLatch || state.confirm || state.titleCursor == TitleItemQuit) return false;
     state.downLatch = true;
     state.titleCursor += 1;
     PlaySegment(state, SoundCursor);
@@ -45,7 +35,7 @@ void StartPadConfiguration(GameState& state) {
         PlaySegment(state, SoundRefusal);
         return;
     }
-    state.titleStep = StepCaptureFirst;
+    state.titleStep = TitleStepCaptureConfirm;
     PlaySegment(state, SoundCursor);
     state.blinkTimer = 0.5;
     // The press that chose the item may be a controller button; it must be
@@ -54,7 +44,7 @@ void StartPadConfiguration(GameState& state) {
 }
 
 void ToggleDisplayMode(GameState& state) {
-    state.titleStep = StepNotice;
+    state.titleStep = TitleStepNotice;
     PlaySegment(state, SoundDecision);
     state.fullscreenSetting = state.fullscreenSetting == 0 ? 1 : 0;
     // The new mode takes effect at the next start. A file that cannot be
@@ -64,25 +54,25 @@ void ToggleDisplayMode(GameState& state) {
 
 void Choose(GameState& state) {
     switch (state.titleCursor) {
-        case ItemStart:
+        case TitleItemStart:
             state.nextScene = SceneCategory;
             state.fadePhase = FadeOut;
             PlaySegment(state, SoundDecision);
             state.categoryCursor = 0;
             break;
-        case ItemEditor:
+        case TitleItemEditor:
             state.nextScene = SceneEditor;
             state.fadePhase = FadeOut;
             PlaySegment(state, SoundDecision);
             ResetEditor(state);
             break;
-        case ItemPadConfiguration:
+        case TitleItemPadConfiguration:
             StartPadConfiguration(state);
             break;
-        case ItemDisplayMode:
+        case TitleItemDisplayMode:
             ToggleDisplayMode(state);
             break;
-        case ItemQuit:
+        case TitleItemQuit:
             // No sound and no fade: the window closes and the main loop ends.
             PostWindowMessage(state, MessageClose);
             break;
@@ -95,11 +85,11 @@ void Choose(GameState& state) {
 
 void UpdateTitle(GameState& state) {
     // 1. and 2. The cursor, in the menu only.
-    if (state.titleStep == StepMenu) CursorUp(state);
-    if (state.titleStep == StepMenu) CursorDown(state);
+    if (state.titleStep == TitleStepMenu) CursorUp(state);
+    if (state.titleStep == TitleStepMenu) CursorDown(state);
 
     // 3. Confirm, in the menu only.
-    if (state.titleStep == StepMenu && state.confirm && !state.confirmLatch) {
+    if (state.titleStep == TitleStepMenu && state.confirm && !state.confirmLatch) {
         state.confirmLatch = true;
         Choose(state);
     }
@@ -107,8 +97,8 @@ void UpdateTitle(GameState& state) {
     // 4. The display-mode notice: confirm does nothing here, so the setting
     // toggles again only after the cursor has moved away and back. Either
     // accepted move ends the notice.
-    if (state.titleStep == StepNotice) {
-        if (CursorUp(state)) state.titleStep = StepMenu;
-        if (CursorDown(state)) state.titleStep = StepMenu;
+    if (state.titleStep == TitleStepNotice) {
+        if (CursorUp(state)) state.titleStep = TitleStepMenu;
+        if (CursorDown(state)) state.titleStep = TitleStepMenu;
     }
 }

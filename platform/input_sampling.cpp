@@ -30,7 +30,7 @@ void ReadController(GameState& state) {
     state.cancel = ButtonDown(js, state.ButtonMap[1]);
     state.pause = ButtonDown(js, state.ButtonMap[2]);
     bool anyDown = AnyCaptureButtonDown(js);
-    if (state.scene == SceneTitle && state.titleStep >= 2 && state.titleStep <= 8 && !state.padCaptureLatch &&
+    if (state.scene == SceneTitle && IsPadCaptureStep(state.titleStep) && !state.padCaptureLatch &&
         anyDown) {
         CapturePadButtons(state, js);
     }

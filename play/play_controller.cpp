@@ -39,9 +39,17 @@ void UpdateAxis(GameState& state, bool forward, bool& forwardLatch, bool backwar
     }
 }
 
+// The picture is complete: the cleared sequence starts at once.
+void EnterCleared(GameState& state) {
+    state.scene = SceneCleared;
+    state.clearTimer = 0;
+    state.clearBannerTimer = 0;
+    PlaySegment(state, SoundSolved);
+}
+
 // A fill: in category 0 a cell outside the picture is a mistake instead.
 void Fill(GameState& state, int& cell, int x, int y) {
-    if (state.category == 0 && state.solution[x][y] != 1) {
+    if (state.category == CategoryFirst && state.solution[x][y] != 1) {
         cell = MarkCrossed;
         state.dragMode = DragCross;
         state.mistakes += 1;
@@ -51,9 +59,13 @@ void Fill(GameState& state, int& cell, int x, int y) {
     }
     cell = MarkFilled;
     state.dragMode = DragFill;
-    CheckSolved(state);
-    // A solving fill is heard as the solved sound alone.
-    if (state.scene == ScenePlay) PlaySegment(state, SoundFill);
+    // A solving fill is heard as the solved sound alone; a fill in the update
+    // that failed the puzzle is not heard at all.
+    if (IsSolved(state)) {
+        EnterCleared(state);
+    } else if (state.scene == ScenePlay) {
+        PlaySegment(state, SoundFill);
+    }
 }
 
 void Cross(GameState& state, int& cell) {
@@ -64,8 +76,11 @@ void Cross(GameState& state, int& cell) {
 void Erase(GameState& state, int& cell) {
     cell = MarkEmpty;
     // Erasing a wrongly filled cell can complete the picture.
-    CheckSolved(state);
-    if (state.scene == ScenePlay) PlaySegment(state, SoundErase);
+    if (IsSolved(state)) {
+        EnterCleared(state);
+    } else if (state.scene == ScenePlay) {
+        PlaySegment(state, SoundErase);
+    }
 }
 
 // Step 7: confirm fills or erases, cancel crosses or erases. A press chooses the
@@ -111,7 +126,7 @@ void MarkCell(GameState& state) {
 }  // namespace
 
 void UpdatePlay(GameState& state) {
-    const int last = 5 * (state.sizeClass + 1) - 1;
+    const int last = SideOf(state.sizeClass) - 1;
 
     // 1. Clocks. The two animation clocks are single-precision, as the screens expect.
     if (state.introTimer < IntroLength) state.introTimer = static_cast<float>(state.introTimer + state.dt);

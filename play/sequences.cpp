@@ -51,7 +51,7 @@ void UpdateCleared(GameState& state) {
         // The choice comes from the menus; a slot outside the table is not recorded.
         if (state.category >= 0 && state.category < CategoryCount && state.puzzleIndex >= 0 &&
             state.puzzleIndex < PuzzlesPerCategory) {
-            state.puzzleState[state.category][state.puzzleIndex] = 1;
+            state.puzzleState[state.category][state.puzzleIndex] = ProgressCleared;
         }
     }
     // 3. The banner's entrance.

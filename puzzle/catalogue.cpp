@@ -1,6 +1,6 @@
 // LoadPuzzle: turns the current choice (category, puzzleIndex) into the loaded
 // puzzle, from the built-in catalogue or a user file, and starts a fresh play
-// state. The select screen calls it 20 times a frame, so it stays a plain copy.
+// state; and the miniatures of the puzzle grid, loaded the same way.
 #include "puzzle/catalogue.h"
 
 #include <cstring>
@@ -44,8 +44,8 @@ void LoadPuzzle(GameState& state) {
     const int category = state.category;
     const int index = state.puzzleIndex;
     const bool validIndex = index >= 0 && index < PuzzlesPerCategory;
-    if (category == 0 || category == 1) {
-        state.setterIcon = category == 0 ? 1 : 2;
+    if (category == CategoryFirst || category == CategorySecond) {
+        state.setterIcon = category == CategoryFirst ? 1 : 2;
         if (validIndex) {
             const CatalogueRecord& record = BuiltInPuzzle(category, index);
             state.sizeClass = record.sizeClass;
@@ -62,8 +62,22 @@ void LoadPuzzle(GameState& state) {
     // so for category 2 the empty scratch record goes in first and the reader
     // then overwrites it with what the file holds.
     CopyScratch(state, scratch);
-    if (category == 2 && validIndex) ReadUserPuzzle(state, index);
+    if (category == CategoryUser && validIndex) ReadUserPuzzle(state, index);
 
     // 6. The clues.
     ComputeClues(state);
+}
+
+void RefreshPreviews(GameState& state) {
+    const int kept = state.puzzleIndex;
+    for (int p = 0; p < PuzzlesPerCategory; ++p) {
+        state.puzzleIndex = p;
+        LoadPuzzle(state);
+        PuzzlePreview& preview = state.previews[p];
+        preview.sizeClass = state.sizeClass;
+        for (int x = 0; x < GridSize; ++x) {
+            for (int y = 0; y < GridSize; ++y) preview.cells[x][y] = state.solution[x][y] == 1 ? 1 : 0;
+        }
+    }
+    state.puzzleIndex = kept;
 }

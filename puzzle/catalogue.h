@@ -5,5 +5,10 @@
 #include "core/game_state.h"
 
 // Loads puzzle puzzleIndex of category into the puzzle fields and resets the
-// play state. Cheap: the puzzle-select screen calls it 20 times a frame.
+// play state.
 void LoadPuzzle(GameState& state);
+
+// Called by the scene machine when the puzzle grid is entered: loads every
+// puzzle of category in turn into previews (user files are read here, once),
+// leaving the last one loaded and puzzleIndex as it was.
+void RefreshPreviews(GameState& state);

@@ -18,7 +18,7 @@ struct CatalogueRecord {
     std::string_view subject;                         // what the picture shows, for tools and tests
     std::array<std::string_view, GridSize> rows{};    // n rows of n cells, '#' filled, '.' empty
 
-    constexpr int Size() const { return 5 * (sizeClass + 1); }
+    constexpr int Size() const { return SideOf(sizeClass); }
     constexpr bool Filled(int x, int y) const { return rows[y][x] == '#'; }
 };
 

@@ -130,20 +130,15 @@ Nonogram NonogramFromPicture(const int (&picture)[GridSize][GridSize], int size)
     for (int a = 0; a < size; ++a) {
         LineClue& row = puzzle.rows[a];
         LineClue& column = puzzle.columns[a];
-        for (int b = 0; b < size; ++b) {
-            // Row a read left to right, column a read top to bottom.
-            if (picture[b][a] == 1 && (b == 0 || picture[b - 1][a] != 1)) row.runs[row.count++] = 0;
-            if (picture[b][a] == 1) row.runs[row.count - 1] += 1;
-            if (picture[a][b] == 1 && (b == 0 || picture[a][b - 1] != 1)) column.runs[column.count++] = 0;
-            if (picture[a][b] == 1) column.runs[column.count - 1] += 1;
-        }
+        row = LineRuns(&picture[0][a], size, GridSize);  // read left to right
+        column = LineRuns(&picture[a][0], size, 1);      // read top to bottom
     }
     return puzzle;
 }
 
 Nonogram NonogramFromState(const GameState& state) {
     Nonogram puzzle;
-    puzzle.size = 5 * (state.sizeClass + 1);
+    puzzle.size = SideOf(state.sizeClass);
     for (int a = 0; a < GridSize; ++a) {
         LineClue& row = puzzle.rows[a];
         LineClue& column = puzzle.columns[a];

@@ -6,12 +6,7 @@
 #include <cstdint>
 
 #include "core/game_state.h"
-
-// The runs of one line in reading order (left to right, top to bottom).
-struct LineClue {
-    int count = 0;             // number of runs, 0..MaxRuns
-    int runs[MaxRuns] = {};    // run lengths, 1..GridSize
-};
+#include "puzzle/puzzle_model.h"
 
 // A puzzle as the solver sees it: only its size and its clues.
 struct Nonogram {
@@ -47,7 +42,7 @@ LineSolveResult SolveByLines(const Nonogram& puzzle);
 Nonogram NonogramFromPicture(const int (&picture)[GridSize][GridSize], int size);
 
 // The clues of the loaded puzzle, read from rowClues and columnClues (whose
-// entry 0 is the run at the far end) for a board of 5 * (sizeClass + 1) cells.
+// entry 0 is the run at the far end) for a board of SideOf(sizeClass) cells.
 Nonogram NonogramFromState(const GameState& state);
 
 // True when the solver fixed every cell and the result is the picture.

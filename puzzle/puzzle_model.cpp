@@ -1,10 +1,21 @@
-// The puzzle model's three operations. Grids are [x][y]; clue entry 0 is the run
+// The puzzle model's operations. Grids are [x][y]; clue entry 0 is the run
 // nearest the right end of a row or the bottom of a column.
 #include "puzzle/puzzle_model.h"
 
 #include <cstring>
 
-#include "platform/platform.h"
+LineClue LineRuns(const int32_t* first, int length, int stride) {
+    LineClue clue;
+    bool inRun = false;
+    for (int i = 0; i < length; ++i) {
+        const bool filled = first[i * stride] == 1;
+        // A line of 20 cells holds at most ten runs; the bound only says so.
+        if (filled && !inRun && clue.count < MaxRuns) clue.runs[clue.count++] = 0;
+        if (filled && clue.count > 0) clue.runs[clue.count - 1] += 1;
+        inRun = filled;
+    }
+    return clue;
+}
 
 void ClearPuzzle(GameState& state) {
     std::memset(state.solution, 0, sizeof state.solution);
@@ -16,39 +27,21 @@ void ClearPuzzle(GameState& state) {
 void ComputeClues(GameState& state) {
     std::memset(state.rowClues, 0, sizeof state.rowClues);
     std::memset(state.columnClues, 0, sizeof state.columnClues);
-    // A line of 20 cells holds at most ten runs, and k reaches 10 only after the
-    // last cell, so no eleventh entry is written; the k < MaxRuns tests only say so.
-    for (int y = 0; y < GridSize; ++y) {
-        int k = 0;
-        for (int x = GridSize - 1; x >= 0; --x) {
-            if (state.solution[x][y] == 1) {
-                if (k < MaxRuns) state.rowClues[k][y] += 1;
-            } else if (k < MaxRuns && state.rowClues[k][y] != 0) {
-                k += 1;
-            }
-        }
-    }
-    for (int x = 0; x < GridSize; ++x) {
-        int k = 0;
-        for (int y = GridSize - 1; y >= 0; --y) {
-            if (state.solution[x][y] == 1) {
-                if (k < MaxRuns) state.columnClues[x][k] += 1;
-            } else if (k < MaxRuns && state.columnClues[x][k] != 0) {
-                k += 1;
-            }
-        }
+    // The tables count from the far end of each line: entry 0 is the last run.
+    for (int a = 0; a < GridSize; ++a) {
+        const LineClue row = LineRuns(&state.solution[0][a], GridSize, GridSize);
+        const LineClue column = LineRuns(&state.solution[a][0], GridSize, 1);
+        for (int k = 0; k < row.count; ++k) state.rowClues[k][a] = row.runs[row.count - 1 - k];
+        for (int k = 0; k < column.count; ++k) state.columnClues[a][k] = column.runs[column.count - 1 - k];
     }
 }
 
-void CheckSolved(GameState& state) {
+bool IsSolved(const GameState& state) {
     for (int x = 0; x < GridSize; ++x) {
         for (int y = 0; y < GridSize; ++y) {
-            bool filled = state.marks[x][y] == MarkFilled;
-            if ((state.solution[x][y] == 1) != filled) return;
+            const bool filled = state.marks[x][y] == MarkFilled;
+            if ((state.solution[x][y] == 1) != filled) return false;
         }
     }
-    state.scene = SceneCleared;
-    state.clearTimer = 0;
-    state.clearBannerTimer = 0;
-    PlaySegment(state, SoundSolved);
+    return true;
 }

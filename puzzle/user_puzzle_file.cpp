@@ -1,5 +1,6 @@
-// The user puzzle files: their names, the presence test of the category menu,
-// the reader used by LoadPuzzle and the writer used by the editor's save.
+// The user puzzle files: the one decoder of their bytes, their names, the
+// presence test of the category menu, the reader used by LoadPuzzle and the
+// writer used by the editor's save.
 #include "puzzle/user_puzzle_file.h"
 
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -18,43 +20,77 @@ constexpr int TitleOffset = 1;
 constexpr int IconOffset = 11;
 constexpr int CellOffset = 12;
 
-// Opens the file of slot n for reading, or returns null. Only regular files
-// are opened: a directory opens on this platform but reads nothing sensible,
-// and a pipe or device could block the game on a read.
-FILE* OpenUserPuzzle(int n) {
+// Opens path for reading, or returns null. Only regular files are opened: a
+// directory opens on this platform but reads nothing sensible, and a pipe or
+// device could block the game on a read.
+FILE* OpenRegularFile(const std::string& path) {
     std::error_code ec;
-    std::string path = UserPuzzlePath(n);
     if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
     return std::fopen(path.c_str(), "rb");
 }
 
-// Fills bytes with the file's first 62 bytes, leaving 0 where the file ends
-// early. Returns false when the file cannot be read at all.
-bool ReadRecord(int n, uint8_t (&bytes)[UserPuzzleBytes]) {
-    FILE* file = OpenUserPuzzle(n);
+// Fills bytes with the file's first 62 bytes and size with how many there
+// were. Returns false when the file cannot be read at all.
+bool ReadRecord(const std::string& path, uint8_t (&bytes)[UserPuzzleBytes], size_t& size) {
+    FILE* file = OpenRegularFile(path);
     if (file == nullptr) return false;
+    size = 0;
     for (uint8_t& b : bytes) {
         int c = std::fgetc(file);
-        if (c == EOF) break;  // the bytes after a short file's end stay 0
+        if (c == EOF) break;
         b = static_cast<uint8_t>(c);
+        size += 1;
     }
+    // A read error part-way (a failing disk, say) gives no trustworthy bytes
+    // at all, so the file is treated as missing.
     bool failed = std::ferror(file) != 0;
     std::fclose(file);
-    if (failed) {
-        // A read error part-way (a failing disk, say) gives no trustworthy
-        // bytes at all, so the slot is treated as missing.
-        for (uint8_t& b : bytes) b = 0;
-        return false;
-    }
-    return true;
+    return !failed;
 }
 
 // Cell i is column i mod 20 of row i div 20, and bit i mod 8 of byte 12 + i div 8.
-bool CellBit(const uint8_t (&bytes)[UserPuzzleBytes], int i) {
-    return ((bytes[CellOffset + i / 8] >> (i % 8)) & 1) != 0;
+bool CellBit(const uint8_t* bytes, size_t size, int i) {
+    const size_t at = static_cast<size_t>(CellOffset + i / 8);
+    return at < size && ((bytes[at] >> (i % 8)) & 1) != 0;
 }
 
+uint8_t ByteAt(const uint8_t* bytes, size_t size, size_t at) { return at < size ? bytes[at] : 0; }
+
 }  // namespace
+
+UserPuzzle DecodeUserPuzzle(const uint8_t* bytes, size_t size) {
+    UserPuzzle puzzle;
+    // 1. The size class, 3 for anything larger.
+    const uint8_t stored = ByteAt(bytes, size, SizeOffset);
+    puzzle.sizeClass = stored > 3 ? 3 : stored;
+    // 2. The title and 3. the setter icon, as stored: they only pick places in
+    // the atlas.
+    for (int i = 0; i < TitleLength; ++i) puzzle.title[i] = ByteAt(bytes, size, static_cast<size_t>(TitleOffset + i));
+    puzzle.setterIcon = ByteAt(bytes, size, IconOffset);
+    // 4. The cells. A filled cell outside the square of the size class could
+    // never be reached in play and would make the puzzle unsolvable, so it is
+    // dropped.
+    const int side = SideOf(puzzle.sizeClass);
+    for (int i = 0; i < CellCount; ++i) {
+        if (!CellBit(bytes, size, i)) continue;
+        const int x = i % GridSize;
+        const int y = i / GridSize;
+        if (x < side && y < side) {
+            puzzle.picture[x][y] = 1;
+        } else {
+            puzzle.filledOutside += 1;
+        }
+    }
+    return puzzle;
+}
+
+bool ReadUserPuzzleFile(const std::string& path, UserPuzzle& out) {
+    uint8_t bytes[UserPuzzleBytes] = {};
+    size_t size = 0;
+    if (!ReadRecord(path, bytes, size)) return false;
+    out = DecodeUserPuzzle(bytes, size);
+    return true;
+}
 
 std::string UserPuzzlePath(int n) {
     char name[32];
@@ -63,40 +99,24 @@ std::string UserPuzzlePath(int n) {
 }
 
 bool UserPuzzleExists(int n) {
-    FILE* file = OpenUserPuzzle(n);
+    FILE* file = OpenRegularFile(UserPuzzlePath(n));
     if (file == nullptr) return false;
     std::fclose(file);
     return true;
 }
 
 void ReadUserPuzzle(GameState& state, int n) {
-    // 1. An empty picture and ten glyph codes 0, kept when nothing can be read.
-    int32_t cells[CellCount] = {};
-    int32_t glyphs[TitleLength] = {};
-    uint8_t bytes[UserPuzzleBytes] = {};
-
-    // 2. The file's 62 bytes; a short file's missing bytes read as 0.
-    if (ReadRecord(n, bytes)) {
-        // 3. The size class, 3 for anything larger.
-        state.sizeClass = bytes[SizeOffset] > 3 ? 3 : bytes[SizeOffset];
-        // 4. The title and 5. the setter icon, as stored: they only pick
-        // places in the atlas.
-        for (int i = 0; i < TitleLength; ++i) glyphs[i] = bytes[TitleOffset + i];
-        state.setterIcon = bytes[IconOffset];
-        // 6. The cells. A filled cell outside the square of the size class
-        // could never be reached in play and would make the puzzle unsolvable,
-        // so it is dropped.
-        int side = 5 * (state.sizeClass + 1);
-        for (int i = 0; i < CellCount; ++i) {
-            int x = i % GridSize;
-            int y = i / GridSize;
-            cells[i] = (x < side && y < side && CellBit(bytes, i)) ? 1 : 0;
-        }
+    // An empty picture and ten glyph codes 0 when nothing can be read; the
+    // size class and the setter icon then keep their values.
+    UserPuzzle puzzle;
+    if (ReadUserPuzzleFile(UserPuzzlePath(n), puzzle)) {
+        state.sizeClass = puzzle.sizeClass;
+        state.setterIcon = puzzle.setterIcon;
+    } else {
+        puzzle = UserPuzzle{};
     }
-
-    // 7. Into the loaded puzzle.
-    for (int i = 0; i < CellCount; ++i) state.solution[i % GridSize][i / GridSize] = cells[i];
-    for (int i = 0; i < TitleLength; ++i) state.titleGlyphs[i] = glyphs[i];
+    std::memcpy(state.solution, puzzle.picture, sizeof state.solution);
+    std::memcpy(state.titleGlyphs, puzzle.title, sizeof state.titleGlyphs);
 }
 
 bool WriteUserPuzzle(const GameState& state, int n) {

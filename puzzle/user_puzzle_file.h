@@ -3,11 +3,32 @@
 // The files are shared between players, so reading trusts none of their bytes.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "core/game_state.h"
 
 constexpr int UserPuzzleBytes = 62;  // the size of every file the editor writes
+
+// A user puzzle as the game plays it.
+struct UserPuzzle {
+    int32_t sizeClass = 0;                     // 0..3
+    int32_t title[TitleLength] = {};           // glyph codes, as stored
+    int32_t setterIcon = 0;                    // as stored
+    int32_t picture[GridSize][GridSize] = {};  // [x][y], 1 filled, inside the square only
+    int filledOutside = 0;                     // filled cells beyond the square, dropped
+};
+
+// The one decoder of the file's bytes, with the game's rules for odd files:
+// missing bytes of a short file (even an empty one) read as 0, a size class
+// above 3 reads as 3, bytes after the 62nd are ignored and filled cells outside
+// the square of the size class are dropped (and counted).
+UserPuzzle DecodeUserPuzzle(const uint8_t* bytes, size_t size);
+
+// Reads and decodes the file at path. False when it is not a regular file or
+// cannot be read; out is then left alone.
+bool ReadUserPuzzleFile(const std::string& path, UserPuzzle& out);
 
 // The file name of slot n, 0..19: "edit/1.logic" .. "edit/20.logic".
 std::string UserPuzzlePath(int n);
@@ -18,10 +39,9 @@ std::string UserPuzzlePath(int n);
 bool UserPuzzleExists(int n);
 
 // Reads slot n into sizeClass, titleGlyphs, setterIcon and all 400 cells of
-// solution. Missing bytes of a short file read as 0, a size class above 3 reads
-// as 3, bytes after the 62nd are ignored and filled cells outside the square of
-// the size class are dropped. When the file cannot be read, solution is empty,
-// the ten glyph codes are 0, and sizeClass and setterIcon keep their values.
+// solution, decoded by DecodeUserPuzzle. When the file cannot be read, solution
+// is empty, the ten glyph codes are 0, and sizeClass and setterIcon keep their
+// values.
 void ReadUserPuzzle(GameState& state, int n);
 
 // Writes sizeClass, titleGlyphs, setterIcon and the marks canvas to slot n,

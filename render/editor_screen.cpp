@@ -17,7 +17,7 @@ constexpr int CursorStep[5] = {80, 32, 0, 0, 160};
 // Step 10, row 0: the canvas of size class s with its top-left corner chosen so
 // that every size is centred on (320, 256).
 void DrawCanvas(GameState& state, int s, int fade) {
-    const int n = 5 * (s + 1);
+    const int n = SideOf(s);
     const int cx = 280 - 40 * s;
     const int cy = 216 - 40 * s;
     DrawAtlas(state, EditorGrids(s), cx, cy, fade);

@@ -4,7 +4,6 @@
 #include "render/menu_screens.h"
 
 #include "platform/draw.h"
-#include "puzzle/catalogue.h"
 #include "render/frame_renderer.h"
 
 namespace {
@@ -12,7 +11,7 @@ namespace {
 // The texts, in the order they are drawn.
 constexpr const char* VersionText = "Ver 0.50";
 constexpr const char* NoteText = "（注）このゲームはVeldmoorの作品を元とした二次同人ゲームです。";
-constexpr const char* TitleDescriptions[5] = {
+constexpr const char* TitleDescriptions[TitleItemCount] = {
     "ゲームを開始します",
     "問題を作成します",
     "パッドのコンフィグをします",
@@ -22,16 +21,13 @@ constexpr const char* TitleDescriptions[5] = {
 constexpr const char* WindowModeNotice = "ウィンドウモードに切り替えました";
 constexpr const char* FullscreenNotice = "フルスクリーンモードに切り替えました";
 constexpr const char* NextStartNotice = "（次回起動時から有効です）";
-constexpr const char* CategorySetters[3] = {
+constexpr const char* CategorySetters[CategoryCount] = {
     "ゆずりが出題する問題です。",
     "ちさめが出題する問題です。",
     "霧ヶ原の住人からのお便り問題です。",
 };
 constexpr const char* MistakesShownText = "間違いを３回まで教えてくれます。";
 constexpr const char* MistakesHiddenText = "間違いを教えてくれません。";
-
-// The title step that shows the display-mode notice.
-constexpr int NoticeStep = 9;
 
 void DrawBandRow(GameState& state, int x, int y, int count) {
     for (int i = 0; i < count; ++i) DrawAtlas(state, BandTile, x + 32 * i, y, AlphaBand);
@@ -50,7 +46,7 @@ void DrawPadPanel(GameState& state) {
     DrawAtlas(state, PadCaptions, 400, 404, AlphaOpaque);
     const int xs[3] = {422, 470, 518};
     for (int b = 0; b < 3; ++b) {
-        bool capturing = state.titleStep == 2 + b;
+        bool capturing = state.titleStep == TitleStepCaptureConfirm + b;
         if (capturing && state.blinkTimer <= 0.5) continue;
         DrawAtlas(state, PadDigits(state.ButtonMap[b]), xs[b], 420, AlphaOpaque);
     }
@@ -62,7 +58,7 @@ void DrawTitleScreen(GameState& state) {
     DrawBandRow(state, 384, 0, 8);
     for (int i = 0; i < 9; ++i) {
         DrawAtlas(state, BandTile, 352 + 32 * i, 368, AlphaBand);
-        if (state.titleStep == NoticeStep) DrawAtlas(state, BandTile, 352 + 32 * i, 400, AlphaBand);
+        if (state.titleStep == TitleStepNotice) DrawAtlas(state, BandTile, 352 + 32 * i, 400, AlphaBand);
     }
     DrawBandRow(state, 64, 448, 16);
     // 2. and 3. Heading and illustration.
@@ -71,7 +67,7 @@ void DrawTitleScreen(GameState& state) {
     DrawAtlas(state, TitleMenuImage, 380, 164, fade);
     DrawAtlas(state, MenuCursor, 340, 184 + 40 * state.titleCursor, fade);
     // 6. The pad panel during the capture of the pad configuration.
-    if (state.titleStep >= 2 && state.titleStep <= 8) DrawPadPanel(state);
+    if (IsPadCaptureStep(state.titleStep)) DrawPadPanel(state);
 }
 
 void DrawCategoryScreen(GameState& state) {
@@ -88,26 +84,21 @@ void DrawCategoryScreen(GameState& state) {
     DrawAtlas(state, MenuCursor, 340, 184 + 40 * state.categoryCursor, fade);
 }
 
-// Step 3 of the puzzle grid: every puzzle of the category is loaded to draw the
-// picture of each cleared one at 3 pixels a cell, centred on its card. The
-// loads overwrite the puzzle fields; only puzzleIndex is given back, and the
-// chosen puzzle is loaded again when play begins.
+// Step 3 of the puzzle grid: the picture of each cleared puzzle at 3 pixels a
+// cell, centred on its card, from the miniatures loaded when the grid was entered.
 void DrawPreviews(GameState& state, int fade) {
-    const int kept = state.puzzleIndex;
     for (int p = 0; p < PuzzlesPerCategory; ++p) {
-        state.puzzleIndex = p;
-        LoadPuzzle(state);
-        if (state.puzzleState[state.category][p] != 1) continue;
-        const double d = 7.5 * state.sizeClass;
+        if (state.puzzleState[state.category][p] != ProgressCleared) continue;
+        const PuzzlePreview& preview = state.previews[p];
+        const double d = 7.5 * preview.sizeClass;
         const double left = 96.5 + 112 * (p % 5) - d;
         const double top = 104.5 + 96 * (p / 5) - d;
         for (int x = 0; x < GridSize; ++x) {
             for (int y = 0; y < GridSize; ++y) {
-                if (state.solution[x][y] == 1) DrawAtlas(state, PreviewDot, left + 3 * x, top + 3 * y, fade);
+                if (preview.cells[x][y] == 1) DrawAtlas(state, PreviewDot, left + 3 * x, top + 3 * y, fade);
             }
         }
     }
-    state.puzzleIndex = kept;
 }
 
 void DrawPuzzleSelectScreen(GameState& state) {
@@ -137,12 +128,12 @@ void DrawSharedTexts(GameState& state) {
 
 void DrawTitleTexts(GameState& state) {
     DrawSharedTexts(state);
-    const bool notice = state.titleStep == NoticeStep;
+    const bool notice = state.titleStep == TitleStepNotice;
     const char* line = nullptr;
-    if (state.titleCursor == 3 && notice) {
+    if (state.titleCursor == TitleItemDisplayMode && notice) {
         if (state.fullscreenSetting == 0) line = WindowModeNotice;
         if (state.fullscreenSetting == 1) line = FullscreenNotice;
-    } else if (state.titleCursor >= 0 && state.titleCursor < 5) {
+    } else if (state.titleCursor >= 0 && state.titleCursor < TitleItemCount) {
         line = TitleDescriptions[state.titleCursor];
     }
     if (line != nullptr) DrawScreenText(state, line, 360, 376);
@@ -153,9 +144,9 @@ void DrawTitleTexts(GameState& state) {
 void DrawCategoryTexts(GameState& state) {
     DrawSharedTexts(state);
     const int c = state.categoryCursor;
-    if (c >= 0 && c < 3) DrawScreenText(state, CategorySetters[c], 360, 344);
-    if (c == 0) DrawScreenText(state, MistakesShownText, 360, 376);
-    if (c == 1 || c == 2) DrawScreenText(state, MistakesHiddenText, 360, 376);
+    if (c >= 0 && c < CategoryCount) DrawScreenText(state, CategorySetters[c], 360, 344);
+    if (c == CategoryFirst) DrawScreenText(state, MistakesShownText, 360, 376);
+    if (c == CategorySecond || c == CategoryUser) DrawScreenText(state, MistakesHiddenText, 360, 376);
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ int MascotFrame(const GameState& state) {
 
 void DrawPlayScreen(GameState& state) {
     const int s = SizeClassOf(state);
-    const int n = 5 * (s + 1);
+    const int n = SideOf(s);
     const BoardGeometry& g = Geometries[s];
     const int fade = FadeAlpha(state);
     const int highlight = AlphaFromDouble(0.75 * state.fadeLevel);

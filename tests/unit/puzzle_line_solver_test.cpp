@@ -112,8 +112,7 @@ TEST(SolverInputTest, UserFileBytesFollowTheFileLayout) {
     bytes[61] = 0x80;  // cell 399: (19, 19)
     bytes.push_back(0xFF);  // bytes after the 62nd are ignored
     PuzzleInput input;
-    std::string error;
-    ASSERT_TRUE(ParseUserPuzzleBytes(bytes, input, error));
+    ParseUserPuzzleBytes(bytes, input);
     EXPECT_EQ(input.size, 20);
     EXPECT_EQ(input.title[0], 24);
     EXPECT_EQ(input.setterIcon, 14);
@@ -126,13 +125,18 @@ TEST(SolverInputTest, UserFileBytesFollowTheFileLayout) {
 
     // A 5 by 5 file with a cell beyond its square: counted, not drawn.
     bytes[0] = 0;
-    ASSERT_TRUE(ParseUserPuzzleBytes(bytes, input, error));
+    ParseUserPuzzleBytes(bytes, input);
     EXPECT_EQ(input.size, 5);
     EXPECT_EQ(input.filledOutside, 2);  // (7, 0) and (19, 19)
 
-    bytes.resize(61);
-    EXPECT_FALSE(ParseUserPuzzleBytes(bytes, input, error));
-    EXPECT_NE(error.find("62"), std::string::npos);
+    // A file of one byte is what the game plays: an empty puzzle of that size.
+    bytes.resize(1);
+    bytes[0] = 2;
+    ParseUserPuzzleBytes(bytes, input);
+    EXPECT_EQ(input.size, 15);
+    EXPECT_EQ(input.fileBytes, 1u);
+    EXPECT_EQ(input.picture[0][0], 0);
+    EXPECT_EQ(input.setterIcon, 0);
 }
 
 TEST(SolverInputTest, TextArtMustBeASquareOfHashesAndDots) {

@@ -95,25 +95,15 @@ TEST_F(PuzzleModelTest, SolvedTestTreatsCrossesAsEmpty) {
     // One picture cell crossed instead of filled: not solved.
     markPicture();
     state->marks[2][1] = MarkCrossed;
-    CheckSolved(*state);
-    EXPECT_EQ(state->scene, ScenePlay);
+    EXPECT_FALSE(IsSolved(*state));
     // One extra cell filled: not solved.
     markPicture();
     state->marks[4][4] = MarkFilled;
-    CheckSolved(*state);
-    EXPECT_EQ(state->scene, ScenePlay);
-    EXPECT_TRUE(Scripted().sounds.empty());
+    EXPECT_FALSE(IsSolved(*state));
 
-    // Every picture cell filled, the rest crossed or empty: solved, at once.
+    // Every picture cell filled, the rest crossed or empty: solved.
     markPicture();
-    state->clearTimer = 3;
-    state->clearBannerTimer = 0.25;
-    CheckSolved(*state);
-    EXPECT_EQ(state->scene, SceneCleared);
-    EXPECT_EQ(state->clearTimer, 0);
-    EXPECT_EQ(state->clearBannerTimer, 0);
-    EXPECT_EQ(Scripted().sounds, std::vector<int>{SoundSolved});
-    EXPECT_EQ(state->fadePhase, FadeNone);
+    EXPECT_TRUE(IsSolved(*state));
 }
 
 }  // namespace

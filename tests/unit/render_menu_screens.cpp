@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "puzzle/catalogue.h"
 #include "puzzle/user_puzzle_file.h"
 #include "tests/unit/render_draw_log.h"
 
@@ -181,6 +182,7 @@ TEST_F(MenuScreenTest, PreviewsOfClearedPuzzlesAreCentredOnTheirCards) {
     state->puzzleState[2][7] = 0;
     state->puzzleState[2][19] = 1;
     state->fadeLevel = 140;
+    RefreshPreviews(*state);  // as on entering the grid
     Frame();
     auto dots = DrawsOf(PreviewDot);
     ASSERT_EQ(dots.size(), 25u + 400u);

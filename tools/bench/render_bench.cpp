@@ -87,12 +87,13 @@ void TitleAtRest(benchmark::State& bench, bool rasterise) {
 }
 
 // The user category's puzzle grid with all 20 slots cleared 20 by 20 puzzles:
-// 20 file reads and 8,000 preview dots a frame.
+// 8,000 preview dots a frame.
 void PuzzleGridAllCleared(benchmark::State& bench, bool rasterise) {
     HoldKeys(false);
     AtRest(*game, ScenePuzzleSelect);
     game->category = 2;
     for (int p = 0; p < PuzzlesPerCategory; ++p) game->puzzleState[2][p] = 1;
+    RefreshPreviews(*game);  // as on entering the grid
     RunFrames(bench, rasterise);
 }
 

@@ -86,6 +86,15 @@ const std::map<std::string, int>& Enumerators() {
         {"MarkEmpty", MarkEmpty}, {"MarkFilled", MarkFilled}, {"MarkCrossed", MarkCrossed},
         {"DragFill", DragFill}, {"DragCross", DragCross}, {"DragErase", DragErase},
         {"BlankGlyph", BlankGlyph}, {"MistakeLimit", MistakeLimit},
+        {"TitleStepMenu", TitleStepMenu}, {"TitleStepCaptureConfirm", TitleStepCaptureConfirm},
+        {"TitleStepCaptureCancel", TitleStepCaptureCancel}, {"TitleStepCapturePause", TitleStepCapturePause},
+        {"TitleStepCaptureEnd", TitleStepCaptureEnd}, {"TitleStepNotice", TitleStepNotice},
+        {"TitleItemStart", TitleItemStart}, {"TitleItemEditor", TitleItemEditor},
+        {"TitleItemPadConfiguration", TitleItemPadConfiguration}, {"TitleItemDisplayMode", TitleItemDisplayMode},
+        {"TitleItemQuit", TitleItemQuit},
+        {"CategoryFirst", CategoryFirst}, {"CategorySecond", CategorySecond}, {"CategoryUser", CategoryUser},
+        {"ProgressOpen", ProgressOpen}, {"ProgressCleared", ProgressCleared},
+        {"ProgressFileMissing", ProgressFileMissing},
         {"true", 1}, {"false", 0},
     };
     return names;

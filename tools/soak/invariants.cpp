@@ -39,7 +39,7 @@ std::optional<Violation> CheckScenes(const GameState& s) {
 std::optional<Violation> CheckBoard(const GameState& s) {
     bool onBoard = IsPlayScene(s.scene) || s.scene == SceneEditor;
     if (auto v = OutOfRange("sizeClass", s.sizeClass, 0, 3)) return v;
-    int n = 5 * (s.sizeClass + 1);
+    int n = SideOf(s.sizeClass);
     for (int x = 0; x < GridSize; ++x) {
         for (int y = 0; y < GridSize; ++y) {
             bool inside = x < n && y < n;
@@ -90,14 +90,14 @@ std::optional<Violation> CheckLatches(const GameState& s) {
 std::optional<Violation> CheckProgressAndMenus(const GameState& s) {
     for (int c = 0; c < CategoryCount; ++c) {
         for (int p = 0; p < PuzzleStateWidth; ++p) {
-            int high = p >= PuzzlesPerCategory ? 0 : (c == 2 ? 2 : 1);
+            int high = p >= PuzzlesPerCategory ? 0 : (c == CategoryUser ? ProgressFileMissing : ProgressCleared);
             if (auto v = OutOfRange(Field("puzzleState", c, p), s.puzzleState[c][p], 0, high)) return v;
         }
     }
     if (auto v = OutOfRange("category", s.category, 0, 2)) return v;
     if (auto v = OutOfRange("puzzleIndex", s.puzzleIndex, 0, 19)) return v;
     if (auto v = OutOfRange("titleCursor", s.titleCursor, 0, 4)) return v;
-    if (s.titleStep != 0 && s.titleStep != 9 && (s.titleStep < 2 || s.titleStep > 5)) {
+    if (s.titleStep != TitleStepMenu && s.titleStep != TitleStepNotice && !IsPadCaptureStep(s.titleStep)) {
         return Violation{"titleStep outside 0, 2..5, 9", "expect titleStep == 0"};
     }
     if (auto v = OutOfRange("categoryCursor", s.categoryCursor, 0, 2)) return v;

@@ -74,7 +74,7 @@ void Note(Coverage& c, const GameState& before, const GameState& s) {
         s.editorRow == 4) {
         c.saves += 1;
     }
-    if (before.titleStep == 5 && s.titleStep == 0) c.padCaptures += 1;
+    if (before.titleStep == TitleStepCaptureEnd && s.titleStep == TitleStepMenu) c.padCaptures += 1;
 }
 
 // Writes the script of a failing session; returns its path.

@@ -1,31 +1,23 @@
-// The two input forms of the solver tool. The user file is decoded here from
-// its byte layout rather than through the game's reader, because the game reads
-// user puzzles by slot number from edit/ while the tool takes any path.
+// The two input forms of the solver tool. A user file goes through the game's
+// own decoder, so the tool sees every file as the game would play it.
 #include "tools/solve/puzzle_input.h"
 
 #include <sstream>
 
-bool ParseUserPuzzleBytes(const std::vector<unsigned char>& bytes, PuzzleInput& out, std::string& error) {
-    constexpr size_t FileSize = 62;
-    if (bytes.size() < FileSize) {
-        error = "a user puzzle file has 62 bytes, this one " + std::to_string(bytes.size());
-        return false;
-    }
+#include "puzzle/user_puzzle_file.h"
+
+void ParseUserPuzzleBytes(const std::vector<unsigned char>& bytes, PuzzleInput& out) {
+    const UserPuzzle puzzle = DecodeUserPuzzle(bytes.data(), bytes.size());
     out = PuzzleInput{};
     out.fromUserFile = true;
-    int sizeClass = bytes[0] > 3 ? 3 : bytes[0];
-    out.size = 5 * (sizeClass + 1);
-    for (int i = 0; i < TitleLength; ++i) out.title[i] = bytes[1 + i];
-    out.setterIcon = bytes[11];
-    // Cell i is column i mod 20 of row i div 20, bit i mod 8 of byte 12 + i div 8.
-    for (int i = 0; i < GridSize * GridSize; ++i) {
-        int x = i % GridSize;
-        int y = i / GridSize;
-        if (((bytes[12 + i / 8] >> (i % 8)) & 1) == 0) continue;
-        if (x < out.size && y < out.size) out.picture[x][y] = 1;
-        else out.filledOutside += 1;
+    out.fileBytes = bytes.size();
+    out.size = SideOf(puzzle.sizeClass);
+    for (int i = 0; i < TitleLength; ++i) out.title[i] = puzzle.title[i];
+    out.setterIcon = puzzle.setterIcon;
+    for (int x = 0; x < GridSize; ++x) {
+        for (int y = 0; y < GridSize; ++y) out.picture[x][y] = puzzle.picture[x][y];
     }
-    return true;
+    out.filledOutside = puzzle.filledOutside;
 }
 
 bool ParseTextArt(const std::string& text, PuzzleInput& out, std::string& error) {

@@ -14,12 +14,13 @@ struct PuzzleInput {
     int title[TitleLength] = {};              // user files only
     int setterIcon = 0;                       // user files only
     int filledOutside = 0;                    // user files: filled cells beyond the square, dropped
+    size_t fileBytes = 0;                     // user files: the file's length
 };
 
-// Parses the 62 bytes of a user puzzle file. A size class above 3 counts as 3,
-// as the game reads it; bytes after the 62nd are ignored. False with a reason
-// when the data is shorter than 62 bytes.
-bool ParseUserPuzzleBytes(const std::vector<unsigned char>& bytes, PuzzleInput& out, std::string& error);
+// Decodes a user puzzle file exactly as the game does (DecodeUserPuzzle): a
+// short file's missing bytes read as 0, a size class above 3 as 3, bytes after
+// the 62nd are ignored. Every file the game can play is accepted.
+void ParseUserPuzzleBytes(const std::vector<unsigned char>& bytes, PuzzleInput& out);
 
 // Parses text art: blank lines are skipped, every other line is one row of '#'
 // and '.', and the rows must form a square of 1 to 20 cells a side.

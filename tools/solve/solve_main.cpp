@@ -1,14 +1,17 @@
 // tesseram-solve FILE: prints the clues of a puzzle, whether line logic alone
 // solves it (which also proves its solution unique), and the solution. FILE is a
 // user puzzle file (name ending in .logic) or text art.
+// A user file is read exactly as the game reads it, short and odd files included.
 // Exit status: 0 solved by line logic, 1 not solved, 2 unreadable input.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "puzzle/line_solver.h"
+#include "puzzle/user_puzzle_file.h"
 #include "tools/solve/puzzle_input.h"
 
 namespace {
@@ -46,8 +49,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string path = argv[1];
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    // Only regular files, as the game reads them: a directory or a pipe is no puzzle.
+    std::error_code ec;
+    std::ifstream file;
+    if (std::filesystem::is_regular_file(path, ec)) file.open(path, std::ios::binary);
+    if (!file.is_open()) {
         std::fprintf(stderr, "tesseram-solve: cannot open %s\n", path.c_str());
         return 2;
     }
@@ -55,12 +61,14 @@ int main(int argc, char** argv) {
 
     // 1. Read the puzzle.
     PuzzleInput input;
-    std::string error;
-    bool ok = EndsWith(path, ".logic") ? ParseUserPuzzleBytes(bytes, input, error)
-                                       : ParseTextArt(std::string(bytes.begin(), bytes.end()), input, error);
-    if (!ok) {
-        std::fprintf(stderr, "tesseram-solve: %s: %s\n", path.c_str(), error.c_str());
-        return 2;
+    if (EndsWith(path, ".logic")) {
+        ParseUserPuzzleBytes(bytes, input);
+    } else {
+        std::string error;
+        if (!ParseTextArt(std::string(bytes.begin(), bytes.end()), input, error)) {
+            std::fprintf(stderr, "tesseram-solve: %s: %s\n", path.c_str(), error.c_str());
+            return 2;
+        }
     }
     const int n = input.size;
     std::printf("puzzle: %s, %d by %d\n", path.c_str(), n, n);
@@ -68,6 +76,10 @@ int main(int argc, char** argv) {
         std::printf("title codes:");
         for (int code : input.title) std::printf(" %d", code);
         std::printf("\nsetter icon: %d\n", input.setterIcon);
+        if (input.fileBytes < static_cast<size_t>(UserPuzzleBytes)) {
+            std::printf("note: the file has %zu of %d bytes; the game reads the missing ones as 0, and so does "
+                        "this solver\n", input.fileBytes, UserPuzzleBytes);
+        }
     }
 
     // 2. The clues.

@@ -1,7 +1,8 @@
 #!/bin/sh
 # test_user_file.sh SOLVER: writes a 62-byte user puzzle file (a 5 by 5 heart
 # titled ねこ with setter icon 3) and checks that the solver reads it from the
-# file layout, solves it by line logic and prints the heart.
+# file layout, solves it by line logic and prints the heart; short files read as
+# the game reads them.
 set -eu
 solver=$1
 work=$(mktemp -d)
@@ -25,8 +26,17 @@ printf '%s\n' "$output" | grep -q "setter icon: 3"
 printf '%s\n' "$output" | grep -q "line logic: solves it"
 expected=$(printf '  .#.#.\n  #####\n  #####\n  .###.\n  ..#..')
 [ "$(printf '%s\n' "$output" | tail -n 5)" = "$expected" ]
-# A file cut short is refused with status 2.
+# A file cut short reads as the game plays it: the missing bytes are 0, so the
+# heart (all in the first 40 bytes) is still there, with a note on the length.
 head -c 40 "$work/1.logic" > "$work/2.logic"
+output=$("$solver" "$work/2.logic")
+printf '%s\n' "$output" | grep -q "the file has 40 of 62 bytes"
+[ "$(printf '%s\n' "$output" | tail -n 5)" = "$expected" ]
+# A 1-byte file of size class 2 is the empty 15 by 15 puzzle the game shows.
+printf '\002' > "$work/3.logic"
+"$solver" "$work/3.logic" | grep -q "15 by 15"
+# A directory is no puzzle file: status 2.
+mkdir "$work/4.logic"
 status=0
-"$solver" "$work/2.logic" 2>/dev/null || status=$?
+"$solver" "$work/4.logic" 2>/dev/null || status=$?
 [ "$status" -eq 2 ]
