@@ -4,7 +4,8 @@
 find_package(benchmark QUIET)
 if(benchmark_FOUND)
   add_executable(tesseram-render-bench tools/bench/render_bench.cpp)
-  target_link_libraries(tesseram-render-bench PRIVATE tesseram_game tesseram_renderer tesseram_scripted
+  target_include_directories(tesseram-render-bench PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(tesseram-render-bench PRIVATE ${GAME_LAYERS} tesseram_renderer tesseram_scripted
     benchmark::benchmark PkgConfig::SDL)
   target_compile_definitions(tesseram-render-bench PRIVATE TESSERAM_ASSET_DIR="${GAME_ASSET_DIR}")
   add_dependencies(tesseram-render-bench game_assets)

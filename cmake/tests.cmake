@@ -2,7 +2,8 @@
 file(GLOB UNIT_TEST_SOURCES CONFIGURE_DEPENDS tests/unit/*.cpp)
 add_executable(tesseram_tests ${UNIT_TEST_SOURCES} tools/replay/field_table.cpp tools/replay/replay.cpp
   tools/soak/invariants.cpp)
-target_link_libraries(tesseram_tests PRIVATE tesseram_game tesseram_renderer tesseram_scripted GTest::gtest_main
+target_include_directories(tesseram_tests PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(tesseram_tests PRIVATE ${GAME_LAYERS} tesseram_renderer tesseram_scripted GTest::gtest_main
   PkgConfig::SDL)
 add_dependencies(tesseram_tests game_assets)
 gtest_discover_tests(tesseram_tests

@@ -1,6 +1,7 @@
-// The one record of all game state, owned by the main loop for the whole run,
+// The one record of all game state, plain data owned by main for the whole run,
 // with the enumerations and constants that every subsystem shares. Each group of
-// fields belongs to one subsystem; the others read it by name.
+// fields belongs to one subsystem; the others read it by name. It holds no
+// platform object: those live in Platform (platform/platform.h).
 #pragma once
 
 #include <cstdint>
@@ -109,15 +110,22 @@ constexpr int SizeClassCount = 4;   // puzzles are 5, 10, 15 or 20 cells a side
 // Cells a side of a puzzle of size class sizeClass (0..3).
 constexpr int SideOf(int sizeClass) { return 5 * (sizeClass + 1); }
 
-// Platform objects. Each implementation of the platform layer defines these
-// structures for itself; the game only holds and passes the pointers.
-struct PlatformWindow;
-struct GraphicsDevice;
-struct AtlasTexture;
-struct TextFont;
-struct JoystickDevice;
-struct SoundEngine;
-struct SoundSegment;
+// What the rules ask of the platform during an update, carried out in order by
+// the application right after it (RunPlatformRequests).
+enum PlatformRequestKind : int32_t {
+    RequestPlaySound = 0,     // PlaySegment(sound)
+    RequestStopAllSound = 1,  // StopAllSound
+    RequestCloseWindow = 2,   // the close request, as the close box sends it
+};
+
+struct PlatformRequest {
+    int32_t kind = RequestPlaySound;  // PlatformRequestKind
+    int32_t sound = 0;                // the sound number of RequestPlaySound
+};
+
+// A frame asks for a handful at most (the pad configuration's capture, three
+// sounds, is the most); the bound only keeps the record a plain array.
+constexpr int MaxPlatformRequests = 32;
 
 // One miniature of the puzzle grid: a puzzle of the category as it loads.
 struct PuzzlePreview {
@@ -206,20 +214,14 @@ struct GameState {
     int32_t editSlot = 0;          // slot the puzzle is saved to, 0..19
 
     // --- Window ---
-    PlatformWindow* mainWindow = nullptr;  // the game window; null once destroyed
-    bool windowActive = false;             // true while the window has the focus
-
-    // --- Graphics ---
-    GraphicsDevice* device = nullptr;       // the renderer and its target
-    TextFont* font = nullptr;               // the one text face, height 16, bold
-    AtlasTexture* atlasTexture = nullptr;   // game/bitmap.png with white made transparent
+    bool windowActive = false;  // true while the window has the focus
 
     // --- Input devices ---
-    JoystickDevice* joystick = nullptr;  // the controller found at start-up, or null
+    bool controllerPresent = false;  // a controller was found at start-up
 
-    // --- Sound ---
-    SoundEngine* performance = nullptr;                // the mixer and synthesizer
-    SoundSegment* segments[SoundCount] = {};           // loaded sounds, null where a file failed
+    // --- Requests to the platform from the current update ---
+    PlatformRequest requests[MaxPlatformRequests] = {};  // in the order asked
+    int32_t requestCount = 0;                             // entries of requests in use
 
     // --- Input state (filled by ReadInput once per frame) ---
     bool left = false;

@@ -4,7 +4,7 @@
 // the setter icon or the slot. The last row leaves, saving or not.
 #include "menus/editor.h"
 
-#include "platform/platform.h"
+#include "play/requests.h"
 #include "puzzle/user_puzzle_file.h"
 
 namespace {
@@ -67,7 +67,7 @@ void HorizontalChoice(GameState& state) {
     if (last == 0) return;
     if (state.editorColumn != 0 && Take(state.left, state.leftLatch)) {
         state.editorColumn -= 1;
-        PlaySegment(state, SoundCursor);
+        PlaySound(state, SoundCursor);
         if (state.editorRow == RowCanvas) {
             EmptyBand(state, state.sizeClass, state.editorColumn);
             state.sizeClass = state.editorColumn;
@@ -75,7 +75,7 @@ void HorizontalChoice(GameState& state) {
     }
     if (state.editorColumn != last && Take(state.right, state.rightLatch)) {
         state.editorColumn += 1;
-        PlaySegment(state, SoundCursor);
+        PlaySound(state, SoundCursor);
         if (state.editorRow == RowCanvas) state.sizeClass = state.editorColumn;
     }
 }
@@ -95,23 +95,23 @@ void Leave(GameState& state) {
     // and stays on the leave row, free to choose another slot or to leave
     // without saving.
     if (state.editorColumn == LeaveSaving && !WriteUserPuzzle(state, state.editSlot)) {
-        PlaySegment(state, SoundRefusal);
+        PlaySound(state, SoundRefusal);
         return;
     }
     state.nextScene = SceneTitle;
     state.fadePhase = FadeOut;
-    PlaySegment(state, SoundDecision);
+    PlaySound(state, SoundDecision);
 }
 
 void UpdateMenu(GameState& state) {
     // 1. Down and 2. up; moving to the first row shows the current size.
     if (state.editorRow != RowLeave && Take(state.down, state.downLatch)) {
-        PlaySegment(state, SoundCursor);
+        PlaySound(state, SoundCursor);
         state.editorRow += 1;
         state.editorColumn = 0;
     }
     if (state.editorRow != RowCanvas && Take(state.up, state.upLatch)) {
-        PlaySegment(state, SoundCursor);
+        PlaySound(state, SoundCursor);
         state.editorRow -= 1;
         state.editorColumn = state.editorRow == RowCanvas ? state.sizeClass : 0;
     }
@@ -121,7 +121,7 @@ void UpdateMenu(GameState& state) {
     if (Take(state.cancel, state.cancelLatch)) {
         state.editorRow = RowLeave;
         state.editorColumn = LeaveWithoutSaving;
-        PlaySegment(state, SoundCursor);
+        PlaySound(state, SoundCursor);
     }
     // 5. Confirm enters the row's working state (from the next update on), or
     // leaves the editor.
@@ -159,12 +159,12 @@ void MoveAxis(bool forward, bool& forwardLatch, bool back, bool& backLatch, int 
 
 void Fill(GameState& state, int32_t& cell) {
     cell = MarkFilled;
-    PlaySegment(state, SoundFill);
+    PlaySound(state, SoundFill);
 }
 
 void Erase(GameState& state, int32_t& cell) {
     cell = MarkEmpty;
-    PlaySegment(state, SoundErase);
+    PlaySound(state, SoundErase);
 }
 
 void UpdateCanvas(GameState& state) {
@@ -202,7 +202,7 @@ void UpdatePicker(GameState& state) {
     if (state.pickerY != 0 && Take(state.up, state.upLatch)) state.pickerY -= 1;
     if (state.pickerY != PickerLastY(row) && Take(state.down, state.downLatch)) state.pickerY += 1;
     if (Take(state.confirm, state.confirmLatch)) {
-        PlaySegment(state, SoundDecision);
+        PlaySound(state, SoundDecision);
         state.editorEditing = false;
         int width = PickerLastX(row) + 1;
         int value = state.pickerY * width + state.pickerX;

@@ -3,7 +3,7 @@
 // roles in ascending order, and a final press that ends the sequence.
 #include "menus/pad_configuration.h"
 
-#include "platform/platform.h"
+#include "play/requests.h"
 
 void CapturePadButtons(GameState& state, const JoystickState& js) {
     state.padCaptureLatch = true;
@@ -23,7 +23,7 @@ void CapturePadButtons(GameState& state, const JoystickState& js) {
             }
             if (taken) {
                 state.titleStep += 1;
-                PlaySegment(state, SoundCursor);
+                PlaySound(state, SoundCursor);
                 state.blinkTimer = 0.0;
             }
         }
@@ -31,4 +31,23 @@ void CapturePadButtons(GameState& state, const JoystickState& js) {
         state.titleStep = TitleStepMenu;
         state.confirmLatch = true;
     }
+}
+
+namespace {
+
+bool AnyCaptureButtonDown(const JoystickState& js) {
+    for (int b = 0; b < PadCaptureButtons; ++b) {
+        if (js.buttons[b] != 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void UpdatePadCapture(GameState& state, const JoystickState& js) {
+    const bool anyDown = AnyCaptureButtonDown(js);
+    if (state.scene == SceneTitle && IsPadCaptureStep(state.titleStep) && !state.padCaptureLatch && anyDown) {
+        CapturePadButtons(state, js);
+    }
+    if (!anyDown) state.padCaptureLatch = false;
 }

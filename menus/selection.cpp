@@ -3,7 +3,7 @@
 // user puzzle files exist.
 #include "menus/selection.h"
 
-#include "platform/platform.h"
+#include "play/requests.h"
 #include "puzzle/user_puzzle_file.h"
 
 namespace {
@@ -35,17 +35,17 @@ void UpdateCategory(GameState& state) {
     // 1. and 2. The cursor; held confirm blocks it, as on the title.
     if (!state.confirm && state.categoryCursor != 0 && Take(state.up, state.upLatch)) {
         state.categoryCursor -= 1;
-        PlaySegment(state, SoundCursor);
+        PlaySound(state, SoundCursor);
     }
     if (!state.confirm && state.categoryCursor != CategoryCount - 1 && Take(state.down, state.downLatch)) {
         state.categoryCursor += 1;
-        PlaySegment(state, SoundCursor);
+        PlaySound(state, SoundCursor);
     }
     // 3. Confirm: the category is chosen now, the grid cursor starts top left,
     // and the user category looks for its files again.
     if (Take(state.confirm, state.confirmLatch)) {
         RequestFade(state, ScenePuzzleSelect);
-        PlaySegment(state, SoundDecision);
+        PlaySound(state, SoundDecision);
         state.category = state.categoryCursor;
         state.selectColumn = 0;
         state.selectRow = 0;
@@ -61,19 +61,19 @@ void UpdatePuzzleSelect(GameState& state) {
     // the puzzle to the right.
     if (state.selectColumn != GridColumns - 1 && Take(state.right, state.rightLatch)) {
         state.selectColumn += 1;
-        PlaySegment(state, SoundCursor);
+        PlaySound(state, SoundCursor);
     }
     if (state.selectColumn != 0 && Take(state.left, state.leftLatch)) {
         state.selectColumn -= 1;
-        PlaySegment(state, SoundCursor);
+        PlaySound(state, SoundCursor);
     }
     if (state.selectRow != GridRows - 1 && Take(state.down, state.downLatch)) {
         state.selectRow += 1;
-        PlaySegment(state, SoundCursor);
+        PlaySound(state, SoundCursor);
     }
     if (state.selectRow != 0 && Take(state.up, state.upLatch)) {
         state.selectRow -= 1;
-        PlaySegment(state, SoundCursor);
+        PlaySound(state, SoundCursor);
     }
     // 5. Confirm starts the puzzle, unless its user file was missing at the
     // scan. The scene machine loads it and starts the music after the fade;
@@ -81,7 +81,7 @@ void UpdatePuzzleSelect(GameState& state) {
     if (Take(state.confirm, state.confirmLatch)) {
         int p = state.selectRow * GridColumns + state.selectColumn;
         if (state.category == CategoryUser && state.puzzleState[CategoryUser][p] == ProgressFileMissing) {
-            PlaySegment(state, SoundRefusal);
+            PlaySound(state, SoundRefusal);
         } else {
             RequestFade(state, ScenePlay);
             state.puzzleIndex = p;

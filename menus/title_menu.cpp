@@ -4,7 +4,7 @@
 #include "menus/title_menu.h"
 
 #include "menus/editor.h"
-#include "platform/platform.h"
+#include "play/requests.h"
 #include "puzzle/display_mode_file.h"
 
 namespace {
@@ -16,7 +16,7 @@ bool CursorUp(GameState& state) {
     if (!state.up || state.upLatch || state.confirm || state.titleCursor == TitleItemStart) return false;
     state.upLatch = true;
     state.titleCursor -= 1;
-    PlaySegment(state, SoundCursor);
+    PlaySound(state, SoundCursor);
     return true;
 }
 
@@ -24,19 +24,19 @@ bool CursorDown(GameState& state) {
     if (!state.down || state.downLatch || state.confirm || state.titleCursor == TitleItemQuit) return false;
     state.downLatch = true;
     state.titleCursor += 1;
-    PlaySegment(state, SoundCursor);
+    PlaySound(state, SoundCursor);
     return true;
 }
 
 void StartPadConfiguration(GameState& state) {
     // Without a controller the capture could never finish and the title would
     // be stuck in it until the game is closed, so the item refuses instead.
-    if (state.joystick == nullptr) {
-        PlaySegment(state, SoundRefusal);
+    if (!state.controllerPresent) {
+        PlaySound(state, SoundRefusal);
         return;
     }
     state.titleStep = TitleStepCaptureConfirm;
-    PlaySegment(state, SoundCursor);
+    PlaySound(state, SoundCursor);
     state.blinkTimer = 0.5;
     // The press that chose the item may be a controller button; it must be
     // released before the first button is taken.
@@ -45,7 +45,7 @@ void StartPadConfiguration(GameState& state) {
 
 void ToggleDisplayMode(GameState& state) {
     state.titleStep = TitleStepNotice;
-    PlaySegment(state, SoundDecision);
+    PlaySound(state, SoundDecision);
     state.fullscreenSetting = state.fullscreenSetting == 0 ? 1 : 0;
     // The new mode takes effect at the next start. A file that cannot be
     // written is not reported: the notice shows all the same.
@@ -57,13 +57,13 @@ void Choose(GameState& state) {
         case TitleItemStart:
             state.nextScene = SceneCategory;
             state.fadePhase = FadeOut;
-            PlaySegment(state, SoundDecision);
+            PlaySound(state, SoundDecision);
             state.categoryCursor = 0;
             break;
         case TitleItemEditor:
             state.nextScene = SceneEditor;
             state.fadePhase = FadeOut;
-            PlaySegment(state, SoundDecision);
+            PlaySound(state, SoundDecision);
             ResetEditor(state);
             break;
         case TitleItemPadConfiguration:
@@ -74,7 +74,7 @@ void Choose(GameState& state) {
             break;
         case TitleItemQuit:
             // No sound and no fade: the window closes and the main loop ends.
-            PostWindowMessage(state, MessageClose);
+            RequestWindowClose(state);
             break;
         default:
             break;

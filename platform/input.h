@@ -1,13 +1,13 @@
-// The input devices as the sampling sees them, and ReadInput, which turns them
-// into the logical input record once per frame.
+// The input devices as the game sees them: one reading of the controller and
+// of the keyboard, and SampleInput, which takes both once per frame.
 #pragma once
 
 #include <cstdint>
 
 #include "core/game_state.h"
+#include "platform/platform.h"
 
 constexpr int JoystickButtonCount = 32;
-constexpr int AxisThreshold = 500;  // half of the -1000..1000 axis range
 
 // One reading of the game controller: axes scaled to -1000..1000, buttons with
 // the high bit (0x80) set while pressed.
@@ -34,16 +34,23 @@ struct KeyboardState {
     bool down[GameKeyCount] = {};
 };
 
-// Called by ReadInput when a controller exists: polls it (re-acquiring it on a
-// failed poll) and reads its state. False when the read failed; the controller
-// then contributes nothing this frame.
-bool ReadJoystickDevice(GameState& state, JoystickState& out);
+// Called by SampleInput when a controller exists: polls it (re-acquiring it on
+// a failed poll) and reads its state. False when the read failed (for example
+// the window is in the background); the controller then contributes nothing.
+bool ReadJoystickDevice(const Platform& platform, bool windowActive, JoystickState& out);
 
-// Called by ReadInput every frame: reads the keyboard. False when the read
+// Called by SampleInput every frame: reads the keyboard. False when the read
 // failed (for example the window is in the background).
-bool ReadKeyboardDevice(GameState& state, KeyboardState& out);
+bool ReadKeyboardDevice(const Platform& platform, bool windowActive, KeyboardState& out);
 
-// Called by the main loop first in every frame, after the sleep: fills the held
-// inputs and showSolution, runs the pad-configuration capture and releases the
-// latches of inputs that are no longer held.
-void ReadInput(GameState& state);
+// One frame's reading of the devices.
+struct InputSample {
+    bool joystickRead = false;  // a controller exists and its read succeeded
+    JoystickState joystick;
+    bool keyboardRead = false;  // the keyboard's read succeeded
+    KeyboardState keyboard;
+};
+
+// Called by ReadInput first in every frame, after the sleep: the controller
+// (when there is one), then the keyboard.
+InputSample SampleInput(const Platform& platform, bool windowActive);

@@ -1,78 +1,9 @@
-// ReadInput: once per frame, the controller and then the keyboard fill the
-// logical input record; the keyboard's seven keys take precedence over the
-// controller, and latches clear on release.
-#include "menus/pad_configuration.h"
+// SampleInput: the one reading of the devices per frame, controller first.
 #include "platform/input.h"
 
-namespace {
-
-bool AnyCaptureButtonDown(const JoystickState& js) {
-    for (int b = 0; b < PadCaptureButtons; ++b) {
-        if (js.buttons[b] != 0) return true;
-    }
-    return false;
-}
-
-bool ButtonDown(const JoystickState& js, int32_t number) {
-    // ButtonMap only ever holds 0..9, but keep the read inside the record.
-    if (number < 0 || number >= JoystickButtonCount) return false;
-    return (js.buttons[number] & 0x80) != 0;
-}
-
-void ReadController(GameState& state) {
-    JoystickState js;
-    if (!ReadJoystickDevice(state, js)) return;
-    state.left = js.x <= -AxisThreshold;
-    state.right = js.x >= AxisThreshold;
-    state.up = js.y <= -AxisThreshold;
-    state.down = js.y >= AxisThreshold;
-    state.confirm = ButtonDown(js, state.ButtonMap[0]);
-    state.cancel = ButtonDown(js, state.ButtonMap[1]);
-    state.pause = ButtonDown(js, state.ButtonMap[2]);
-    bool anyDown = AnyCaptureButtonDown(js);
-    if (state.scene == SceneTitle && IsPadCaptureStep(state.titleStep) && !state.padCaptureLatch &&
-        anyDown) {
-        CapturePadButtons(state, js);
-    }
-    if (!anyDown) state.padCaptureLatch = false;
-}
-
-void ReadKeys(GameState& state) {
-    KeyboardState kb;
-    if (!ReadKeyboardDevice(state, kb)) return;  // showSolution keeps its value
-    const bool* k = kb.down;
-    if (k[KeyA] || k[KeyS] || k[KeyW] || k[KeyZ] || k[KeyJ] || k[KeyK] || k[KeyL]) {
-        state.left = k[KeyA];
-        state.right = k[KeyS];
-        state.up = k[KeyW];
-        state.down = k[KeyZ];
-        state.confirm = k[KeyJ];
-        state.cancel = k[KeyK];
-        state.pause = k[KeyL];
-    }
-    state.showSolution = k[Key9];
-}
-
-void ReleaseLatches(GameState& state) {
-    if (!state.left) state.leftLatch = false;
-    if (!state.right) state.rightLatch = false;
-    if (!state.up) state.upLatch = false;
-    if (!state.down) state.downLatch = false;
-    if (!state.confirm) state.confirmLatch = false;
-    if (!state.cancel) state.cancelLatch = false;
-    if (!state.pause) state.pauseLatch = false;
-}
-
-}  // namespace
-
-void ReadInput(GameState& state) {
-    // 1. Nothing is held until a device says so.
-    state.left = state.right = state.up = state.down = false;
-    state.confirm = state.cancel = state.pause = false;
-    // 2. The controller, with the pad-configuration capture on its raw buttons.
-    if (state.joystick != nullptr) ReadController(state);
-    // 3. The keyboard.
-    ReadKeys(state);
-    // 4. Latches of released inputs.
-    ReleaseLatches(state);
+InputSample SampleInput(const Platform& platform, bool windowActive) {
+    InputSample sample;
+    if (platform.joystick != nullptr) sample.joystickRead = ReadJoystickDevice(platform, windowActive, sample.joystick);
+    sample.keyboardRead = ReadKeyboardDevice(platform, windowActive, sample.keyboard);
+    return sample;
 }

@@ -1,32 +1,70 @@
-// Every operation the game asks of the platform. Game code includes only this
-// header (and the drawing and input headers beside it); two implementations are
-// chosen at link time: platform/sdl (the shipping game) and platform/scripted
-// (replays and tests, with a scripted clock and devices).
+// Every operation the game asks of the platform, and the platform object that
+// owns the window, the drawing resources, the controller and the sound engine.
+// The game includes only this header (and draw.h and input.h beside it); two
+// implementations are chosen at link time: platform/sdl (the shipping game) and
+// platform/scripted (replays and tests, with a scripted clock and devices).
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "core/game_state.h"
 
-// Result codes of the start-up steps, in the manner of the originals: 0 or a
-// positive value is success, a negative value a failure.
-constexpr int ResultOk = 0;
-constexpr int ResultFail = -2147467259;  // E_FAIL
+// The platform's objects. Each implementation defines these structures for
+// itself; the game holds them only inside Platform.
+struct PlatformWindow;
+struct GraphicsDevice;
+struct AtlasTexture;
+struct TextFont;
+struct JoystickDevice;
+struct SoundEngine;
+
+// Releases one platform object. The SDL renderer code defines the operators of
+// the three drawing objects, each platform those of its own other objects.
+struct PlatformRelease {
+    void operator()(PlatformWindow* window) const;
+    void operator()(GraphicsDevice* device) const;
+    void operator()(AtlasTexture* atlas) const;
+    void operator()(TextFont* font) const;
+    void operator()(JoystickDevice* joystick) const;
+    void operator()(SoundEngine* sound) const;
+};
+
+// The single owner of one platform object; null where it does not exist.
+template <class T>
+using PlatformHandle = std::unique_ptr<T, PlatformRelease>;
+
+// What a frame is drawn with. Released font first, then atlas, then device.
+struct Graphics {
+    PlatformHandle<GraphicsDevice> device;  // the renderer and its target
+    PlatformHandle<AtlasTexture> atlas;     // game/bitmap.png with white made transparent
+    PlatformHandle<TextFont> font;          // the one text face, height 16, bold
+};
+
+// Every platform object of the run, owned by main. Its members are released in
+// the reverse order of their declaration, which is Cleanup's order: sound,
+// controller, graphics, window.
+struct Platform {
+    PlatformHandle<PlatformWindow> window;  // the game window
+    Graphics graphics;
+    PlatformHandle<JoystickDevice> joystick;  // the controller found at start-up, or null
+    PlatformHandle<SoundEngine> sound;        // the mixer, the synthesizer and the ten sounds
+};
 
 // ---- Clock ----
 
-// Called by UpdateFrame and start-up. Milliseconds since some fixed point; wraps
+// Called by UpdateFrame and StartUp. Milliseconds since some fixed point; wraps
 // at 2^32, and the game only ever takes differences in modular arithmetic.
 uint32_t GetTickCount32();
 
-// Called by the main loop at the start of every frame. Sleeps at least ms
+// Called by RunFrame at the start of every frame. Sleeps at least ms
 // milliseconds (the scripted clock advances its tick counter instead).
 void SleepMs(uint32_t ms);
 
 // ---- Window and its messages ----
 
 // The window messages the game reacts to; the platform turns its own events
-// into these, and the window procedure (window_procedure.cpp) handles them.
+// into these, and the window procedure (app/window_procedure.cpp) handles them.
 enum WindowMessage : int {
     MessageNone = 0,
     MessageActivate,     // the window became the active window
@@ -36,74 +74,77 @@ enum WindowMessage : int {
     MessageQuit,         // the quit message, posted when the window is destroyed
 };
 
-// Called by WinMain first. Creates the window (not yet shown) for
-// fullscreenSetting and stores it in mainWindow; false on failure.
-bool InitWindow(GameState& state);
+// Called by StartUp first. Creates the window (not yet shown), full screen or
+// not, into platform.window; false on failure.
+bool InitWindow(Platform& platform, bool fullscreen);
 
-// Called by WinMain right after InitWindow: shows the window in its normal state.
-// The platform may queue an activation message here.
-void ShowGameWindow(GameState& state);
+// Called by StartUp right after InitWindow: shows the window in its normal
+// state. True when the desktop activated it inside this call (the scripted
+// platform); otherwise the activation arrives later as a message.
+bool ShowGameWindow(Platform& platform);
 
-// Called by the main loop once per pass. Removes one waiting message into
-// message and returns true, or returns false when none is waiting.
-bool PeekWindowMessage(GameState& state, WindowMessage& message);
+// Called by RunLoopPass once per pass. Removes one waiting message into message
+// and returns true, or returns false when none is waiting.
+bool PeekWindowMessage(Platform& platform, WindowMessage& message);
 
-// Called by the window procedure and the title menu. Queues a message for a later
-// pass of the main loop (the close request, the quit message).
-void PostWindowMessage(GameState& state, WindowMessage message);
+// Called by the window procedure and by RunPlatformRequests (the title menu's
+// quit entry). Queues a message for a later pass of the main loop.
+void PostWindowMessage(Platform& platform, WindowMessage message);
 
-// Called by the window procedure on a close request: the window goes away (the
-// platform may keep its resources until Cleanup).
-void DestroyGameWindow(GameState& state);
+// Called by the window procedure on a close request: the window leaves the
+// screen (the platform keeps its resources until Cleanup).
+void DestroyGameWindow(Platform& platform);
 
-// Called by WinMain when a start-up step fails: a modal box with one OK button
+// Called by GameMain when a start-up step fails: a modal box with one OK button
 // (standard error where no box can be shown).
 void ShowMessageBox(const char* caption, const char* text);
 
-// Called where the original wrote to its trace facility: font creation and sound
-// playback failures. Writes file, line, code and message to standard error.
-void TraceError(const char* file, int line, int code, const char* message);
+// Called on the two failures the game reports without a box: a missing font at
+// start-up and an effect that could not be played. Writes file, line and
+// message to standard error.
+void TraceError(const char* file, int line, const char* message);
 
 // ---- Graphics ----
 
-// Called by WinMain after the window is shown. Creates the renderer, loads the
-// atlas game/bitmap.png (opaque white made transparent) and the font; 0 on
-// success, a negative code on failure.
-int InitDXGraphics(GameState& state);
+// Called by StartUp after the window is shown. Creates the renderer, loads the
+// atlas game/bitmap.png (opaque white made transparent) and the font into
+// platform.graphics; false on failure.
+bool InitGraphics(Platform& platform);
 
-// Called by WinMain after every RenderFrame. True while the device is usable.
-bool TestDevice(GameState& state);
+// Called by RunFrame after every RenderFrame. True while the device is usable.
+bool TestDevice(const Graphics& graphics);
 
-// Called by WinMain when TestDevice fails: restores what a lost device lost.
-void ResetDevice(GameState& state);
+// Called by RunFrame when TestDevice fails: restores what a lost device lost.
+void ResetDevice(Graphics& graphics);
 
 // ---- Input ----
 
-// Called by WinMain after InitDXGraphics: prepares the keyboard. 1 on success,
-// ResultFail on failure.
-int InitDXInput(GameState& state);
+// Called by StartUp after InitGraphics: prepares the keyboard. False on failure.
+bool InitInput(Platform& platform);
 
-// Called right after InitDXInput: takes the first controller attached at start-up
-// into joystick. 1 when a controller is ready, ResultFail otherwise (ignored).
-int InitJoystick(GameState& state);
+// Called by StartUp right after InitInput: takes the first controller attached
+// at start-up into platform.joystick. False when there is none (not a failure).
+bool InitJoystick(Platform& platform);
 
 // ---- Sound ----
 
-// Called by WinMain after the input set-up: opens the audio output and loads the
-// ten sounds of game/. 0 on success, ResultFail on failure.
-int InitDXMusic(GameState& state);
+// Called by StartUp after the input set-up: opens the audio output and loads the
+// ten sounds of game/ into sound. False on failure.
+bool InitSound(PlatformHandle<SoundEngine>& sound);
 
-// Called by every scene that makes a sound. Songs (0, 1) replace each other and
-// start from their start point; effects (2..9) play once over everything. A sound
-// whose file failed to load is silent.
-void PlaySegment(GameState& state, int soundNumber);
+// Called by RunPlatformRequests for every sound the rules asked for. Songs (0, 1)
+// replace each other and start from their start point; effects (2..9) play once
+// over everything. Without an engine, or for a sound whose file failed to load,
+// nothing plays.
+void PlaySegment(SoundEngine* sound, int soundNumber);
 
-// Called by the pause menu, the end of the cleared sequence and Cleanup: stops
-// every song and effect at once.
-void StopAllSound(GameState& state);
+// Called by RunPlatformRequests (the pause menu, the end of the cleared
+// sequence) and by CleanupSound: stops every song and effect at once.
+void StopAllSound(SoundEngine* sound);
 
 // ---- Cleanup, in the order Cleanup calls them ----
-void CleanupSound(GameState& state);
-void CleanupInput(GameState& state);
-void CleanupGraphics(GameState& state);
-void CleanupWindow(GameState& state);
+// Each releases its objects (if they exist) and leaves their handles null.
+void CleanupSound(PlatformHandle<SoundEngine>& sound);
+void CleanupInput(Platform& platform);
+void CleanupGraphics(Platform& platform);
+void CleanupWindow(Platform& platform);

@@ -4,7 +4,7 @@
 // menu.
 #include "play/play_controller.h"
 
-#include "platform/platform.h"
+#include "play/requests.h"
 #include "puzzle/puzzle_model.h"
 
 namespace {
@@ -44,7 +44,7 @@ void EnterCleared(GameState& state) {
     state.scene = SceneCleared;
     state.clearTimer = 0;
     state.clearBannerTimer = 0;
-    PlaySegment(state, SoundSolved);
+    PlaySound(state, SoundSolved);
 }
 
 // A fill: in category 0 a cell outside the picture is a mistake instead.
@@ -54,7 +54,7 @@ void Fill(GameState& state, int& cell, int x, int y) {
         state.dragMode = DragCross;
         state.mistakes += 1;
         // The third mistake is answered by the failure sound in the next update.
-        if (state.mistakes != MistakeLimit) PlaySegment(state, SoundRefusal);
+        if (state.mistakes != MistakeLimit) PlaySound(state, SoundRefusal);
         return;
     }
     cell = MarkFilled;
@@ -64,13 +64,13 @@ void Fill(GameState& state, int& cell, int x, int y) {
     if (IsSolved(state)) {
         EnterCleared(state);
     } else if (state.scene == ScenePlay) {
-        PlaySegment(state, SoundFill);
+        PlaySound(state, SoundFill);
     }
 }
 
 void Cross(GameState& state, int& cell) {
     cell = MarkCrossed;
-    PlaySegment(state, SoundCross);
+    PlaySound(state, SoundCross);
 }
 
 void Erase(GameState& state, int& cell) {
@@ -79,7 +79,7 @@ void Erase(GameState& state, int& cell) {
     if (IsSolved(state)) {
         EnterCleared(state);
     } else if (state.scene == ScenePlay) {
-        PlaySegment(state, SoundErase);
+        PlaySound(state, SoundErase);
     }
 }
 
@@ -141,7 +141,7 @@ void UpdatePlay(GameState& state) {
         state.scene = SceneFailed;
         state.failTimer = 0;
         state.failBannerTimer = 0;
-        PlaySegment(state, SoundFailed);
+        PlaySound(state, SoundFailed);
     }
 
     // 3. and 4. The cursor, one axis after the other, sharing one repeat delay.

@@ -3,7 +3,7 @@
 // shows the failure for three seconds and starts the same puzzle again.
 #include "play/sequences.h"
 
-#include "platform/platform.h"
+#include "play/requests.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void UpdatePause(GameState& state) {
         } else {
             state.nextScene = ScenePuzzleSelect;
             state.fadePhase = FadeOut;
-            StopAllSound(state);
+            StopSounds(state);
         }
     }
 }
@@ -47,7 +47,7 @@ void UpdateCleared(GameState& state) {
         state.clearBannerTimer = BannerEntrance;
         state.nextScene = ScenePuzzleSelect;
         state.fadePhase = FadeOut;
-        StopAllSound(state);
+        StopSounds(state);
         // The choice comes from the menus; a slot outside the table is not recorded.
         if (state.category >= 0 && state.category < CategoryCount && state.puzzleIndex >= 0 &&
             state.puzzleIndex < PuzzlesPerCategory) {

@@ -7,15 +7,7 @@
 #include <string>
 #include <vector>
 
-struct AtlasRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    constexpr int Width() const { return right - left; }
-    constexpr int Height() const { return bottom - top; }
-    constexpr bool operator==(const AtlasRect&) const = default;
-};
+#include "core/atlas_rect.h"
 
 constexpr int AtlasSize = 2048;
 

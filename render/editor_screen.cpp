@@ -16,40 +16,40 @@ constexpr int CursorStep[5] = {80, 32, 0, 0, 160};
 
 // Step 10, row 0: the canvas of size class s with its top-left corner chosen so
 // that every size is centred on (320, 256).
-void DrawCanvas(GameState& state, int s, int fade) {
+void DrawCanvas(const GameState& state, Graphics& gfx, int s, int fade) {
     const int n = SideOf(s);
     const int cx = 280 - 40 * s;
     const int cy = 216 - 40 * s;
-    DrawAtlas(state, EditorGrids(s), cx, cy, fade);
+    DrawAtlas(gfx, EditorGrids(s), cx, cy, fade);
     for (int x = 0; x < n; ++x) {
         for (int y = 0; y < n; ++y) {
             int mark = state.marks[x][y];
-            if (mark == MarkFilled) DrawAtlas(state, FilledCell, cx + 16 * x, cy + 16 * y, fade);
-            if (mark == MarkCrossed) DrawAtlas(state, CrossedCell, cx + 16 * x, cy + 16 * y, fade);
+            if (mark == MarkFilled) DrawAtlas(gfx, FilledCell, cx + 16 * x, cy + 16 * y, fade);
+            if (mark == MarkCrossed) DrawAtlas(gfx, CrossedCell, cx + 16 * x, cy + 16 * y, fade);
         }
     }
     // The pointer stands 10 pixels into its cell (the play screen uses 8).
-    DrawAtlas(state, CellPointer(state.dragMode), cx + 10 + 16 * state.cursorX, cy + 10 + 16 * state.cursorY, fade);
+    DrawAtlas(gfx, CellPointer(state.dragMode), cx + 10 + 16 * state.cursorX, cy + 10 + 16 * state.cursorY, fade);
 }
 
 // Step 10: the working state of the current row, over the menu.
-void DrawWorkingState(GameState& state, int s, int fade) {
+void DrawWorkingState(const GameState& state, Graphics& gfx, int s, int fade) {
     switch (state.editorRow) {
         case 0:
-            DrawCanvas(state, s, fade);
+            DrawCanvas(state, gfx, s, fade);
             break;
         case 1:
             // Glyph code 16y + x lies at (128 + 24x, 96 + 24y).
-            DrawAtlas(state, GlyphPalette, 128, 96, fade);
-            DrawAtlas(state, EditorMenuCursor, 106 + 24 * state.pickerX, 112 + 24 * state.pickerY, fade);
+            DrawAtlas(gfx, GlyphPalette, 128, 96, fade);
+            DrawAtlas(gfx, EditorMenuCursor, 106 + 24 * state.pickerX, 112 + 24 * state.pickerY, fade);
             break;
         case 2:
-            DrawAtlas(state, SetterPalette, 240, 176, fade);
-            DrawAtlas(state, EditorMenuCursor, 216 + 32 * state.pickerX, 194 + 32 * state.pickerY, fade);
+            DrawAtlas(gfx, SetterPalette, 240, 176, fade);
+            DrawAtlas(gfx, EditorMenuCursor, 216 + 32 * state.pickerX, 194 + 32 * state.pickerY, fade);
             break;
         case 3:
-            DrawAtlas(state, SlotPalette, 240, 176, fade);
-            DrawAtlas(state, EditorMenuCursor, 216 + 32 * state.pickerX, 200 + 32 * state.pickerY, fade);
+            DrawAtlas(gfx, SlotPalette, 240, 176, fade);
+            DrawAtlas(gfx, EditorMenuCursor, 216 + 32 * state.pickerX, 200 + 32 * state.pickerY, fade);
             break;
         default:
             break;  // the leave row has no working state
@@ -58,7 +58,7 @@ void DrawWorkingState(GameState& state, int s, int fade) {
 
 }  // namespace
 
-void DrawEditorScreen(GameState& state) {
+void DrawEditorScreen(const GameState& state, Graphics& gfx) {
     // The size class is 0..3 by the editor's own choices; the clamp only keeps
     // the cell loops inside the grid.
     const int s = std::clamp(state.sizeClass, 0, 3);
@@ -66,33 +66,33 @@ void DrawEditorScreen(GameState& state) {
 
     // 1. The editor's own backdrop, opaque; its last row lies below the screen.
     for (int i = 0; i < 20; ++i) {
-        for (int j = 0; j < 16; ++j) DrawAtlas(state, EditorBackdropTile, 32 * i, 32 * j, AlphaOpaque);
+        for (int j = 0; j < 16; ++j) DrawAtlas(gfx, EditorBackdropTile, 32 * i, 32 * j, AlphaOpaque);
     }
     // 2. The heading.
-    DrawAtlas(state, EditorHeading, 132, 16, fade);
+    DrawAtlas(gfx, EditorHeading, 132, 16, fade);
     // 3. The miniature's backing, centred on (560, 400).
-    DrawAtlas(state, EditorPreviewBacking(s), 548 - 10 * s, 388 - 10 * s, AlphaPreviewBacking);
+    DrawAtlas(gfx, EditorPreviewBacking(s), 548 - 10 * s, 388 - 10 * s, AlphaPreviewBacking);
     // 4. The miniature: the picture at 4 pixels a cell, inside a 2-pixel margin.
     for (int x = 0; x < GridSize; ++x) {
         for (int y = 0; y < GridSize; ++y) {
             if (state.marks[x][y] == MarkFilled) {
-                DrawAtlas(state, EditorPreviewDot, 550 + 4 * x - 10 * s, 390 + 4 * y - 10 * s, fade);
+                DrawAtlas(gfx, EditorPreviewDot, 550 + 4 * x - 10 * s, 390 + 4 * y - 10 * s, fade);
             }
         }
     }
     // 5. The five row headings, then the size choices of row 0.
-    for (int r = 0; r < 5; ++r) DrawAtlas(state, EditorRowHeadings(r), 160, 96 + 64 * r, fade);
-    DrawAtlas(state, EditorSizeChoices, 160, 128, fade);
+    for (int r = 0; r < 5; ++r) DrawAtlas(gfx, EditorRowHeadings(r), 160, 96 + 64 * r, fade);
+    DrawAtlas(gfx, EditorSizeChoices, 160, 128, fade);
     // 6. The title of row 1, all ten places, blanks included.
-    for (int i = 0; i < TitleLength; ++i) DrawAtlas(state, SmallGlyphs(state.titleGlyphs[i]), 164 + 32 * i, 196, fade);
+    for (int i = 0; i < TitleLength; ++i) DrawAtlas(gfx, SmallGlyphs(state.titleGlyphs[i]), 164 + 32 * i, 196, fade);
     // 7. The setter icon of row 2 and the slot of row 3.
-    DrawAtlas(state, SetterIcons(state.setterIcon), 160, 256, fade);
-    DrawAtlas(state, SlotIcons(state.editSlot), 160, 320, fade);
+    DrawAtlas(gfx, SetterIcons(state.setterIcon), 160, 256, fade);
+    DrawAtlas(gfx, SlotIcons(state.editSlot), 160, 320, fade);
     // 8. The leave choices of row 4.
-    DrawAtlas(state, EditorLeaveChoices, 160, 384, fade);
+    DrawAtlas(gfx, EditorLeaveChoices, 160, 384, fade);
     // 9. The menu cursor, in both states.
     const int row = std::clamp(state.editorRow, 0, 4);
-    DrawAtlas(state, EditorMenuCursor, 138 + CursorStep[row] * state.editorColumn, 150 + 64 * state.editorRow, fade);
+    DrawAtlas(gfx, EditorMenuCursor, 138 + CursorStep[row] * state.editorColumn, 150 + 64 * state.editorRow, fade);
     // 10. The canvas or a picker while a row is worked on.
-    if (state.editorEditing) DrawWorkingState(state, s, fade);
+    if (state.editorEditing) DrawWorkingState(state, gfx, s, fade);
 }

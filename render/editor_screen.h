@@ -2,5 +2,6 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "platform/platform.h"
 
-void DrawEditorScreen(GameState& state);
+void DrawEditorScreen(const GameState& state, Graphics& gfx);

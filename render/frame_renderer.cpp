@@ -18,11 +18,11 @@ bool IsPlayScene(int scene) {
 
 // The menu backdrop: on the menu screens always, on the play screens only while a
 // fade runs (otherwise their board covers the whole screen).
-void DrawBackdrop(GameState& state) {
+void DrawBackdrop(const GameState& state, Graphics& gfx) {
     bool show = IsMenuScene(state.scene) || (IsPlayScene(state.scene) && state.fadePhase != FadeNone);
     if (!show) return;
     for (int i = 0; i < 20; ++i) {
-        for (int j = 0; j < 16; ++j) DrawAtlas(state, MenuBackdropTile, 32 * i, 32 * j, AlphaOpaque);
+        for (int j = 0; j < 16; ++j) DrawAtlas(gfx, MenuBackdropTile, 32 * i, 32 * j, AlphaOpaque);
     }
 }
 
@@ -37,34 +37,30 @@ uint8_t AlphaFromDouble(double value) {
 
 uint8_t FadeAlpha(const GameState& state) { return AlphaFromDouble(state.fadeLevel); }
 
-void DrawAtlas(GameState& state, const AtlasRect& rect, double x, double y, int alpha) {
-    DrawSprite(state, rect, static_cast<float>(x), static_cast<float>(y), static_cast<uint8_t>(alpha & 0xFF));
+void DrawAtlas(Graphics& gfx, const AtlasRect& rect, double x, double y, int alpha) {
+    DrawSprite(gfx, rect, static_cast<float>(x), static_cast<float>(y), static_cast<uint8_t>(alpha & 0xFF));
 }
 
-void RenderFrame(GameState& state) {
+void RenderFrame(const GameState& state, Graphics& gfx) {
     // 1. Clear to opaque blue.
-    ClearFrame(state, ClearColour);
+    ClearFrame(gfx, ClearColour);
     // 2. Begin the scene; if that fails nothing is drawn, only presented.
-    if (BeginScene(state)) {
-        // 3. The sprite batch.
-        BeginSprites(state);
-        // 4. The shared backdrop.
-        DrawBackdrop(state);
-        // 5. The current screen's sprites.
+    if (BeginScene(gfx)) {
+        // 3. The shared backdrop.
+        DrawBackdrop(state, gfx);
+        // 4. The current screen's sprites.
         if (IsMenuScene(state.scene)) {
-            DrawMenuScreen(state);
+            DrawMenuScreen(state, gfx);
         } else if (state.scene == SceneEditor) {
-            DrawEditorScreen(state);
+            DrawEditorScreen(state, gfx);
         } else if (IsPlayScene(state.scene)) {
-            DrawPlayScreen(state);
+            DrawPlayScreen(state, gfx);
         }
-        // 6. End the batch.
-        EndSprites(state);
-        // 7. Texts, above every sprite.
-        if (IsMenuScene(state.scene)) DrawMenuTexts(state);
-        // 8. End the scene.
-        EndScene(state);
+        // 5. Texts, above every sprite.
+        if (IsMenuScene(state.scene)) DrawMenuTexts(state, gfx);
+        // 6. End the scene.
+        EndScene(gfx);
     }
-    // 9. Present.
-    PresentFrame(state);
+    // 7. Present.
+    PresentFrame(gfx);
 }

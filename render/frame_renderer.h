@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/game_state.h"
+#include "platform/platform.h"
 #include "render/atlas_map.h"
 
 constexpr uint32_t ClearColour = 0xFF0000FF;  // opaque blue
@@ -21,7 +22,8 @@ uint8_t AlphaFromDouble(double value);
 uint8_t FadeAlpha(const GameState& state);
 
 // One sprite of the atlas at its own size, top left at (x, y), with an alpha.
-void DrawAtlas(GameState& state, const AtlasRect& rect, double x, double y, int alpha);
+void DrawAtlas(Graphics& gfx, const AtlasRect& rect, double x, double y, int alpha);
 
-// Called by the main loop once per frame, after UpdateFrame.
-void RenderFrame(GameState& state);
+// Called by RunFrame once per frame, after UpdateFrame: draws the state, which
+// it only reads, with the platform's drawing resources.
+void RenderFrame(const GameState& state, Graphics& gfx);

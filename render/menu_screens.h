@@ -2,9 +2,10 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "platform/platform.h"
 
 // The sprites of the current menu screen (title, category or puzzle select).
-void DrawMenuScreen(GameState& state);
+void DrawMenuScreen(const GameState& state, Graphics& gfx);
 
 // The texts of the title and category screens (the puzzle-select screen has none).
-void DrawMenuTexts(GameState& state);
+void DrawMenuTexts(const GameState& state, Graphics& gfx);

@@ -2,5 +2,6 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "platform/platform.h"
 
-void DrawPlayScreen(GameState& state);
+void DrawPlayScreen(const GameState& state, Graphics& gfx);

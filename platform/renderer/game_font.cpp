@@ -41,8 +41,8 @@ FontChoice ChoiceFrom(FcPattern* font) {
     return choice;
 }
 
-// The original asked the system's font mapper for its default face of the
-// Japanese character set in bold. fontconfig's own best match for that request
+// The game's text face is the system's default face for Japanese in bold.
+// fontconfig's own best match for that request
 // can be a face that has no bold at all (on Debian with both the IPA and the
 // Noto CJK fonts it is IPAGothic Regular, whose family the generic sans-serif
 // list names first), so the mapper's full order is walked instead: the first
@@ -93,7 +93,7 @@ uint32_t NextCodepoint(const std::string& text, size_t& i) {
 
 }  // namespace
 
-TextFont* OpenGameFont() {
+PlatformHandle<TextFont> OpenGameFont() {
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
     FontChoice choice = FindJapaneseBoldFont();
     if (choice.path.empty()) return nullptr;
@@ -106,7 +106,7 @@ TextFont* OpenGameFont() {
     // centre that line on the 16-pixel cell the text's point starts, so the
     // characters stand where a 16-pixel cell font put them.
     int lineOffset = -(TTF_FontHeight(face) - FontHeight) / 2;
-    return new TextFont{face, choice.path, choice.family, lineOffset, {}};
+    return PlatformHandle<TextFont>(new TextFont{face, choice.path, choice.family, lineOffset, {}});
 }
 
 void ClearTextCache(TextFont* font) {
@@ -117,7 +117,7 @@ void ClearTextCache(TextFont* font) {
     font->cache.clear();
 }
 
-void FreeGameFont(TextFont* font) {
+void PlatformRelease::operator()(TextFont* font) const {
     if (font == nullptr) return;
     ClearTextCache(font);
     if (font->face != nullptr) TTF_CloseFont(font->face);

@@ -19,14 +19,13 @@ constexpr uint32_t Transparent = 0x00000000u;
 // beyond this cannot be on screen and would overflow the pixel arithmetic.
 constexpr float FarOffScreen = 1.0e6f;
 
-// Sprites land on whole pixels, a half pixel going right and down as a
-// Direct3D 9 sprite does. The same position therefore gives the same pixels on
+// Sprites land on whole pixels, a half pixel going right and down. The same position therefore gives the same pixels on
 // every renderer, in the window at any scale and in the offscreen picture.
 int SnapToPixel(float position) { return static_cast<int>(std::floor(position + 0.5f)); }
 
 }  // namespace
 
-AtlasTexture* LoadAtlasTexture(SDL_Renderer* renderer) {
+PlatformHandle<AtlasTexture> LoadAtlasTexture(SDL_Renderer* renderer) {
     SDL_Surface* loaded = IMG_Load(AtlasPath);
     if (loaded == nullptr) return nullptr;
     SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -41,11 +40,8 @@ AtlasTexture* LoadAtlasTexture(SDL_Renderer* renderer) {
         }
     }
     SDL_UnlockSurface(pixels);
-    auto* atlas = new AtlasTexture{nullptr, pixels->w, pixels->h, pixels};
-    if (!RecreateAtlasTexture(renderer, atlas)) {
-        FreeAtlasTexture(atlas);
-        return nullptr;
-    }
+    PlatformHandle<AtlasTexture> atlas(new AtlasTexture{nullptr, pixels->w, pixels->h, pixels});
+    if (!RecreateAtlasTexture(renderer, atlas.get())) return nullptr;
     return atlas;
 }
 
@@ -58,7 +54,7 @@ bool RecreateAtlasTexture(SDL_Renderer* renderer, AtlasTexture* atlas) {
     return true;
 }
 
-void FreeAtlasTexture(AtlasTexture* atlas) {
+void PlatformRelease::operator()(AtlasTexture* atlas) const {
     if (atlas == nullptr) return;
     if (atlas->texture != nullptr) SDL_DestroyTexture(atlas->texture);
     if (atlas->pixels != nullptr) SDL_FreeSurface(atlas->pixels);
@@ -101,29 +97,29 @@ void RendererDrawSprite(GraphicsDevice* device, AtlasTexture* atlas, const Atlas
     SDL_RenderCopy(device->renderer, atlas->texture, &src, &dst);
 }
 
-int LoadDrawingResources(GameState& state) {
-    if (state.device == nullptr) return ResultFail;
+bool LoadDrawingResources(Graphics& graphics) {
+    if (graphics.device == nullptr) return false;
     // The atlas, at its own size, with opaque white transparent.
-    state.atlasTexture = LoadAtlasTexture(state.device->renderer);
-    if (state.atlasTexture == nullptr) return ResultFail;
+    graphics.atlas = LoadAtlasTexture(graphics.device->renderer);
+    if (graphics.atlas == nullptr) return false;
     // The font: the system's Japanese face in bold, height 16.
-    state.font = OpenGameFont();
-    if (state.font == nullptr) {
-        TraceError("main", __LINE__, ResultFail, "InitDXGraphics D3DXCreateFontIndirect");
-        return ResultFail;
+    graphics.font = OpenGameFont();
+    if (graphics.font == nullptr) {
+        TraceError("main", __LINE__, "InitGraphics: no Japanese bold font could be opened");
+        return false;
     }
-    return ResultOk;
+    return true;
 }
 
-void ReleaseDrawingResources(GameState& state) {
-    FreeGameFont(state.font);
-    state.font = nullptr;
-    FreeAtlasTexture(state.atlasTexture);
-    state.atlasTexture = nullptr;
-    if (state.device != nullptr) {
-        if (state.device->renderer != nullptr) SDL_DestroyRenderer(state.device->renderer);
-        if (state.device->target != nullptr) SDL_FreeSurface(state.device->target);
-        delete state.device;
-        state.device = nullptr;
-    }
+void PlatformRelease::operator()(GraphicsDevice* device) const {
+    if (device == nullptr) return;
+    if (device->renderer != nullptr) SDL_DestroyRenderer(device->renderer);
+    if (device->target != nullptr) SDL_FreeSurface(device->target);
+    delete device;
+}
+
+void ReleaseDrawingResources(Graphics& graphics) {
+    graphics.font.reset();
+    graphics.atlas.reset();
+    graphics.device.reset();
 }

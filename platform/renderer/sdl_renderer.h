@@ -10,13 +10,13 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/atlas_rect.h"
 #include "core/game_state.h"
-#include "render/atlas_map.h"
+#include "platform/platform.h"
 
 struct GraphicsDevice {
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* target = nullptr;  // the offscreen picture, when drawing offscreen
-    bool sceneBegun = false;
     bool lost = false;  // the renderer reported lost textures; the reset sequence is due
 };
 
@@ -44,8 +44,7 @@ constexpr int FontHeight = 16;
 
 // Loads game/bitmap.png into a texture for the renderer; every opaque pure white
 // pixel becomes fully transparent. Null when the file is missing or unreadable.
-AtlasTexture* LoadAtlasTexture(SDL_Renderer* renderer);
-void FreeAtlasTexture(AtlasTexture* atlas);
+PlatformHandle<AtlasTexture> LoadAtlasTexture(SDL_Renderer* renderer);
 
 // Makes the atlas texture again from the kept picture (after the renderer lost
 // its textures). False when the renderer cannot make it yet.
@@ -53,20 +52,19 @@ bool RecreateAtlasTexture(SDL_Renderer* renderer, AtlasTexture* atlas);
 
 // The face the system's font mapper picks for Japanese in bold (fontconfig,
 // language ja), opened at the game's text height. Null when none can be opened.
-TextFont* OpenGameFont();
-void FreeGameFont(TextFont* font);
+PlatformHandle<TextFont> OpenGameFont();
 
 // Forgets every rendered text (after the renderer lost its textures).
 void ClearTextCache(TextFont* font);
 
-// The last steps of InitDXGraphics on either platform, once state.device holds
-// the renderer: the atlas (a failure returns ResultFail) and the font (a failure
-// also writes the trace line). 0 on success.
-int LoadDrawingResources(GameState& state);
+// The last steps of InitGraphics on either platform, once graphics.device holds
+// the renderer: the atlas and the font (whose absence also writes the trace
+// line). False when either is missing.
+bool LoadDrawingResources(Graphics& graphics);
 
 // The graphics part of Cleanup on either platform: the font, the atlas, the
-// renderer and its offscreen picture, each only if it exists, each set to null.
-void ReleaseDrawingResources(GameState& state);
+// renderer and its offscreen picture, each only if it exists, each left null.
+void ReleaseDrawingResources(Graphics& graphics);
 
 // The drawing operations of the frame on an SDL renderer.
 void RendererClear(GraphicsDevice* device, uint32_t argb);

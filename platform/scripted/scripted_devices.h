@@ -12,7 +12,7 @@
 #include "core/game_state.h"
 #include "platform/input.h"
 #include "platform/platform.h"
-#include "render/atlas_map.h"
+#include "core/atlas_rect.h"
 
 // One draw call of a frame: a sprite, or a text when text is not empty.
 struct DrawCall {
@@ -64,10 +64,10 @@ void ResetScriptedDevices();
 
 // Writes the last drawn frame as a PNG. False when nothing was drawn or the
 // file cannot be written.
-bool SaveScriptedFrame(const GameState& state, const std::string& path);
+bool SaveScriptedFrame(const Graphics& graphics, const std::string& path);
 
 // The ARGB colour of one pixel of the last drawn frame (0 when none).
-uint32_t ScriptedFramePixel(const GameState& state, int x, int y);
+uint32_t ScriptedFramePixel(const Graphics& graphics, int x, int y);
 
 // Sets which keys are held from the next frame on; a newly held Escape queues
 // its key message as the window would.

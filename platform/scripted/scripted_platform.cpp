@@ -11,7 +11,6 @@
 #include "platform/platform.h"
 #include "platform/renderer/sdl_renderer.h"
 #include "platform/scripted/scripted_devices.h"
-#include "platform/window_procedure.h"
 
 struct PlatformWindow {
     bool shown = false;
@@ -21,16 +20,21 @@ struct JoystickDevice {
     int index = 0;
 };
 
+// Sounds are recorded, not played: the engine only has to exist.
+struct SoundEngine {};
+
 namespace {
 
 ScriptedDevices devices;
-PlatformWindow window;
 uint32_t clearColour = 0;   // the last frame's clear colour
 bool rasterised = false;    // the picture shows the recorded draw calls
 uint64_t framesDrawn = 0;
-JoystickDevice joystickDevice;
 
 }  // namespace
+
+void PlatformRelease::operator()(PlatformWindow* window) const { delete window; }
+void PlatformRelease::operator()(JoystickDevice* joystick) const { delete joystick; }
+void PlatformRelease::operator()(SoundEngine* sound) const { delete sound; }
 
 ScriptedDevices& Scripted() { return devices; }
 
@@ -61,168 +65,170 @@ void SleepMs(uint32_t) {
 
 // ---- Window ----
 
-bool InitWindow(GameState& state) {
+bool InitWindow(Platform& platform, bool) {
     if (devices.failWindow) return false;
-    state.mainWindow = &window;
+    platform.window.reset(new PlatformWindow);
     return true;
 }
 
-void ShowGameWindow(GameState& state) {
-    window.shown = true;
+bool ShowGameWindow(Platform& platform) {
+    if (platform.window == nullptr) return false;
+    platform.window->shown = true;
     // A desktop activates a newly shown window, inside the show call.
-    WindowProcedure(state, MessageActivate);
+    return true;
 }
 
-bool PeekWindowMessage(GameState&, WindowMessage& message) {
+bool PeekWindowMessage(Platform&, WindowMessage& message) {
     if (devices.messages.empty()) return false;
     message = devices.messages.front();
     devices.messages.pop_front();
     return true;
 }
 
-void PostWindowMessage(GameState&, WindowMessage message) { devices.messages.push_back(message); }
+void PostWindowMessage(Platform&, WindowMessage message) { devices.messages.push_back(message); }
 
-void DestroyGameWindow(GameState&) { window.shown = false; }
+void DestroyGameWindow(Platform& platform) {
+    if (platform.window != nullptr) platform.window->shown = false;
+}
 
 void ShowMessageBox(const char* caption, const char* text) {
     devices.messageCaption = caption;
     devices.messageText = text;
 }
 
-void TraceError(const char* file, int line, int code, const char* message) {
-    std::fprintf(stderr, "%s(%d): %d: %s\n", file, line, code, message);
+void TraceError(const char* file, int line, const char* message) {
+    std::fprintf(stderr, "%s(%d): %s\n", file, line, message);
 }
 
-void CleanupWindow(GameState& state) { state.mainWindow = nullptr; }
+void CleanupWindow(Platform& platform) { platform.window.reset(); }
 
 // ---- Graphics ----
 
-int InitDXGraphics(GameState& state) {
+bool InitGraphics(Platform& platform) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, ScreenWidth, ScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (target == nullptr) return ResultFail;
+    if (target == nullptr) return false;
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
     if (renderer == nullptr) {
         SDL_FreeSurface(target);
-        return ResultFail;
+        return false;
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    state.device = new GraphicsDevice{renderer, target, false};
-    return LoadDrawingResources(state);
+    platform.graphics.device.reset(new GraphicsDevice{renderer, target, false});
+    return LoadDrawingResources(platform.graphics);
 }
 
-bool TestDevice(GameState&) { return true; }
+bool TestDevice(const Graphics&) { return true; }
 
-void ResetDevice(GameState&) {}
+void ResetDevice(Graphics&) {}
 
-void CleanupGraphics(GameState& state) { ReleaseDrawingResources(state); }
+void CleanupGraphics(Platform& platform) { ReleaseDrawingResources(platform.graphics); }
 
 // The frame's draw calls are recorded; the picture is rasterised from them with
 // the shared renderer only when someone looks at it (or every rasterEvery
 // frames), so long replays do not spend their time on pixels nobody sees.
 namespace {
 
-void Rasterise(const GameState& state) {
-    if (rasterised || state.device == nullptr) return;
-    RendererClear(state.device, clearColour);
+void Rasterise(const Graphics& graphics) {
+    if (rasterised || graphics.device == nullptr) return;
+    RendererClear(graphics.device.get(), clearColour);
     for (const DrawCall& call : devices.draws) {
         if (call.text.empty()) {
-            RendererDrawSprite(state.device, state.atlasTexture, call.rect, call.x, call.y,
+            RendererDrawSprite(graphics.device.get(), graphics.atlas.get(), call.rect, call.x, call.y,
                                static_cast<uint8_t>(call.alpha));
         } else {
-            RendererDrawText(state.device, state.font, call.text.c_str(), static_cast<int>(call.x),
+            RendererDrawText(graphics.device.get(), graphics.font.get(), call.text.c_str(), static_cast<int>(call.x),
                              static_cast<int>(call.y));
         }
     }
-    SDL_RenderPresent(state.device->renderer);
+    SDL_RenderPresent(graphics.device->renderer);
     rasterised = true;
 }
 
-SDL_Surface* LastFrame(const GameState& state) {
-    if (state.device == nullptr || state.device->target == nullptr) return nullptr;
-    Rasterise(state);
-    return state.device->target;
+SDL_Surface* LastFrame(const Graphics& graphics) {
+    if (graphics.device == nullptr || graphics.device->target == nullptr) return nullptr;
+    Rasterise(graphics);
+    return graphics.device->target;
 }
 
 }  // namespace
 
-void ClearFrame(GameState&, uint32_t argb) {
+void ClearFrame(Graphics&, uint32_t argb) {
     devices.draws.clear();
     clearColour = argb;
     rasterised = false;
 }
 
-bool BeginScene(GameState& state) { return state.device != nullptr; }
+bool BeginScene(Graphics& graphics) { return graphics.device != nullptr; }
 
-void BeginSprites(GameState&) {}
-
-void DrawSprite(GameState&, const AtlasRect& rect, float x, float y, uint8_t alpha) {
+void DrawSprite(Graphics&, const AtlasRect& rect, float x, float y, uint8_t alpha) {
     devices.draws.push_back(DrawCall{rect, x, y, alpha, {}});
 }
 
-void EndSprites(GameState&) {}
-
-void DrawScreenText(GameState&, const char* text, int x, int y) {
+void DrawScreenText(Graphics&, const char* text, int x, int y) {
     devices.draws.push_back(DrawCall{{}, static_cast<float>(x), static_cast<float>(y), 255, text});
 }
 
-void EndScene(GameState&) {}
+void EndScene(Graphics&) {}
 
-void PresentFrame(GameState& state) {
+void PresentFrame(Graphics& graphics) {
     framesDrawn += 1;
-    if (devices.rasterEvery > 0 && framesDrawn % devices.rasterEvery == 0) Rasterise(state);
+    if (devices.rasterEvery > 0 && framesDrawn % devices.rasterEvery == 0) Rasterise(graphics);
 }
 
 // ---- Input ----
 
-int InitDXInput(GameState&) {
-    return devices.failInput ? ResultFail : 1;
+bool InitInput(Platform&) { return !devices.failInput; }
+
+bool InitJoystick(Platform& platform) {
+    if (!devices.controllerAttached) return false;
+    platform.joystick.reset(new JoystickDevice);
+    return true;
 }
 
-int InitJoystick(GameState& state) {
-    if (!devices.controllerAttached) return ResultFail;
-    state.joystick = &joystickDevice;
-    return 1;
-}
-
-bool ReadJoystickDevice(GameState& state, JoystickState& out) {
-    // A foreground device: reads fail while the window is in the background.
-    if (!state.windowActive) return false;
+// Foreground devices: reads fail while the window is in the background.
+bool ReadJoystickDevice(const Platform& platform, bool windowActive, JoystickState& out) {
+    if (platform.joystick == nullptr || !windowActive) return false;
     out.x = devices.stickX;
     out.y = devices.stickY;
     for (int b = 0; b < JoystickButtonCount; ++b) out.buttons[b] = devices.padButtons[b];
     return true;
 }
 
-bool ReadKeyboardDevice(GameState& state, KeyboardState& out) {
-    if (!state.windowActive) return false;
+bool ReadKeyboardDevice(const Platform&, bool windowActive, KeyboardState& out) {
+    if (!windowActive) return false;
     for (int k = 0; k < GameKeyCount; ++k) out.down[k] = devices.keys[k];
     return true;
 }
 
-void CleanupInput(GameState& state) {
-    state.joystick = nullptr;
-}
+void CleanupInput(Platform& platform) { platform.joystick.reset(); }
 
 // ---- Sound ----
 
-int InitDXMusic(GameState&) { return devices.failMusic ? ResultFail : ResultOk; }
+bool InitSound(PlatformHandle<SoundEngine>& sound) {
+    if (devices.failMusic) return false;
+    sound.reset(new SoundEngine);
+    return true;
+}
 
-void PlaySegment(GameState&, int soundNumber) { devices.sounds.push_back(soundNumber); }
+void PlaySegment(SoundEngine*, int soundNumber) { devices.sounds.push_back(soundNumber); }
 
-void StopAllSound(GameState&) { devices.stops += 1; }
+void StopAllSound(SoundEngine*) { devices.stops += 1; }
 
-void CleanupSound(GameState& state) { StopAllSound(state); }
+void CleanupSound(PlatformHandle<SoundEngine>& sound) {
+    StopAllSound(sound.get());
+    sound.reset();
+}
 
 // ---- The picture ----
 
-bool SaveScriptedFrame(const GameState& state, const std::string& path) {
-    SDL_Surface* frame = LastFrame(state);
+bool SaveScriptedFrame(const Graphics& graphics, const std::string& path) {
+    SDL_Surface* frame = LastFrame(graphics);
     if (frame == nullptr) return false;
     return IMG_SavePNG(frame, path.c_str()) == 0;
 }
 
-uint32_t ScriptedFramePixel(const GameState& state, int x, int y) {
-    SDL_Surface* frame = LastFrame(state);
+uint32_t ScriptedFramePixel(const Graphics& graphics, int x, int y) {
+    SDL_Surface* frame = LastFrame(graphics);
     if (frame == nullptr || x < 0 || y < 0 || x >= frame->w || y >= frame->h) return 0;
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(frame->pixels) + y * frame->pitch);
     return row[x];

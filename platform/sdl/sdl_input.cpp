@@ -1,7 +1,7 @@
 // The keyboard and the game controller on SDL: keys by their physical position,
 // the first controller attached at start-up through SDL's joystick interface,
 // its axes scaled to -1000..1000. Both read as failed while the window lacks
-// the focus, as the original's foreground devices did.
+// the focus: a game in the background hears no keys.
 #include <SDL.h>
 
 #include <algorithm>
@@ -26,28 +26,28 @@ int32_t ScaleAxis(Sint16 raw) {
 
 }  // namespace
 
-int InitDXInput(GameState&) {
+bool InitInput(Platform&) {
     // The keyboard comes with the video system; its state is read by scancode.
-    return SDL_WasInit(SDL_INIT_EVENTS) != 0 ? 1 : ResultFail;
+    return SDL_WasInit(SDL_INIT_EVENTS) != 0;
 }
 
-int InitJoystick(GameState& state) {
+bool InitJoystick(Platform& platform) {
     // 1. The joystick system; without it the game runs on the keyboard.
-    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return ResultFail;
+    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return false;
     // 2. The first attached controller that opens is taken; a controller
     //    plugged in later is not picked up.
     for (int i = 0; i < SDL_NumJoysticks(); ++i) {
         SDL_Joystick* joystick = SDL_JoystickOpen(i);
         if (joystick == nullptr) continue;
-        state.joystick = new JoystickDevice{joystick};
-        return 1;
+        platform.joystick.reset(new JoystickDevice{joystick});
+        return true;
     }
-    return ResultFail;
+    return false;
 }
 
-bool ReadJoystickDevice(GameState& state, JoystickState& out) {
-    SDL_Joystick* joystick = state.joystick != nullptr ? state.joystick->joystick : nullptr;
-    if (joystick == nullptr || !WindowHasFocus(state)) return false;
+bool ReadJoystickDevice(const Platform& platform, bool, JoystickState& out) {
+    SDL_Joystick* joystick = platform.joystick != nullptr ? platform.joystick->joystick : nullptr;
+    if (joystick == nullptr || !WindowHasFocus(platform)) return false;
     SDL_JoystickUpdate();
     if (!SDL_JoystickGetAttached(joystick)) return false;
     out.x = SDL_JoystickNumAxes(joystick) > 0 ? ScaleAxis(SDL_JoystickGetAxis(joystick, 0)) : 0;
@@ -59,8 +59,8 @@ bool ReadJoystickDevice(GameState& state, JoystickState& out) {
     return true;
 }
 
-bool ReadKeyboardDevice(GameState& state, KeyboardState& out) {
-    if (!WindowHasFocus(state)) return false;
+bool ReadKeyboardDevice(const Platform& platform, bool, KeyboardState& out) {
+    if (!WindowHasFocus(platform)) return false;
     SDL_PumpEvents();
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
     out.down[KeyA] = keys[SDL_SCANCODE_A] != 0;
@@ -74,11 +74,13 @@ bool ReadKeyboardDevice(GameState& state, KeyboardState& out) {
     return true;
 }
 
-void CleanupInput(GameState& state) {
-    if (state.joystick != nullptr) {
-        if (state.joystick->joystick != nullptr) SDL_JoystickClose(state.joystick->joystick);
-        delete state.joystick;
-        state.joystick = nullptr;
-    }
+void PlatformRelease::operator()(JoystickDevice* joystick) const {
+    if (joystick == nullptr) return;
+    if (joystick->joystick != nullptr) SDL_JoystickClose(joystick->joystick);
+    delete joystick;
+}
+
+void CleanupInput(Platform& platform) {
+    platform.joystick.reset();
     if (SDL_WasInit(SDL_INIT_JOYSTICK) != 0) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }

@@ -33,42 +33,45 @@ SDL_AudioDeviceID OpenDevice(Mixer* mixer) {
 
 }  // namespace
 
-int InitDXMusic(GameState& state) {
+bool InitSound(PlatformHandle<SoundEngine>& sound) {
     // 1. The audio subsystem.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return ResultFail;
-    auto engine = new SoundEngine;
-    state.performance = engine;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    sound.reset(new SoundEngine);
+    SoundEngine& engine = *sound;
     // 2. The synthesizer with its soundfont.
     std::string error;
-    engine->mixer = CreateMixer(SoundfontPath, error);
-    if (engine->mixer == nullptr) {
-        CleanupSound(state);
-        return ResultFail;
+    engine.mixer = CreateMixer(SoundfontPath, error);
+    if (engine.mixer == nullptr) {
+        CleanupSound(sound);
+        return false;
     }
     // 3. The ten sounds. A file that cannot be read leaves its sound silent; a
     //    song that cannot loop as set fails the start-up.
     for (int n = 0; n < SoundCount; ++n) {
-        if (LoadSoundSegment(n, SoundFileNames[n], state.segments[n]) == LoadBadLoopPoints) {
-            CleanupSound(state);
-            return ResultFail;
+        SoundSegment* segment = nullptr;
+        LoadOutcome outcome = LoadSoundSegment(n, SoundFileNames[n], segment);
+        engine.segments[n].reset(segment);
+        if (outcome == LoadBadLoopPoints) {
+            CleanupSound(sound);
+            return false;
         }
     }
     // 4. The device, started only now that everything it plays exists.
-    engine->device = OpenDevice(engine->mixer);
-    if (engine->device == 0) {
-        CleanupSound(state);
-        return ResultFail;
+    engine.device = OpenDevice(engine.mixer);
+    if (engine.device == 0) {
+        CleanupSound(sound);
+        return false;
     }
-    SDL_PauseAudioDevice(engine->device, 0);
-    return ResultOk;
+    SDL_PauseAudioDevice(engine.device, 0);
+    return true;
 }
 
-void PlaySegment(GameState& state, int soundNumber) {
+void PlaySegment(SoundEngine* engine, int soundNumber) {
     // 1. Nothing plays without the engine or the sound's file.
     if (soundNumber < 0 || soundNumber >= SoundCount) return;
-    SoundEngine* engine = state.performance;
-    const SoundSegment* segment = state.segments[soundNumber];
-    if (engine == nullptr || engine->mixer == nullptr || segment == nullptr) return;
+    if (engine == nullptr || engine->mixer == nullptr) return;
+    const SoundSegment* segment = engine->segments[soundNumber].get();
+    if (segment == nullptr) return;
     // 2. A song stops both songs and starts from its start point.
     if (segment->isSong) {
         RequestSong(*engine->mixer, segment->song);
@@ -76,30 +79,26 @@ void PlaySegment(GameState& state, int soundNumber) {
     }
     // 3. An effect plays over everything; it fails only when more effects were
     //    asked for since the last audio block than there are voices.
-    if (!RequestEffect(*engine->mixer, segment->wave)) {
-        TraceError("main", __LINE__, ResultFail, "再生に失敗");
-    }
+    if (!RequestEffect(*engine->mixer, segment->wave)) TraceError("main", __LINE__, "再生に失敗");
 }
 
-void StopAllSound(GameState& state) {
-    if (state.performance != nullptr && state.performance->mixer != nullptr) {
-        RequestStopAll(*state.performance->mixer);
-    }
+void StopAllSound(SoundEngine* engine) {
+    if (engine != nullptr && engine->mixer != nullptr) RequestStopAll(*engine->mixer);
 }
 
-void CleanupSound(GameState& state) {
-    SoundEngine* engine = state.performance;
+void PlatformRelease::operator()(SoundEngine* engine) const {
     if (engine == nullptr) return;
     // 1. Silence, then the device (closing it waits for the callback to end).
-    StopAllSound(state);
+    StopAllSound(engine);
     if (engine->device != 0) SDL_CloseAudioDevice(engine->device);
     // 2. The sounds, the synthesizer and the engine.
-    for (SoundSegment*& segment : state.segments) {
-        delete segment;
-        segment = nullptr;
-    }
+    for (auto& segment : engine->segments) segment.reset();
     DestroyMixer(engine->mixer);
     delete engine;
-    state.performance = nullptr;
+}
+
+void CleanupSound(PlatformHandle<SoundEngine>& sound) {
+    if (sound == nullptr) return;
+    sound.reset();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

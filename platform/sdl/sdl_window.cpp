@@ -10,7 +10,6 @@
 #include "platform/platform.h"
 #include "platform/renderer/sdl_renderer.h"
 #include "platform/sdl/sdl_platform.h"
-#include "platform/window_procedure.h"
 
 namespace {
 
@@ -23,11 +22,11 @@ std::deque<WindowMessage> posted;
 
 // The renderer says its textures are gone: the device test after this frame
 // fails and the reset sequence makes them again.
-void MarkDeviceLost(GameState& state) {
-    if (state.device != nullptr) state.device->lost = true;
+void MarkDeviceLost(Graphics& graphics) {
+    if (graphics.device != nullptr) graphics.device->lost = true;
 }
 
-bool TranslateEvent(GameState& state, const SDL_Event& event, WindowMessage& message) {
+bool TranslateEvent(Platform& platform, const SDL_Event& event, WindowMessage& message) {
     switch (event.type) {
         case SDL_QUIT:  // the last window closed, or the session asks the program to end
             message = MessageClose;
@@ -46,7 +45,7 @@ bool TranslateEvent(GameState& state, const SDL_Event& event, WindowMessage& mes
             return false;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
-            MarkDeviceLost(state);
+            MarkDeviceLost(platform.graphics);
             return false;
         default:
             return false;
@@ -77,7 +76,7 @@ uint32_t GetTickCount32() { return SDL_GetTicks(); }
 
 void SleepMs(uint32_t ms) { SDL_Delay(ms); }
 
-bool InitWindow(GameState& state) {
+bool InitWindow(Platform& platform, bool fullscreen) {
     // 1. The video and event system.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     if (VideoShowsNothing()) return false;
@@ -85,7 +84,7 @@ bool InitWindow(GameState& state) {
     //    and a close box, not resizable; in full screen the desktop's own mode,
     //    the picture scaled up inside it by the renderer (sdl_graphics.cpp).
     Uint32 flags = SDL_WINDOW_HIDDEN;
-    if (state.fullscreenSetting != 0) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* window = SDL_CreateWindow(WindowCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth,
                                           ScreenHeight, flags);
     if (window == nullptr) return false;
@@ -93,18 +92,19 @@ bool InitWindow(GameState& state) {
     // 3. No input method: the game reads keys by position, never text.
     SDL_StopTextInput();
     // 4. In full screen the mouse pointer is hidden over the game.
-    if (state.fullscreenActive != 0) SDL_ShowCursor(SDL_DISABLE);
-    state.mainWindow = new PlatformWindow{window};
+    if (fullscreen) SDL_ShowCursor(SDL_DISABLE);
+    platform.window.reset(new PlatformWindow{window});
     return true;
 }
 
-void ShowGameWindow(GameState& state) {
-    if (state.mainWindow == nullptr) return;
-    SDL_ShowWindow(state.mainWindow->window);
-    SDL_RaiseWindow(state.mainWindow->window);
+bool ShowGameWindow(Platform& platform) {
+    if (platform.window == nullptr) return false;
+    SDL_ShowWindow(platform.window->window);
+    SDL_RaiseWindow(platform.window->window);
+    return false;  // the focus arrives as an event
 }
 
-bool PeekWindowMessage(GameState& state, WindowMessage& message) {
+bool PeekWindowMessage(Platform& platform, WindowMessage& message) {
     if (!posted.empty()) {
         message = posted.front();
         posted.pop_front();
@@ -112,20 +112,17 @@ bool PeekWindowMessage(GameState& state, WindowMessage& message) {
     }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (TranslateEvent(state, event, message)) return true;
+        if (TranslateEvent(platform, event, message)) return true;
     }
     return false;
 }
 
-void PostWindowMessage(GameState&, WindowMessage message) { posted.push_back(message); }
+void PostWindowMessage(Platform&, WindowMessage message) { posted.push_back(message); }
 
-void DestroyGameWindow(GameState& state) {
+void DestroyGameWindow(Platform& platform) {
     // The window leaves the screen at once; the SDL window itself stays until
     // Cleanup, since the renderer made for it is released there first.
-    if (state.mainWindow == nullptr) return;
-    if (state.mainWindow->window != nullptr) SDL_HideWindow(state.mainWindow->window);
-    delete state.mainWindow;
-    state.mainWindow = nullptr;
+    if (platform.window != nullptr && platform.window->window != nullptr) SDL_HideWindow(platform.window->window);
 }
 
 void ShowMessageBox(const char* caption, const char* text) {
@@ -137,13 +134,18 @@ void ShowMessageBox(const char* caption, const char* text) {
     }
 }
 
-void TraceError(const char* file, int line, int code, const char* message) {
-    std::fprintf(stderr, "%s(%d): %d: %s\n", file, line, code, message);
+void TraceError(const char* file, int line, const char* message) {
+    std::fprintf(stderr, "%s(%d): %s\n", file, line, message);
 }
 
-void CleanupWindow(GameState& state) {
-    delete state.mainWindow;
-    state.mainWindow = nullptr;
-    // Destroys the hidden window and closes the video system.
+void PlatformRelease::operator()(PlatformWindow* window) const {
+    if (window == nullptr) return;
+    if (window->window != nullptr) SDL_DestroyWindow(window->window);
+    delete window;
+}
+
+void CleanupWindow(Platform& platform) {
+    platform.window.reset();
+    // Closes the video system and every other part of SDL still open.
     SDL_Quit();
 }

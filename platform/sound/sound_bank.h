@@ -2,6 +2,8 @@
 // and the loading of one sound into a segment the mixer can play.
 #pragma once
 
+#include <memory>
+
 #include "core/game_state.h"
 #include "platform/sound/mixer.h"
 #include "platform/sound/song_sequencer.h"
@@ -25,6 +27,7 @@ struct SoundSegment {
 struct SoundEngine {
     Mixer* mixer = nullptr;  // synthesizer, voices and requests
     uint32_t device = 0;     // the open audio device, 0 when none
+    std::unique_ptr<SoundSegment> segments[SoundCount];  // loaded sounds, null where a file failed
 };
 
 enum LoadOutcome {

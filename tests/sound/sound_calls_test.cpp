@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 
 // The platform's trace facility, recorded for the tests.
 static std::vector<std::string> traces;
-void TraceError(const char* file, int line, int code, const char* message) {
-    traces.push_back(std::string(file) + "(" + std::to_string(line) + "): " + std::to_string(code) + ": " + message);
+void TraceError(const char* file, int line, const char* message) {
+    traces.push_back(std::string(file) + "(" + std::to_string(line) + "): " + message);
 }
 
 namespace {
@@ -38,17 +38,17 @@ protected:
         previous_ = fs::current_path();
         fs::current_path(dir_);
         traces.clear();
-        state = std::make_unique<GameState>();
+        sound.reset();
     }
     void TearDown() override {
-        CleanupSound(*state);
+        CleanupSound(sound);
         fs::current_path(previous_);
         fs::remove_all(dir_);
     }
     void Replace(const char* name, const std::string& contents) {
         std::ofstream(dir_ / name, std::ios::binary) << contents;
     }
-    std::unique_ptr<GameState> state;
+    PlatformHandle<SoundEngine> sound;
 
 private:
     fs::path dir_, previous_;
@@ -57,17 +57,16 @@ private:
 }  // namespace
 
 TEST_F(SoundCallsTest, LoadsAllTenSoundsAndReleasesThemAtCleanup) {
-    ASSERT_EQ(InitDXMusic(*state), ResultOk);
-    ASSERT_NE(state->performance, nullptr);
+    ASSERT_TRUE(InitSound(sound));
+    ASSERT_NE(sound, nullptr);
     for (int n = 0; n < SoundCount; ++n) {
-        ASSERT_NE(state->segments[n], nullptr) << n;
-        EXPECT_EQ(state->segments[n]->isSong, n < 2) << n;
+        ASSERT_NE(sound->segments[n], nullptr) << n;
+        EXPECT_EQ(sound->segments[n]->isSong, n < 2) << n;
     }
-    for (int n = 0; n < SoundCount; ++n) PlaySegment(*state, n);
-    StopAllSound(*state);
-    CleanupSound(*state);
-    EXPECT_EQ(state->performance, nullptr);
-    for (SoundSegment* s : state->segments) EXPECT_EQ(s, nullptr);
+    for (int n = 0; n < SoundCount; ++n) PlaySegment(sound.get(), n);
+    StopAllSound(sound.get());
+    CleanupSound(sound);
+    EXPECT_EQ(sound, nullptr);
     EXPECT_TRUE(traces.empty());
 }
 
@@ -75,24 +74,24 @@ TEST_F(SoundCallsTest, MissingOrUnreadableFilesLeaveOnlyThoseSoundsSilent) {
     std::filesystem::remove("game/wave08.wav");
     Replace("game/music1.mid", "not a song");
     Replace("game/wave03.wav", "RIFF");
-    ASSERT_EQ(InitDXMusic(*state), ResultOk);
+    ASSERT_TRUE(InitSound(sound));
     for (int n = 0; n < SoundCount; ++n) {
         bool silent = n == 1 || n == 3 || n == 8;
-        EXPECT_EQ(state->segments[n] == nullptr, silent) << n;
+        EXPECT_EQ(sound->segments[n] == nullptr, silent) << n;
     }
     // Playing them does nothing and reports nothing; the others still play.
     // (The audio thread is held so the requests stay visible.)
-    SDL_LockAudioDevice(state->performance->device);
-    PlaySegment(*state, 8);
-    PlaySegment(*state, 1);
-    PlaySegment(*state, 3);
-    EXPECT_EQ(state->performance->mixer->mailbox.effectCount, 0);
-    EXPECT_FALSE(state->performance->mixer->mailbox.songRequested);
-    PlaySegment(*state, 2);
-    PlaySegment(*state, 0);
-    EXPECT_EQ(state->performance->mixer->mailbox.effectCount, 1);
-    EXPECT_TRUE(state->performance->mixer->mailbox.songRequested);
-    SDL_UnlockAudioDevice(state->performance->device);
+    SDL_LockAudioDevice(sound->device);
+    PlaySegment(sound.get(), 8);
+    PlaySegment(sound.get(), 1);
+    PlaySegment(sound.get(), 3);
+    EXPECT_EQ(sound->mixer->mailbox.effectCount, 0);
+    EXPECT_FALSE(sound->mixer->mailbox.songRequested);
+    PlaySegment(sound.get(), 2);
+    PlaySegment(sound.get(), 0);
+    EXPECT_EQ(sound->mixer->mailbox.effectCount, 1);
+    EXPECT_TRUE(sound->mixer->mailbox.songRequested);
+    SDL_UnlockAudioDevice(sound->device);
     EXPECT_TRUE(traces.empty());
 }
 
@@ -101,31 +100,30 @@ TEST_F(SoundCallsTest, StartUpFailsWhenASongEndsBeforeItsLoopEnd) {
     const unsigned char shortSong[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 3, 0,
                                        'M', 'T', 'r', 'k', 0, 0, 0, 5, 0x86, 0x00, 0xFF, 0x2F, 0x00};
     Replace("game/music1.mid", std::string(reinterpret_cast<const char*>(shortSong), sizeof shortSong));
-    EXPECT_EQ(InitDXMusic(*state), ResultFail);
-    EXPECT_EQ(state->performance, nullptr);
-    for (SoundSegment* s : state->segments) EXPECT_EQ(s, nullptr);
+    EXPECT_FALSE(InitSound(sound));
+    EXPECT_EQ(sound, nullptr);
 }
 
 TEST_F(SoundCallsTest, StartUpFailsWithoutAnAudioDevice) {
     const char* previous = std::getenv("SDL_AUDIODRIVER");
     std::string saved = previous != nullptr ? previous : "";
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    int result = InitDXMusic(*state);
+    bool result = InitSound(sound);
     if (previous != nullptr) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
     else unsetenv("SDL_AUDIODRIVER");
-    EXPECT_EQ(result, ResultFail);
-    EXPECT_EQ(state->performance, nullptr);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(sound, nullptr);
 }
 
 TEST_F(SoundCallsTest, AFailedPlaybackWritesTheTraceLine) {
-    ASSERT_EQ(InitDXMusic(*state), ResultOk);
+    ASSERT_TRUE(InitSound(sound));
     // With the audio thread held, requests pile up: the seventeenth effect
     // before the next block has no voice and fails.
-    SDL_LockAudioDevice(state->performance->device);
-    for (int i = 0; i < EffectVoiceCount; ++i) PlaySegment(*state, SoundCursor);
+    SDL_LockAudioDevice(sound->device);
+    for (int i = 0; i < EffectVoiceCount; ++i) PlaySegment(sound.get(), SoundCursor);
     EXPECT_TRUE(traces.empty());
-    PlaySegment(*state, SoundCursor);
-    SDL_UnlockAudioDevice(state->performance->device);
+    PlaySegment(sound.get(), SoundCursor);
+    SDL_UnlockAudioDevice(sound->device);
     ASSERT_EQ(traces.size(), 1u);
     EXPECT_EQ(traces[0].rfind("main(", 0), 0u);
     EXPECT_NE(traces[0].find("再生に失敗"), std::string::npos);
@@ -149,10 +147,10 @@ TEST_F(SoundCallsTest, EachBrokenFileSilencesOnlyItsOwnSound) {
                 case Truncated: Replace(SoundFileNames[n], original.substr(0, original.size() / 2)); break;
                 case Garbage: Replace(SoundFileNames[n], std::string(original.size(), '\x93')); break;
             }
-            ASSERT_EQ(InitDXMusic(*state), ResultOk);
-            for (int k = 0; k < SoundCount; ++k) EXPECT_EQ(state->segments[k] == nullptr, k == n) << k;
-            for (int k = 0; k < SoundCount; ++k) PlaySegment(*state, k);
-            CleanupSound(*state);
+            ASSERT_TRUE(InitSound(sound));
+            for (int k = 0; k < SoundCount; ++k) EXPECT_EQ(sound->segments[k] == nullptr, k == n) << k;
+            for (int k = 0; k < SoundCount; ++k) PlaySegment(sound.get(), k);
+            CleanupSound(sound);
             Replace(SoundFileNames[n], original);
         }
     }

@@ -8,7 +8,7 @@
 #include <functional>
 #include <iterator>
 
-#include "core/main_loop.h"
+#include "app/main_loop.h"
 #include "platform/scripted/scripted_devices.h"
 #include "test_support.h"
 
@@ -53,10 +53,11 @@ TEST_F(FaultStartUpTest, BrokenAtlasEndsStartUpWithTheGraphicsMessage) {
         c.breakIt();
         ResetScriptedDevices();
         GameState s;
-        EXPECT_EQ(WinMain(s), 0) << c.name;
+        Platform p;
+        EXPECT_EQ(GameMain(s, p), 0) << c.name;
         EXPECT_EQ(Scripted().messageCaption, StartupFailureCaption) << c.name;
         EXPECT_EQ(Scripted().messageText, GraphicsFailureText) << c.name;
-        EXPECT_EQ(s.device, nullptr) << c.name;
+        EXPECT_EQ(p.graphics.device, nullptr) << c.name;
     }
 }
 
@@ -75,12 +76,13 @@ TEST_F(FaultStartUpTest, BrokenDisplayModeFileStartsInAWindow) {
         c.breakIt();
         ResetScriptedDevices();
         GameState s;
-        ASSERT_TRUE(StartUp(s)) << c.name;
+        Platform p;
+        ASSERT_TRUE(StartUp(s, p)) << c.name;
         EXPECT_EQ(s.fullscreenSetting, 0) << c.name;
         EXPECT_EQ(s.fullscreenActive, 0) << c.name;
-        for (int i = 0; i < 10; ++i) RunFrame(s);
+        for (int i = 0; i < 10; ++i) RunFrame(s, p);
         EXPECT_EQ(s.scene, SceneTitle) << c.name;
-        Cleanup(s);
+        Cleanup(p);
     }
 }
 

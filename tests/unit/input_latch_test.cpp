@@ -2,6 +2,7 @@
 // frame, a latch survives while its input stays held and clears on release.
 #include <gtest/gtest.h>
 
+#include "app/main_loop.h"
 #include "platform/input.h"
 #include "test_support.h"
 
@@ -19,20 +20,20 @@ protected:
 TEST_F(PressProtocolTest, LatchLastsWhileHeldAndClearsOnRelease) {
     state->windowActive = true;
     Hold(KeyJ, true);
-    ReadInput(*state);
+    ReadInput(*state, platform);
     EXPECT_TRUE(state->confirm);
     state->confirmLatch = true;  // an update acted on the press
     for (int i = 0; i < 100; ++i) {
-        ReadInput(*state);
+        ReadInput(*state, platform);
         EXPECT_TRUE(state->confirm && state->confirmLatch) << "held through frame " << i;
     }
     Hold(KeyJ, false);
-    ReadInput(*state);
+    ReadInput(*state, platform);
     EXPECT_FALSE(state->confirm);
     EXPECT_FALSE(state->confirmLatch);
     // Held again: a new press (held, latch clear).
     Hold(KeyJ, true);
-    ReadInput(*state);
+    ReadInput(*state, platform);
     EXPECT_TRUE(state->confirm);
     EXPECT_FALSE(state->confirmLatch);
 }

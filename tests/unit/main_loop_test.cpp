@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "core/main_loop.h"
-#include "core/scene_machine.h"
+#include "app/main_loop.h"
+#include "play/scene_machine.h"
 #include "platform/scripted/scripted_devices.h"
 #include "puzzle/display_mode_file.h"
 #include "test_support.h"
@@ -153,37 +153,39 @@ TEST_F(StartUpTest, EachFailingStepShowsItsMessageAndTheProgramReturnsZero) {
     for (const Case& c : cases) {
         ResetScriptedDevices();
         GameState fresh;
+        Platform freshPlatform;
         Scripted().*(c.knob) = true;
-        EXPECT_EQ(WinMain(fresh), 0);
+        EXPECT_EQ(GameMain(fresh, freshPlatform), 0);
         EXPECT_EQ(Scripted().messageCaption, "初期化失敗");
         EXPECT_EQ(Scripted().messageText, c.text);
-        EXPECT_EQ(fresh.device, nullptr) << "resources of earlier steps are released";
+        EXPECT_EQ(freshPlatform.graphics.device, nullptr) << "resources of earlier steps are released";
+        EXPECT_EQ(freshPlatform.window, nullptr);
     }
 }
 
 TEST_F(StartUpTest, MissingAtlasIsAGraphicsFailure) {
     std::filesystem::remove("game/bitmap.png");
-    EXPECT_EQ(WinMain(*state), 0);
+    EXPECT_EQ(GameMain(*state, platform), 0);
     EXPECT_EQ(Scripted().messageText, GraphicsFailureText);
 }
 
 TEST_F(StartUpTest, StartsOnTheTitleWithTheTitleSongAndQuitsOnEscape) {
-    ASSERT_TRUE(StartUp(*state));
+    ASSERT_TRUE(StartUp(*state, platform));
     EXPECT_EQ(state->scene, SceneTitle);
     EXPECT_EQ(state->fadeLevel, 255);
     EXPECT_TRUE(state->windowActive);
     EXPECT_EQ(Scripted().sounds, std::vector<int>{SoundTitleSong});
     Scripted().messages.push_back(MessageKeyEscape);
     int exitCode = -1;
-    EXPECT_EQ(RunLoopPass(*state, exitCode), PassMessage);  // Escape: close request posted
-    EXPECT_EQ(RunLoopPass(*state, exitCode), PassMessage);  // close: window destroyed, quit posted
-    EXPECT_EQ(RunLoopPass(*state, exitCode), PassQuit);
+    EXPECT_EQ(RunLoopPass(*state, platform, exitCode), PassMessage);  // Escape: close request posted
+    EXPECT_EQ(RunLoopPass(*state, platform, exitCode), PassMessage);  // close: window destroyed, quit posted
+    EXPECT_EQ(RunLoopPass(*state, platform, exitCode), PassQuit);
     EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(state->mainWindow, nullptr);
-    Cleanup(*state);
-    EXPECT_EQ(state->device, nullptr);
-    EXPECT_EQ(state->atlasTexture, nullptr);
-    EXPECT_EQ(state->font, nullptr);
+    Cleanup(platform);
+    EXPECT_EQ(platform.window, nullptr);
+    EXPECT_EQ(platform.graphics.device, nullptr);
+    EXPECT_EQ(platform.graphics.atlas, nullptr);
+    EXPECT_EQ(platform.graphics.font, nullptr);
 }
 
 }  // namespace

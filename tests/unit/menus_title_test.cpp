@@ -57,6 +57,7 @@ TEST_F(TitleDisplayModeTest, AFailedWriteStillTogglesAndShowsTheNotice) {
     std::filesystem::create_directory("game/window.dat");
     state->titleCursor = 3;
     Frame(*state, false, false, true);
+    RunPlatformRequests(*state, platform);
     EXPECT_EQ(state->fullscreenSetting, 1);
     EXPECT_EQ(state->titleStep, 9);
     ASSERT_EQ(Scripted().sounds.size(), 1u);

@@ -12,9 +12,9 @@ class FrameTest : public ScriptedGameTest {
 protected:
     void SetUp() override {
         ScriptedGameTest::SetUp();
-        ASSERT_EQ(InitDXGraphics(*state), ResultOk);
+        ASSERT_TRUE(InitGraphics(platform));
     }
-    void TearDown() override { CleanupGraphics(*state); }
+    void TearDown() override { CleanupGraphics(platform); }
 
     int BackdropTiles() {
         int tiles = 0;
@@ -39,7 +39,7 @@ TEST_F(FrameTest, BackdropByScenesAndFades) {
         state->scene = c.scene;
         state->fadePhase = c.fadePhase;
         state->fadeLevel = c.fadePhase == FadeNone ? 255 : 0;
-        RenderFrame(*state);
+        RenderFrame(*state, platform.graphics);
         EXPECT_EQ(BackdropTiles(), c.tiles) << "scene " << c.scene << ", fade " << c.fadePhase;
     }
 }
@@ -58,12 +58,12 @@ TEST_F(FrameTest, PlayFadeShowsTheBackdropTiles) {
     state->scene = ScenePlay;
     state->fadePhase = FadeIn;
     state->fadeLevel = 0;
-    RenderFrame(*state);
+    RenderFrame(*state, platform.graphics);
     for (int y : {5, 37, 470}) {
         for (int x : {3, 40, 600}) {
             uint32_t want = texel(MenuBackdropTile.left + x % 32, MenuBackdropTile.top + y % 32);
             if ((want >> 24) != 0xFF) continue;  // only the tile's opaque texels are certain
-            EXPECT_EQ(ScriptedFramePixel(*state, x, y), want) << x << ", " << y;
+            EXPECT_EQ(ScriptedFramePixel(platform.graphics, x, y), want) << x << ", " << y;
         }
     }
     SDL_FreeSurface(argb);

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "app/main_loop.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "test_support.h"
@@ -29,10 +30,10 @@ protected:
     void SetUp() override {
         ScriptedGameTest::SetUp();
         Scripted().controllerAttached = true;
-        ASSERT_EQ(InitJoystick(*state), 1);
+        ASSERT_TRUE(InitJoystick(platform));
         state->windowActive = true;
     }
-    void TearDown() override { CleanupInput(*state); }
+    void TearDown() override { CleanupInput(platform); }
 
     void Keys(std::initializer_list<GameKey> down) {
         bool keys[GameKeyCount] = {};
@@ -62,7 +63,7 @@ TEST_F(InputTest, StickHoldsADirectionFromHalfItsRange) {
     };
     for (const Case& c : cases) {
         Stick(c.x, c.y);
-        ReadInput(*state);
+        ReadInput(*state, platform);
         EXPECT_EQ(HeldOf(*state), c.held) << "stick " << c.x << ", " << c.y;
     }
 }
@@ -79,13 +80,13 @@ TEST_F(InputTest, DefaultButtonMapIsConfirmCancelPause) {
     };
     for (const Case& c : cases) {
         Pad({c.button});
-        ReadInput(*state);
+        ReadInput(*state, platform);
         EXPECT_EQ(HeldOf(*state), c.held) << "button " << c.button;
     }
     // A reassigned map reads the new buttons.
     state->ButtonMap[0] = 7;
     Pad({7});
-    ReadInput(*state);
+    ReadInput(*state, platform);
     EXPECT_TRUE(state->confirm);
 }
 
@@ -93,60 +94,60 @@ TEST_F(InputTest, AnyOfTheSevenKeysReplacesTheWholeController) {
     Stick(-1000, 0);
     Pad({0, 1});
     Keys({KeyW});
-    ReadInput(*state);
+    ReadInput(*state, platform);
     EXPECT_EQ(HeldOf(*state), "up");
     // The solution key is not one of the seven: the controller still counts.
     Keys({Key9});
-    ReadInput(*state);
+    ReadInput(*state, platform);
     EXPECT_EQ(HeldOf(*state), "left confirm cancel");
     EXPECT_TRUE(state->showSolution);
     // All keys up: the controller is back at once.
     Keys({});
-    ReadInput(*state);
+    ReadInput(*state, platform);
     EXPECT_EQ(HeldOf(*state), "left confirm cancel");
     EXPECT_FALSE(state->showSolution);
 }
 
 TEST_F(InputTest, KeysMapByPositionAndOppositesMayBothBeHeld) {
     Keys({KeyA, KeyS});
-    ReadInput(*state);
+    ReadInput(*state, platform);
     EXPECT_EQ(HeldOf(*state), "left right");
     Keys({KeyZ, KeyJ, KeyK, KeyL});
-    ReadInput(*state);
+    ReadInput(*state, platform);
     EXPECT_EQ(HeldOf(*state), "down confirm cancel pause");
 }
 
 TEST_F(InputTest, LatchesClearOnlyOnRelease) {
     state->confirmLatch = state->leftLatch = state->pauseLatch = true;
     Keys({KeyJ});
-    ReadInput(*state);
+    ReadInput(*state, platform);
     EXPECT_TRUE(state->confirmLatch);
     EXPECT_FALSE(state->leftLatch);
     EXPECT_FALSE(state->pauseLatch);
     Keys({});
-    ReadInput(*state);
+    ReadInput(*state, platform);
     EXPECT_FALSE(state->confirmLatch);
 }
 
 TEST_F(InputTest, PadCaptureLatchWaitsForButtonsZeroToNine) {
     state->padCaptureLatch = true;
     Pad({9});
-    ReadInput(*state);
+    ReadInput(*state, platform);
     EXPECT_TRUE(state->padCaptureLatch);
     Pad({10, 31});
-    ReadInput(*state);
+    ReadInput(*state, platform);
     EXPECT_FALSE(state->padCaptureLatch);
 }
 
 TEST_F(InputTest, InTheBackgroundNothingIsHeldButTheSolutionKeyKeepsItsValue) {
     Keys({KeyJ, Key9});
-    ReadInput(*state);
+    ReadInput(*state, platform);
     ASSERT_TRUE(state->showSolution);
     state->confirmLatch = state->upLatch = state->cancelLatch = true;
     Stick(-1000, -1000);
     Pad({0, 1, 2});
     state->windowActive = false;
-    ReadInput(*state);
+    ReadInput(*state, platform);
     EXPECT_EQ(HeldOf(*state), "");
     EXPECT_FALSE(state->confirmLatch || state->upLatch || state->cancelLatch);
     EXPECT_TRUE(state->showSolution);
@@ -155,13 +156,14 @@ TEST_F(InputTest, InTheBackgroundNothingIsHeldButTheSolutionKeyKeepsItsValue) {
 TEST(InputWithoutController, KeyboardAloneDrivesTheGame) {
     ResetScriptedDevices();
     GameState state;
-    EXPECT_LT(InitJoystick(state), 0);
-    EXPECT_EQ(state.joystick, nullptr);
+    Platform platform;
+    EXPECT_FALSE(InitJoystick(platform));
+    EXPECT_EQ(platform.joystick, nullptr);
     state.windowActive = true;
     bool keys[GameKeyCount] = {};
     keys[KeyK] = true;
     SetScriptedKeys(keys, false);
-    ReadInput(state);
+    ReadInput(state, platform);
     EXPECT_EQ(HeldOf(state), "cancel");
 }
 

@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "core/main_loop.h"
+#include "app/main_loop.h"
 #include "platform/draw.h"
 #include "platform/platform.h"
 #include "platform/renderer/sdl_renderer.h"
@@ -50,31 +50,29 @@ protected:
     void SetUp() override {
         ScriptedGameTest::SetUp();
         WriteTestAtlas(dir.Path() / "game" / "bitmap.png");
-        ASSERT_EQ(InitDXGraphics(*state), ResultOk);
+        ASSERT_TRUE(InitGraphics(platform));
     }
-    void TearDown() override { CleanupGraphics(*state); }
+    void TearDown() override { CleanupGraphics(platform); }
 
     // One frame of sprites over the blue clear, as RenderFrame brackets them.
     template <typename Draw>
     void Frame(Draw draw) {
-        ClearFrame(*state, ClearColour);
-        ASSERT_TRUE(BeginScene(*state));
-        BeginSprites(*state);
+        ClearFrame(platform.graphics, ClearColour);
+        ASSERT_TRUE(BeginScene(platform.graphics));
         draw();
-        EndSprites(*state);
-        EndScene(*state);
-        PresentFrame(*state);
+        EndScene(platform.graphics);
+        PresentFrame(platform.graphics);
     }
-    uint32_t Pixel(int x, int y) { return ScriptedFramePixel(*state, x, y); }
+    uint32_t Pixel(int x, int y) { return ScriptedFramePixel(platform.graphics, x, y); }
 };
 
 int Channel(uint32_t argb, int shift) { return static_cast<int>((argb >> shift) & 0xFF); }
 
 TEST_F(SpriteTest, OpaqueWhiteIsTheTransparentColourAndNothingElseIs) {
     Frame([&] {
-        DrawAtlas(*state, WhiteBlock, 100, 100, AlphaOpaque);
-        DrawAtlas(*state, NearWhiteBlock, 120, 100, AlphaOpaque);
-        DrawAtlas(*state, HalfWhiteBlock, 140, 100, AlphaOpaque);
+        DrawAtlas(platform.graphics, WhiteBlock, 100, 100, AlphaOpaque);
+        DrawAtlas(platform.graphics, NearWhiteBlock, 120, 100, AlphaOpaque);
+        DrawAtlas(platform.graphics, HalfWhiteBlock, 140, 100, AlphaOpaque);
     });
     EXPECT_EQ(Pixel(104, 104), Blue);
     EXPECT_EQ(Pixel(124, 104), NearWhite);
@@ -94,7 +92,7 @@ TEST_F(SpriteTest, FractionalPositionsLandOnTheNearestPixelHalvesGoingRightAndDo
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "at " << c.x << ", " << c.y);
-        Frame([&] { DrawAtlas(*state, RedBlock, c.x, c.y, AlphaOpaque); });
+        Frame([&] { DrawAtlas(platform.graphics, RedBlock, c.x, c.y, AlphaOpaque); });
         for (int dy = -1; dy <= 8; ++dy) {
             for (int dx = -1; dx <= 8; ++dx) {
                 int px = c.left + dx;
@@ -111,10 +109,10 @@ TEST_F(SpriteTest, AlphaScalesOpacityOnly) {
     GameState fading;
     fading.fadeLevel = 63.9;
     Frame([&] {
-        DrawAtlas(*state, RedBlock, 0, 0, 0);
-        DrawAtlas(*state, RedBlock, 10, 0, 128);
-        DrawAtlas(*state, RedBlock, 20, 0, AlphaOpaque);
-        DrawAtlas(*state, RedBlock, 30, 0, FadeAlpha(fading));
+        DrawAtlas(platform.graphics, RedBlock, 0, 0, 0);
+        DrawAtlas(platform.graphics, RedBlock, 10, 0, 128);
+        DrawAtlas(platform.graphics, RedBlock, 20, 0, AlphaOpaque);
+        DrawAtlas(platform.graphics, RedBlock, 30, 0, FadeAlpha(fading));
     });
     EXPECT_EQ(Pixel(2, 2), Blue);
     EXPECT_NEAR(Channel(Pixel(12, 2), 16), 128, 2);
@@ -126,10 +124,10 @@ TEST_F(SpriteTest, AlphaScalesOpacityOnly) {
 
 TEST_F(SpriteTest, RectangleBeyondTheAtlasDrawsOnlyItsInsidePartInPlace) {
     Frame([&] {
-        DrawAtlas(*state, AtlasRect{56, 0, 72, 8}, 200, 50, AlphaOpaque);   // right half outside
-        DrawAtlas(*state, AtlasRect{64, 0, 80, 8}, 250, 50, AlphaOpaque);   // wholly outside
-        DrawAtlas(*state, AtlasRect{-8, 0, 8, 8}, 300, 50, AlphaOpaque);    // left half outside
-        DrawAtlas(*state, AtlasRect{0, 60, 8, 70}, 350, 50, AlphaOpaque);   // below: transparent rows
+        DrawAtlas(platform.graphics, AtlasRect{56, 0, 72, 8}, 200, 50, AlphaOpaque);   // right half outside
+        DrawAtlas(platform.graphics, AtlasRect{64, 0, 80, 8}, 250, 50, AlphaOpaque);   // wholly outside
+        DrawAtlas(platform.graphics, AtlasRect{-8, 0, 8, 8}, 300, 50, AlphaOpaque);    // left half outside
+        DrawAtlas(platform.graphics, AtlasRect{0, 60, 8, 70}, 350, 50, AlphaOpaque);   // below: transparent rows
     });
     EXPECT_EQ(Pixel(200, 50), Green);
     EXPECT_EQ(Pixel(207, 57), Green);
@@ -145,9 +143,9 @@ TEST_F(SpriteTest, RectangleBeyondTheAtlasDrawsOnlyItsInsidePartInPlace) {
 
 TEST_F(SpriteTest, ScreenEdgesCutSpritesOff) {
     Frame([&] {
-        DrawAtlas(*state, RedBlock, 636, 476, AlphaOpaque);
-        DrawAtlas(*state, RedBlock, -4, -4, AlphaOpaque);
-        DrawAtlas(*state, RedBlock, 1.0e9, -1.0e9, AlphaOpaque);
+        DrawAtlas(platform.graphics, RedBlock, 636, 476, AlphaOpaque);
+        DrawAtlas(platform.graphics, RedBlock, -4, -4, AlphaOpaque);
+        DrawAtlas(platform.graphics, RedBlock, 1.0e9, -1.0e9, AlphaOpaque);
     });
     EXPECT_EQ(Pixel(639, 479), Red);
     EXPECT_EQ(Pixel(635, 479), Blue);
@@ -157,25 +155,25 @@ TEST_F(SpriteTest, ScreenEdgesCutSpritesOff) {
 }
 
 TEST_F(SpriteTest, AtlasMadeAgainAfterAResetKeepsItsColourKey) {
-    ASSERT_TRUE(RecreateAtlasTexture(state->device->renderer, state->atlasTexture));
+    ASSERT_TRUE(RecreateAtlasTexture(platform.graphics.device->renderer, platform.graphics.atlas.get()));
     Frame([&] {
-        DrawAtlas(*state, WhiteBlock, 100, 100, AlphaOpaque);
-        DrawAtlas(*state, RedBlock, 120, 100, AlphaOpaque);
+        DrawAtlas(platform.graphics, WhiteBlock, 100, 100, AlphaOpaque);
+        DrawAtlas(platform.graphics, RedBlock, 120, 100, AlphaOpaque);
     });
     EXPECT_EQ(Pixel(104, 104), Blue);
     EXPECT_EQ(Pixel(124, 104), Red);
 }
 
 TEST_F(SpriteTest, MissingOrBrokenAtlasFailsGraphicsStartUp) {
-    CleanupGraphics(*state);
+    CleanupGraphics(platform);
     std::filesystem::remove(dir.Path() / "game" / "bitmap.png");
-    EXPECT_LT(InitDXGraphics(*state), 0);
-    CleanupGraphics(*state);
+    EXPECT_FALSE(InitGraphics(platform));
+    CleanupGraphics(platform);
     std::FILE* f = std::fopen("game/bitmap.png", "wb");
     ASSERT_NE(f, nullptr);
     std::fputs("\x89PNG\r\n\x1a\n not really", f);
     std::fclose(f);
-    EXPECT_LT(InitDXGraphics(*state), 0);
+    EXPECT_FALSE(InitGraphics(platform));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // their characters in the 16-pixel cell below their point.
 #include <algorithm>
 
-#include "core/main_loop.h"
+#include "app/main_loop.h"
 #include "platform/draw.h"
 #include "platform/platform.h"
 #include "platform/renderer/sdl_renderer.h"
@@ -44,13 +44,13 @@ class TextTest : public ScriptedGameTest {
 protected:
     void SetUp() override {
         ScriptedGameTest::SetUp();
-        ASSERT_EQ(InitDXGraphics(*state), ResultOk);
+        ASSERT_TRUE(InitGraphics(platform));
     }
-    void TearDown() override { CleanupGraphics(*state); }
+    void TearDown() override { CleanupGraphics(platform); }
 };
 
 TEST_F(TextTest, EveryGameTextHasAllItsGlyphsInTheBoldFace) {
-    TextFont* font = state->font;
+    TextFont* font = platform.graphics.font.get();
     ASSERT_NE(font, nullptr);
     std::string style = TTF_FontFaceStyleName(font->face);
     bool bold = style.find("Bold") != std::string::npos || (TTF_GetFontStyle(font->face) & TTF_STYLE_BOLD) != 0;
@@ -68,16 +68,14 @@ TEST_F(TextTest, TextIsOpaqueBlackAboveFadedSpritesInItsCell) {
     state->scene = SceneTitle;
     state->fadePhase = FadeOut;
     state->fadeLevel = 100;
-    ClearFrame(*state, ClearColour);
-    ASSERT_TRUE(BeginScene(*state));
-    BeginSprites(*state);
+    ClearFrame(platform.graphics, ClearColour);
+    ASSERT_TRUE(BeginScene(platform.graphics));
     for (int i = 0; i < 20; ++i) {
-        for (int j = 0; j < 16; ++j) DrawAtlas(*state, MenuBackdropTile, 32 * i, 32 * j, FadeAlpha(*state));
+        for (int j = 0; j < 16; ++j) DrawAtlas(platform.graphics, MenuBackdropTile, 32 * i, 32 * j, FadeAlpha(*state));
     }
-    EndSprites(*state);
-    DrawScreenText(*state, "ゲームを開始します", 360, 376);
-    EndScene(*state);
-    PresentFrame(*state);
+    DrawScreenText(platform.graphics, "ゲームを開始します", 360, 376);
+    EndScene(platform.graphics);
+    PresentFrame(platform.graphics);
 
     int black = 0;
     int top = ScreenHeight;
@@ -85,7 +83,7 @@ TEST_F(TextTest, TextIsOpaqueBlackAboveFadedSpritesInItsCell) {
     int left = ScreenWidth;
     for (int y = 340; y < 420; ++y) {
         for (int x = 330; x < 640; ++x) {
-            if (ScriptedFramePixel(*state, x, y) != Black) continue;
+            if (ScriptedFramePixel(platform.graphics, x, y) != Black) continue;
             black += 1;
             top = std::min(top, y);
             bottom = std::max(bottom, y);
@@ -99,22 +97,22 @@ TEST_F(TextTest, TextIsOpaqueBlackAboveFadedSpritesInItsCell) {
 }
 
 TEST_F(TextTest, ForgottenTextsAreRenderedAgain) {
-    ClearFrame(*state, ClearColour);
-    DrawScreenText(*state, "Ver 0.50", 448, 8);
-    PresentFrame(*state);
-    ScriptedFramePixel(*state, 0, 0);  // rasterises the frame, rendering the text once
-    ASSERT_EQ(state->font->cache.size(), 1u);
-    ClearTextCache(state->font);
-    EXPECT_TRUE(state->font->cache.empty());
-    ClearFrame(*state, ClearColour);
-    DrawScreenText(*state, "Ver 0.50", 448, 8);
-    PresentFrame(*state);
+    ClearFrame(platform.graphics, ClearColour);
+    DrawScreenText(platform.graphics, "Ver 0.50", 448, 8);
+    PresentFrame(platform.graphics);
+    ScriptedFramePixel(platform.graphics, 0, 0);  // rasterises the frame, rendering the text once
+    ASSERT_EQ(platform.graphics.font.get()->cache.size(), 1u);
+    ClearTextCache(platform.graphics.font.get());
+    EXPECT_TRUE(platform.graphics.font.get()->cache.empty());
+    ClearFrame(platform.graphics, ClearColour);
+    DrawScreenText(platform.graphics, "Ver 0.50", 448, 8);
+    PresentFrame(platform.graphics);
     int black = 0;
     for (int y = 0; y < 32; ++y) {
-        for (int x = 440; x < 540; ++x) black += ScriptedFramePixel(*state, x, y) == Black;
+        for (int x = 440; x < 540; ++x) black += ScriptedFramePixel(platform.graphics, x, y) == Black;
     }
     EXPECT_GT(black, 20);
-    EXPECT_EQ(state->font->cache.size(), 1u);
+    EXPECT_EQ(platform.graphics.font.get()->cache.size(), 1u);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ protected:
         Sample(*state, held);
         state->dt = dt;
         Scripted().sounds.clear();
-        UpdatePlay(*state);
+        Update(UpdatePlay);
         return Scripted().sounds;
     }
     const std::vector<std::string> cross5 = {"..#..", "..#..", "#####", "..#..", "..#.."};

@@ -14,7 +14,7 @@ protected:
     void PauseFrame(const Held& held) {
         Sample(*state, held);
         state->dt = 1.0 / 60;
-        UpdatePause(*state);
+        Update(UpdatePause);
     }
 };
 
@@ -62,11 +62,11 @@ TEST_F(SequencesTest, ClearedRecordsThePuzzleAfterFourSeconds) {
     state->category = 1;
     state->puzzleIndex = 17;
     state->dt = 0.25;
-    for (int i = 0; i < 15; ++i) UpdateCleared(*state);
+    for (int i = 0; i < 15; ++i) Update(UpdateCleared);
     EXPECT_EQ(state->fadePhase, FadeNone);
     EXPECT_EQ(state->puzzleState[1][17], 0);
     EXPECT_EQ(state->clearBannerTimer, 0.25);  // stopped at the first value of 0.25 or more
-    UpdateCleared(*state);
+    Update(UpdateCleared);
     EXPECT_EQ(state->clearTimer, 4.0);
     EXPECT_EQ(state->puzzleState[1][17], 1);
     EXPECT_EQ(state->nextScene, ScenePuzzleSelect);
@@ -77,15 +77,15 @@ TEST_F(SequencesTest, ClearedRecordsThePuzzleAfterFourSeconds) {
     // A slot outside the table is not recorded anywhere.
     auto before = std::make_unique<GameState>(*state);
     state->puzzleIndex = 22;
-    UpdateCleared(*state);
+    Update(UpdateCleared);
     EXPECT_EQ(std::memcmp(before->puzzleState, state->puzzleState, sizeof state->puzzleState), 0);
 }
 
 TEST_F(SequencesTest, BannerClocksStopJustPastAQuarterSecond) {
     state->dt = 0.1;
     for (int i = 0; i < 5; ++i) {
-        UpdateCleared(*state);
-        UpdateFailed(*state);
+        Update(UpdateCleared);
+        Update(UpdateFailed);
     }
     EXPECT_NEAR(state->clearBannerTimer, 0.3, 1e-9);
     EXPECT_NEAR(state->failBannerTimer, 0.3, 1e-9);
@@ -94,9 +94,9 @@ TEST_F(SequencesTest, BannerClocksStopJustPastAQuarterSecond) {
 TEST_F(SequencesTest, FailedRetriesThroughAFadeAfterThreeSeconds) {
     state->scene = SceneFailed;
     state->dt = 0.5;
-    for (int i = 0; i < 5; ++i) UpdateFailed(*state);
+    for (int i = 0; i < 5; ++i) Update(UpdateFailed);
     EXPECT_EQ(state->fadePhase, FadeNone);
-    UpdateFailed(*state);
+    Update(UpdateFailed);
     EXPECT_EQ(state->nextScene, ScenePlay);
     EXPECT_EQ(state->fadePhase, FadeOut);
     EXPECT_EQ(state->failBannerTimer, 0.25);

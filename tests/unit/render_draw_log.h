@@ -17,13 +17,12 @@ protected:
         ScriptedGameTest::SetUp();
         // A device only so that the scene begins; the draw calls are recorded
         // and never rasterised, so it needs no renderer behind it.
-        state->device = &device_;
+        platform.graphics.device.reset(new GraphicsDevice{});
     }
-    void TearDown() override { state->device = nullptr; }
 
     // Draws one frame of the current state and returns its draw calls in order.
     const std::vector<DrawCall>& Frame() {
-        RenderFrame(*state);
+        RenderFrame(*state, platform.graphics);
         return Scripted().draws;
     }
 
@@ -61,7 +60,4 @@ protected:
         }
         return texts;
     }
-
-private:
-    GraphicsDevice device_{};
 };

@@ -10,7 +10,9 @@
 #include <memory>
 #include <string>
 
+#include "app/main_loop.h"
 #include "core/game_state.h"
+#include "platform/platform.h"
 #include "platform/scripted/scripted_devices.h"
 
 class WorkingDirectory {
@@ -50,6 +52,14 @@ protected:
         ResetScriptedDevices();
         state = std::make_unique<GameState>();
     }
+    // Runs one scene update and carries out what it asked of the platform, as
+    // the frame does, so the scripted devices record its sounds.
+    void Update(void (*update)(GameState&)) {
+        update(*state);
+        RunPlatformRequests(*state, platform);
+    }
+
     WorkingDirectory dir;
     std::unique_ptr<GameState> state;
+    Platform platform;  // released before the working directory goes
 };

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/main_loop.h"
+#include "app/main_loop.h"
 #include "platform/input.h"
 #include "platform/scripted/scripted_devices.h"
 #include "puzzle/catalogue.h"
@@ -25,6 +25,7 @@ namespace {
 
 // The one game of the run, started once in a scratch working directory.
 GameState* game = nullptr;
+Platform* platform = nullptr;
 
 // Writes slot n as a 62-byte user puzzle: a 20 by 20 picture with every cell
 // filled, the most preview dots a slot can have.
@@ -54,7 +55,8 @@ bool StartGame() {
     for (int n = 0; n < PuzzlesPerCategory; ++n) WriteFullUserPuzzle(n);
     ResetScriptedDevices();
     game = new GameState();
-    return StartUp(*game);
+    platform = new Platform();
+    return StartUp(*game, *platform);
 }
 
 void HoldKeys(bool nine) {
@@ -67,7 +69,7 @@ void HoldKeys(bool nine) {
 // every frame is also turned into pixels.
 void RunFrames(benchmark::State& bench, bool rasterise) {
     Scripted().rasterEvery = rasterise ? 1 : 0;
-    for (auto _ : bench) RunFrame(*game);
+    for (auto _ : bench) RunFrame(*game, *platform);
     bench.counters["draws"] = static_cast<double>(Scripted().draws.size());
 }
 
@@ -159,7 +161,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     fs::path dir = fs::current_path();
-    Cleanup(*game);
+    Cleanup(*platform);
+    delete platform;
     fs::current_path("/");
     fs::remove_all(dir);
     return 0;

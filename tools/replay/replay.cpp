@@ -12,7 +12,7 @@
 #include <sstream>
 #include <vector>
 
-#include "core/main_loop.h"
+#include "app/main_loop.h"
 #include "platform/scripted/scripted_devices.h"
 #include "tools/replay/field_table.h"
 
@@ -64,7 +64,7 @@ public:
     }
 
     ~Interpreter() {
-        if (started_) Cleanup(*state_);
+        if (started_) Cleanup(platform_);
     }
 
     int ExecuteLine(const std::string& line, std::string& message) {
@@ -124,7 +124,7 @@ private:
         } else if (command == "shot") {
             Expect(w, 2);
             fs::path target = scriptDir_ / w[1];
-            if (!SaveScriptedFrame(*state_, target.string())) throw CheckFailure{"could not write " + target.string()};
+            if (!SaveScriptedFrame(platform_.graphics, target.string())) throw CheckFailure{"could not write " + target.string()};
         } else if (command == "set") {
             Expect(w, 3);
             std::string error;
@@ -169,7 +169,7 @@ private:
     void EnsureStarted() {
         if (started_) return;
         started_ = true;
-        startedOk_ = StartUp(*state_);
+        startedOk_ = StartUp(*state_, platform_);
         if (!startedOk_) {
             ended_ = true;
             exitCode_ = 0;
@@ -181,7 +181,7 @@ private:
     // One frame, after handling the window messages waiting before it.
     void RunOneFrame() {
         while (!ended_) {
-            LoopPass pass = RunLoopPass(*state_, exitCode_);
+            LoopPass pass = RunLoopPass(*state_, platform_, exitCode_);
             if (pass == PassQuit) ended_ = true;
             if (pass == PassFrame) {
                 frame_ += 1;
@@ -273,6 +273,7 @@ private:
     }
 
     std::unique_ptr<GameState> state_;
+    Platform platform_;
     fs::path scriptDir_;
     bool started_ = false;
     bool startedOk_ = false;

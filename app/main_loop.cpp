@@ -1,10 +1,10 @@
-// Start-up, the main loop, UpdateFrame and Cleanup.
-#include "core/main_loop.h"
+// Start-up, the main loop, UpdateFrame, the platform requests and Cleanup.
+#include "app/main_loop.h"
 
-#include "core/scene_machine.h"
+#include "app/window_procedure.h"
 #include "platform/input.h"
-#include "platform/platform.h"
-#include "platform/window_procedure.h"
+#include "play/input_state.h"
+#include "play/scene_machine.h"
 #include "puzzle/display_mode_file.h"
 #include "render/frame_renderer.h"
 
@@ -35,46 +35,52 @@ void AdaptPacing(GameState& state) {
 
 }  // namespace
 
-bool StartUp(GameState& state) {
+bool StartUp(GameState& state, Platform& platform) {
     // 1. The display mode kept from the last run.
     ReadDisplayMode(state);
     // 2. and 3. The window, shown before any device exists.
-    if (!InitWindow(state)) return Fail(WindowFailureText);
-    ShowGameWindow(state);
+    if (!InitWindow(platform, state.fullscreenSetting != 0)) return Fail(WindowFailureText);
+    if (ShowGameWindow(platform)) WindowProcedure(state, platform, MessageActivate);
     // 4. Graphics.
-    if (InitDXGraphics(state) < 0) return Fail(GraphicsFailureText);
+    if (!InitGraphics(platform)) return Fail(GraphicsFailureText);
     // 5. and 6. Keyboard, then the controller, whose absence is no failure.
-    if (InitDXInput(state) < 0) return Fail(InputFailureText);
-    InitJoystick(state);
+    if (!InitInput(platform)) return Fail(InputFailureText);
+    state.controllerPresent = InitJoystick(platform);
     // 7. Sound.
-    if (InitDXMusic(state) < 0) return Fail(MusicFailureText);
+    if (!InitSound(platform.sound)) return Fail(MusicFailureText);
     // 8. The frame clock starts here.
     state.lastTick = GetTickCount32();
     // 9. The title, with its song.
     ResetToTitle(state);
+    RunPlatformRequests(state, platform);
     return true;
 }
 
-LoopPass RunLoopPass(GameState& state, int& exitCode) {
+LoopPass RunLoopPass(GameState& state, Platform& platform, int& exitCode) {
     WindowMessage message = MessageNone;
-    if (PeekWindowMessage(state, message)) {
+    if (PeekWindowMessage(platform, message)) {
         if (message == MessageQuit) {
             exitCode = 0;
             return PassQuit;
         }
-        WindowProcedure(state, message);
+        WindowProcedure(state, platform, message);
         return PassMessage;
     }
-    RunFrame(state);
+    RunFrame(state, platform);
     return PassFrame;
 }
 
-void RunFrame(GameState& state) {
+void RunFrame(GameState& state, Platform& platform) {
     SleepMs(state.sleepMs);
-    ReadInput(state);
+    ReadInput(state, platform);
     UpdateFrame(state);
-    RenderFrame(state);
-    if (!TestDevice(state)) ResetDevice(state);
+    RunPlatformRequests(state, platform);
+    RenderFrame(state, platform.graphics);
+    if (!TestDevice(platform.graphics)) ResetDevice(platform.graphics);
+}
+
+void ReadInput(GameState& state, Platform& platform) {
+    ApplyInput(state, SampleInput(platform, state.windowActive));
 }
 
 void UpdateFrame(GameState& state) {
@@ -96,22 +102,35 @@ void UpdateFrame(GameState& state) {
     if (state.fpsTimer >= 1.0) AdaptPacing(state);
 }
 
-void Cleanup(GameState& state) {
-    CleanupSound(state);
-    CleanupInput(state);
-    CleanupGraphics(state);
-    CleanupWindow(state);
+void RunPlatformRequests(GameState& state, Platform& platform) {
+    for (int i = 0; i < state.requestCount; ++i) {
+        const PlatformRequest& request = state.requests[i];
+        switch (request.kind) {
+            case RequestPlaySound: PlaySegment(platform.sound.get(), request.sound); break;
+            case RequestStopAllSound: StopAllSound(platform.sound.get()); break;
+            case RequestCloseWindow: PostWindowMessage(platform, MessageClose); break;
+            default: break;
+        }
+    }
+    state.requestCount = 0;
 }
 
-int WinMain(GameState& state) {
-    if (!StartUp(state)) {
+void Cleanup(Platform& platform) {
+    CleanupSound(platform.sound);
+    CleanupInput(platform);
+    CleanupGraphics(platform);
+    CleanupWindow(platform);
+}
+
+int GameMain(GameState& state, Platform& platform) {
+    if (!StartUp(state, platform)) {
         // Release whatever the steps before the failure created.
-        Cleanup(state);
+        Cleanup(platform);
         return 0;
     }
     int exitCode = 0;
-    while (RunLoopPass(state, exitCode) != PassQuit) {
+    while (RunLoopPass(state, platform, exitCode) != PassQuit) {
     }
-    Cleanup(state);
+    Cleanup(platform);
     return exitCode;
 }

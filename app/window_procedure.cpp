@@ -1,9 +1,9 @@
 // The window procedure, shared by both platforms: activation switches the game
 // logic on and off, Escape asks the window to close, closing destroys the window
 // and posts the quit message that ends the main loop.
-#include "platform/window_procedure.h"
+#include "app/window_procedure.h"
 
-void WindowProcedure(GameState& state, WindowMessage message) {
+void WindowProcedure(GameState& state, Platform& platform, WindowMessage message) {
     switch (message) {
         case MessageActivate:
             state.windowActive = true;
@@ -12,14 +12,13 @@ void WindowProcedure(GameState& state, WindowMessage message) {
             state.windowActive = false;
             break;
         case MessageKeyEscape:
-            PostWindowMessage(state, MessageClose);
+            PostWindowMessage(platform, MessageClose);
             break;
         case MessageClose:
             // Default processing destroys the window; its destruction posts the
             // quit message with exit code 0.
-            DestroyGameWindow(state);
-            state.mainWindow = nullptr;
-            PostWindowMessage(state, MessageQuit);
+            DestroyGameWindow(platform);
+            PostWindowMessage(platform, MessageQuit);
             break;
         default:
             break;

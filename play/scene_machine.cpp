@@ -1,10 +1,10 @@
 // The scene step and ResetToTitle.
-#include "core/scene_machine.h"
+#include "play/scene_machine.h"
 
 #include "menus/editor.h"
 #include "menus/selection.h"
 #include "menus/title_menu.h"
-#include "platform/platform.h"
+#include "play/requests.h"
 #include "play/play_controller.h"
 #include "play/sequences.h"
 #include "puzzle/catalogue.h"
@@ -33,11 +33,11 @@ void SwitchScene(GameState& state) {
         int start = ((state.sizeClass + 1) * 5) / 2 - 1;
         state.cursorX = state.cursorY = start;
         state.cursorXf = state.cursorYf = start;
-        PlaySegment(state, SoundPlaySong);
+        PlaySound(state, SoundPlaySong);
     }
     if (state.nextScene == ScenePuzzleSelect && state.scene != SceneCategory) {
         // Coming from the category screen the title song is already playing.
-        PlaySegment(state, SoundTitleSong);
+        PlaySound(state, SoundTitleSong);
     }
     // The grid's miniatures, read once here rather than on every frame drawn.
     if (state.nextScene == ScenePuzzleSelect) RefreshPreviews(state);
@@ -73,6 +73,6 @@ void ResetToTitle(GameState& state) {
     state.scene = SceneTitle;
     state.sizeClass = 0;
     state.puzzleIndex = 0;
-    PlaySegment(state, SoundTitleSong);
+    PlaySound(state, SoundTitleSong);
     ClearPuzzle(state);
 }

@@ -1,0 +1,55 @@
+// The program's entry sequence and frame loop: start-up in a fixed order, one
+// window message or one frame per pass, the frame clock, the blink timer and the
+// pacing that holds the game near 60 frames a second. The state record and the
+// platform object both belong to the caller (main, a replay, a test).
+#pragma once
+
+#include "core/game_state.h"
+#include "platform/platform.h"
+
+// Texts of the start-up failures.
+inline constexpr const char* StartupFailureCaption = "初期化失敗";
+inline constexpr const char* WindowFailureText = "アプリケーションの初期化を失敗しました(´･ω･`)";
+inline constexpr const char* GraphicsFailureText = "グラフィックスの初期化を失敗しました(´･ω･`)";
+inline constexpr const char* InputFailureText = "入力装置の初期化を失敗しました(´･ω･`)";
+inline constexpr const char* MusicFailureText = "サウンドの初期化を失敗しました(´･ω･`)";
+
+// Called by GameMain (and replays): steps 1 to 9 of start-up. On a failure shows
+// its message box and returns false.
+bool StartUp(GameState& state, Platform& platform);
+
+// What one pass of the main loop did.
+enum LoopPass {
+    PassMessage,  // handled one window message
+    PassFrame,    // ran one frame
+    PassQuit,     // removed the quit message: the loop is over
+};
+
+// Called by GameMain (and replays) until it returns PassQuit: one waiting
+// message, or one frame when none waits. On PassQuit the exit code is stored in
+// exitCode.
+LoopPass RunLoopPass(GameState& state, Platform& platform, int& exitCode);
+
+// Called by RunLoopPass: one frame. Sleep, ReadInput, UpdateFrame, the platform
+// requests, RenderFrame, the device test.
+void RunFrame(GameState& state, Platform& platform);
+
+// Called by RunFrame: the devices' sample turned into the input record.
+void ReadInput(GameState& state, Platform& platform);
+
+// Called by RunFrame: the clock, the blink timer, the scene machine and the
+// pacing of one frame.
+void UpdateFrame(GameState& state);
+
+// Called by RunFrame and StartUp after the rules ran: plays and stops the sounds
+// and closes the window as the rules asked, in the order asked, and empties the
+// list.
+void RunPlatformRequests(GameState& state, Platform& platform);
+
+// Called by GameMain at the end, and after a failed start-up: releases sound,
+// input, graphics and the window, in that order.
+void Cleanup(Platform& platform);
+
+// The whole program: start-up, the loop, Cleanup. Returns the exit code (0 after
+// a start-up failure, else the quit message's parameter).
+int GameMain(GameState& state, Platform& platform);

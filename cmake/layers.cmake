@@ -1,0 +1,32 @@
+# tesseram_layer(NAME SEES folder... SOURCES glob...): an object library whose
+# only include directory is a root under the build tree holding links to the
+# folders it may include. "platform-api" stands for the platform's declaration
+# headers alone (platform/*.h), without the implementations beside them.
+# Tools and tests include the whole source tree instead.
+set(TESSERAM_LAYER_ROOTS ${CMAKE_BINARY_DIR}/layers)
+
+function(tesseram_layer name)
+  cmake_parse_arguments(LAYER "" "" "SEES;SOURCES" ${ARGN})
+  set(root ${TESSERAM_LAYER_ROOTS}/${name})
+  file(REMOVE_RECURSE ${root})
+  file(MAKE_DIRECTORY ${root})
+  foreach(folder ${LAYER_SEES})
+    if(folder STREQUAL "platform-api")
+      file(MAKE_DIRECTORY ${root}/platform)
+      file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/*.h)
+      foreach(header ${headers})
+        get_filename_component(file ${header} NAME)
+        file(CREATE_LINK ${header} ${root}/platform/${file} SYMBOLIC)
+      endforeach()
+    else()
+      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+    endif()
+  endforeach()
+  set(sources)
+  foreach(pattern ${LAYER_SOURCES})
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${pattern})
+    list(APPEND sources ${found})
+  endforeach()
+  add_library(${name} OBJECT ${sources})
+  target_include_directories(${name} PRIVATE ${root})
+endfunction()
