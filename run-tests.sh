@@ -1,15 +1,16 @@
 #!/bin/sh
-# Installs what the tests need, builds everything and runs every test.
+# Installs what the tests need, builds everything (warnings are errors) and runs
+# every test.
 # With --sanitize the build and the tests run under AddressSanitizer and
 # UndefinedBehaviorSanitizer, in build-sanitize/.
 set -eu
 cd "$(dirname "$0")"
 tools/setup/install-packages.sh --tests
 dir=build
-options="-DCMAKE_BUILD_TYPE=RelWithDebInfo"
+options="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSERAM_WERROR=ON"
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build-sanitize
-  options="-DCMAKE_BUILD_TYPE=Debug -DTESSERAM_SANITIZE=ON"
+  options="-DCMAKE_BUILD_TYPE=Debug -DTESSERAM_SANITIZE=ON -DTESSERAM_WERROR=ON"
 fi
 cmake -S . -B "$dir" $options
 cmake --build "$dir" -j "$(nproc)"

@@ -1,6 +1,7 @@
 // Start-up, the main loop, UpdateFrame, the platform requests and Cleanup.
 #include "app/main_loop.h"
 
+#include "app/session_recorder.h"
 #include "app/window_procedure.h"
 #include "platform/input.h"
 #include "play/input_state.h"
@@ -56,31 +57,35 @@ bool StartUp(GameState& state, Platform& platform) {
     return true;
 }
 
-LoopPass RunLoopPass(GameState& state, Platform& platform, int& exitCode) {
+LoopPass RunLoopPass(GameState& state, Platform& platform, int& exitCode, SessionRecorder* recorder) {
     WindowMessage message = MessageNone;
     if (PeekWindowMessage(platform, message)) {
         if (message == MessageQuit) {
             exitCode = 0;
             return PassQuit;
         }
+        if (recorder != nullptr) recorder->Message(message);
         WindowProcedure(state, platform, message);
         return PassMessage;
     }
-    RunFrame(state, platform);
+    RunFrame(state, platform, recorder);
     return PassFrame;
 }
 
-void RunFrame(GameState& state, Platform& platform) {
+void RunFrame(GameState& state, Platform& platform, SessionRecorder* recorder) {
     SleepMs(state.sleepMs);
-    ReadInput(state, platform);
+    const InputSample sample = ReadInput(state, platform);
     UpdateFrame(state);
+    if (recorder != nullptr) recorder->Frame(state, sample);
     RunPlatformRequests(state, platform);
     RenderFrame(state, platform.graphics);
     if (!TestDevice(platform.graphics)) ResetDevice(platform.graphics);
 }
 
-void ReadInput(GameState& state, Platform& platform) {
-    ApplyInput(state, SampleInput(platform, state.windowActive));
+InputSample ReadInput(GameState& state, Platform& platform) {
+    const InputSample sample = SampleInput(platform, state.windowActive);
+    ApplyInput(state, sample);
+    return sample;
 }
 
 void UpdateFrame(GameState& state) {
@@ -122,15 +127,17 @@ void Cleanup(Platform& platform) {
     CleanupWindow(platform);
 }
 
-int GameMain(GameState& state, Platform& platform) {
+int GameMain(GameState& state, Platform& platform, SessionRecorder* recorder) {
     if (!StartUp(state, platform)) {
         // Release whatever the steps before the failure created.
         Cleanup(platform);
         return 0;
     }
+    if (recorder != nullptr) recorder->Begin(state, platform);
     int exitCode = 0;
-    while (RunLoopPass(state, platform, exitCode) != PassQuit) {
+    while (RunLoopPass(state, platform, exitCode, recorder) != PassQuit) {
     }
+    if (recorder != nullptr) recorder->End(state);
     Cleanup(platform);
     return exitCode;
 }

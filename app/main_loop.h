@@ -5,7 +5,10 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "platform/input.h"
 #include "platform/platform.h"
+
+class SessionRecorder;
 
 // Texts of the start-up failures.
 inline constexpr const char* StartupFailureCaption = "初期化失敗";
@@ -27,15 +30,16 @@ enum LoopPass {
 
 // Called by GameMain (and replays) until it returns PassQuit: one waiting
 // message, or one frame when none waits. On PassQuit the exit code is stored in
-// exitCode.
-LoopPass RunLoopPass(GameState& state, Platform& platform, int& exitCode);
+// exitCode. A recorder, when given, sees every message and frame.
+LoopPass RunLoopPass(GameState& state, Platform& platform, int& exitCode, SessionRecorder* recorder = nullptr);
 
 // Called by RunLoopPass: one frame. Sleep, ReadInput, UpdateFrame, the platform
 // requests, RenderFrame, the device test.
-void RunFrame(GameState& state, Platform& platform);
+void RunFrame(GameState& state, Platform& platform, SessionRecorder* recorder = nullptr);
 
-// Called by RunFrame: the devices' sample turned into the input record.
-void ReadInput(GameState& state, Platform& platform);
+// Called by RunFrame: the devices' sample turned into the input record. Returns
+// the sample.
+InputSample ReadInput(GameState& state, Platform& platform);
 
 // Called by RunFrame: the clock, the blink timer, the scene machine and the
 // pacing of one frame.
@@ -51,5 +55,6 @@ void RunPlatformRequests(GameState& state, Platform& platform);
 void Cleanup(Platform& platform);
 
 // The whole program: start-up, the loop, Cleanup. Returns the exit code (0 after
-// a start-up failure, else the quit message's parameter).
-int GameMain(GameState& state, Platform& platform);
+// a start-up failure, else the quit message's parameter). With a recorder the
+// session is written as a replay script.
+int GameMain(GameState& state, Platform& platform, SessionRecorder* recorder = nullptr);

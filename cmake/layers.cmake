@@ -29,4 +29,6 @@ function(tesseram_layer name)
   endforeach()
   add_library(${name} OBJECT ${sources})
   target_include_directories(${name} PRIVATE ${root})
+  # The game's own code also keeps free of shadowed names and silent narrowing.
+  target_compile_options(${name} PRIVATE -Wshadow -Wconversion)
 endfunction()

@@ -1,8 +1,9 @@
 # The platform's tests that need more than the unit-test program: the real game
 # under a virtual X display.
 
-# The real game on a virtual X display, driven by real key presses; each case
-# starts its own display, so they may run side by side.
+# The real game on a virtual X display, driven by real key presses. Each case
+# starts its own display, but they run one at a time: a window manager, focus
+# and real key presses are timing-sensitive on a machine shared by other tests.
 foreach(case window fullscreen close-box no-atlas no-display)
   add_test(NAME e2e/${case}
     COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run_window_test.sh ${case}

@@ -19,3 +19,15 @@ foreach(script ${REPLAY_SCRIPTS})
   add_test(NAME replay/${name}
     COMMAND ${CMAKE_SOURCE_DIR}/tests/run_replay.sh $<TARGET_FILE:tesseram-replay> ${script} ${GAME_ASSET_DIR})
 endforeach()
+
+# The layers: an include of a higher layer does not compile.
+add_test(NAME layers/upward_includes_fail
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/layers/check_layers.sh ${CMAKE_CXX_COMPILER} ${TESSERAM_LAYER_ROOTS})
+
+# The game's command line: anything but --record FILE, or a recording that
+# cannot be written, is refused with status 2 before any window opens.
+add_test(NAME app/command_line_unknown_option COMMAND tesseram --bogus)
+add_test(NAME app/command_line_unwritable_recording COMMAND tesseram --record /nonexistent/folder/session.replay)
+set_tests_properties(app/command_line_unknown_option PROPERTIES PASS_REGULAR_EXPRESSION "usage: tesseram")
+set_tests_properties(app/command_line_unwritable_recording PROPERTIES
+  PASS_REGULAR_EXPRESSION "cannot write the recording")

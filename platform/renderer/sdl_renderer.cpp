@@ -69,7 +69,8 @@ void RendererClear(GraphicsDevice* device, uint32_t argb) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, argb >> 24);
+    SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8), static_cast<Uint8>(argb),
+                           static_cast<Uint8>(argb >> 24));
     SDL_Rect picture{0, 0, ScreenWidth, ScreenHeight};
     SDL_RenderFillRect(renderer, &picture);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -91,7 +92,7 @@ void RendererDrawSprite(GraphicsDevice* device, AtlasTexture* atlas, const Atlas
     // and at the top (counted wide, since a rectangle from a file may be odd).
     long long dstX = SnapToPixel(x) + (static_cast<long long>(left) - rect.left);
     long long dstY = SnapToPixel(y) + (static_cast<long long>(top) - rect.top);
-    if (dstX > FarOffScreen || dstY > FarOffScreen) return;
+    if (dstX > static_cast<long long>(FarOffScreen) || dstY > static_cast<long long>(FarOffScreen)) return;
     SDL_Rect dst{static_cast<int>(dstX), static_cast<int>(dstY), src.w, src.h};
     SDL_SetTextureAlphaMod(atlas->texture, alpha);
     SDL_RenderCopy(device->renderer, atlas->texture, &src, &dst);

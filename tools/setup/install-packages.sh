@@ -6,7 +6,7 @@ packages="build-essential cmake pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev
   fonts-noto-cjk fonts-ipafont-gothic
   libfluidsynth-dev timgm6mb-soundfont
-  libcairo2-dev libpango1.0-dev librsvg2-dev"
+  libcairo2-dev libpango1.0-dev"
 if [ "${1:-}" = "--tests" ]; then
   packages="$packages googletest libgtest-dev libbenchmark-dev clang xvfb xdotool x11-apps x11-utils imagemagick valgrind openbox"
 fi

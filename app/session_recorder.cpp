@@ -1,0 +1,156 @@
+// The session recorder: replay script lines written as the game runs. Frames
+// with the same devices and step are counted into one `frames N` line.
+#include "app/session_recorder.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+
+#include "puzzle/display_mode_file.h"
+#include "puzzle/user_puzzle_file.h"
+
+namespace {
+
+constexpr uint32_t MaxStep = 10000;  // the longest step a script may take
+constexpr const char* KeyNames[GameKeyCount] = {"a", "s", "w", "z", "j", "k", "l", "9"};
+
+// The bytes a replay writes to make the file the game reads, or nothing when
+// the game would find no readable file there.
+bool FileLine(const std::string& path, size_t maxBytes, std::string& line) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return false;
+    line = "write " + path;
+    for (size_t i = 0; i < maxBytes; ++i) {
+        int c = std::fgetc(file);
+        if (c == EOF) break;
+        char hex[4];
+        std::snprintf(hex, sizeof hex, " %02x", c);
+        line += hex;
+    }
+    std::fclose(file);
+    return true;
+}
+
+std::string Number(double value) {
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+RecordedDevices DevicesOf(const InputSample& sample) {
+    RecordedDevices devices;
+    if (sample.keyboardRead) std::copy(std::begin(sample.keyboard.down), std::end(sample.keyboard.down), devices.keys);
+    if (sample.joystickRead) {
+        std::copy(std::begin(sample.joystick.buttons), std::end(sample.joystick.buttons), devices.pad);
+        devices.stickX = sample.joystick.x;
+        devices.stickY = sample.joystick.y;
+    }
+    return devices;
+}
+
+}  // namespace
+
+SessionRecorder::SessionRecorder(const std::string& path) : out_(path, std::ios::trunc) {}
+
+void SessionRecorder::Begin(const GameState& state, const Platform& platform) {
+    out_ << "# A session recorded by tesseram --record; play it back with tesseram-replay.\n";
+    // 1. The files the session starts from.
+    std::string line;
+    out_ << (FileLine(DisplayModePath, 1, line) ? line : std::string("remove ") + DisplayModePath) << "\n";
+    for (int n = 0; n < PuzzlesPerCategory; ++n) {
+        const std::string path = UserPuzzlePath(n);
+        out_ << (FileLine(path, UserPuzzleBytes, line) ? line : "remove " + path) << "\n";
+    }
+    // 2. The controller, and a window that started without the focus.
+    if (platform.joystick != nullptr) out_ << "controller on\n";
+    if (!state.windowActive) out_ << "focus off\n";
+    out_ << "step " << step_ << "\n";
+    lastTick_ = state.lastTick;
+}
+
+void SessionRecorder::Message(WindowMessage message) {
+    if (message == MessageActivate || message == MessageDeactivate) {
+        FlushFrames();
+        out_ << (message == MessageActivate ? "focus on" : "focus off") << "\n";
+    } else if (message == MessageKeyEscape) {
+        FlushFrames();
+        RecordedDevices now = held_;
+        now.escape = true;
+        WriteDevices(now);
+    }
+}
+
+void SessionRecorder::Frame(const GameState& state, const InputSample& sample) {
+    const uint32_t step = std::min(state.lastTick - lastTick_, MaxStep);
+    lastTick_ = state.lastTick;
+    const RecordedDevices now = DevicesOf(sample);
+    if (step != step_ || !(now == held_)) FlushFrames();
+    if (step != step_) {
+        step_ = step;
+        out_ << "step " << step_ << "\n";
+    }
+    if (!(now == held_)) WriteDevices(now);
+    pendingFrames_ += 1;
+    framesRun_ += 1;
+}
+
+void SessionRecorder::End(const GameState& state) {
+    FlushFrames();
+    out_ << "# The state the session ended in.\n";
+    out_ << "expect frame == " << framesRun_ << "\n";
+    const std::pair<const char*, double> fields[] = {
+        {"scene", state.scene},           {"fadePhase", state.fadePhase},     {"category", state.category},
+        {"puzzleIndex", state.puzzleIndex}, {"sizeClass", state.sizeClass},   {"cursorX", state.cursorX},
+        {"cursorY", state.cursorY},       {"mistakes", state.mistakes},       {"timeLeft", state.timeLeft},
+        {"titleCursor", state.titleCursor}, {"titleStep", state.titleStep},   {"categoryCursor", state.categoryCursor},
+        {"selectColumn", state.selectColumn}, {"selectRow", state.selectRow}, {"editorRow", state.editorRow},
+        {"editSlot", state.editSlot},     {"fullscreenSetting", state.fullscreenSetting},
+    };
+    for (const auto& [name, value] : fields) out_ << "expect " << name << " == " << Number(value) << "\n";
+    for (int x = 0; x < GridSize; ++x) {
+        for (int y = 0; y < GridSize; ++y) {
+            if (state.marks[x][y] != MarkEmpty) {
+                out_ << "expect marks[" << x << "][" << y << "] == " << state.marks[x][y] << "\n";
+            }
+        }
+    }
+    for (int c = 0; c < CategoryCount; ++c) {
+        for (int p = 0; p < PuzzlesPerCategory; ++p) {
+            if (state.puzzleState[c][p] == ProgressCleared) out_ << "expect puzzleState[" << c << "][" << p << "] == 1\n";
+        }
+    }
+    for (int b = 0; b < 3; ++b) out_ << "expect ButtonMap[" << b << "] == " << state.ButtonMap[b] << "\n";
+    out_.flush();
+}
+
+void SessionRecorder::FlushFrames() {
+    if (pendingFrames_ > 0) out_ << "frames " << pendingFrames_ << "\n";
+    pendingFrames_ = 0;
+}
+
+// One line per device whose state changed. Escape is a key of its own: the
+// replay turns a newly held esc into the window's Escape message.
+void SessionRecorder::WriteDevices(const RecordedDevices& now) {
+    if (!std::equal(std::begin(now.keys), std::end(now.keys), std::begin(held_.keys)) || now.escape != held_.escape) {
+        out_ << "keys";
+        for (int k = 0; k < GameKeyCount; ++k) {
+            if (now.keys[k]) out_ << " " << KeyNames[k];
+        }
+        if (now.escape) out_ << " esc";
+        out_ << "\n";
+    }
+    if (!std::equal(std::begin(now.pad), std::end(now.pad), std::begin(held_.pad))) {
+        out_ << "pad";
+        for (int b = 0; b < JoystickButtonCount; ++b) {
+            if (now.pad[b] & 0x80) out_ << " " << b;
+        }
+        out_ << "\n";
+    }
+    if (now.stickX != held_.stickX || now.stickY != held_.stickY) {
+        out_ << "stick " << now.stickX << " " << now.stickY << "\n";
+    }
+    held_ = now;
+}

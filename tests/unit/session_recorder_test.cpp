@@ -1,0 +1,88 @@
+// tesseram --record: a session on the scripted platform, written as a replay
+// script, plays back through tesseram-replay's interpreter to the same state.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/session_recorder.h"
+#include "puzzle/user_puzzle_file.h"
+#include "test_support.h"
+#include "tools/replay/replay.h"
+
+namespace {
+
+class SessionRecorderTest : public ScriptedGameTest {
+protected:
+    // Runs passes of the main loop until count frames have run.
+    void Frames(int count, SessionRecorder& recorder) {
+        int exitCode = 0;
+        for (int done = 0; done < count;) {
+            LoopPass pass = RunLoopPass(*state, platform, exitCode, &recorder);
+            ASSERT_NE(pass, PassQuit);
+            if (pass == PassFrame) done += 1;
+        }
+    }
+    void Keys(const std::vector<GameKey>& down) {
+        bool keys[GameKeyCount] = {};
+        for (GameKey k : down) keys[k] = true;
+        SetScriptedKeys(keys, false);
+    }
+};
+
+TEST_F(SessionRecorderTest, ARecordedSessionPlaysBackToTheSameState) {
+    // A user puzzle on disk, a controller, uneven frame times, a lost focus,
+    // and a player who starts the first puzzle and marks some cells.
+    std::filesystem::create_directory("edit");
+    std::ofstream("edit/3.logic", std::ios::binary) << std::string("\x01\x05", 2);
+    Scripted().controllerAttached = true;
+    ASSERT_TRUE(StartUp(*state, platform));
+    const std::string script = (dir.Path() / "session.replay").string();
+    SessionRecorder recorder(script);
+    ASSERT_TRUE(recorder.Open());
+    recorder.Begin(*state, platform);
+
+    const std::vector<std::pair<std::vector<GameKey>, int>> presses = {
+        {{}, 3}, {{KeyJ}, 2}, {{}, 80}, {{KeyJ}, 1}, {{}, 80}, {{KeyJ}, 1}, {{}, 90},
+        {{KeyS}, 20}, {{KeyJ}, 1}, {{KeyJ, KeyZ}, 9}, {{}, 2}, {{KeyK}, 1}, {{}, 5},
+    };
+    for (const auto& [keys, frames] : presses) {
+        Keys(keys);
+        Scripted().step = 10 + static_cast<uint32_t>(frames % 13);
+        Frames(frames, recorder);
+    }
+    Scripted().padButtons[2] = 0x80;
+    Scripted().stickX = -700;
+    Frames(4, recorder);
+    Scripted().messages.push_back(MessageDeactivate);
+    Frames(3, recorder);
+    Scripted().messages.push_back(MessageActivate);
+    Scripted().padButtons[2] = 0;
+    Scripted().stickX = 0;
+    Frames(6, recorder);
+    recorder.End(*state);
+    Cleanup(platform);
+    ASSERT_EQ(state->scene, ScenePause);  // the pad's pause button reached the game
+    int marked = 0;
+    for (const auto& column : state->marks) {
+        for (int32_t mark : column) marked += mark != MarkEmpty;
+    }
+    ASSERT_GT(marked, 0);
+
+    std::ifstream in(script);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("write edit/3.logic 01 05\n"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("remove edit/1.logic\n"), std::string::npos);
+    EXPECT_NE(text.str().find("controller on\n"), std::string::npos);
+    EXPECT_NE(text.str().find("focus off\n"), std::string::npos);
+    EXPECT_NE(text.str().find("stick -700 0\n"), std::string::npos);
+
+    // Played back in a fresh working directory, every check of the final state holds.
+    WorkingDirectory fresh;
+    ReplayOptions options;
+    options.script = script;
+    EXPECT_EQ(RunReplay(options), ReplayPassed) << text.str();
+}
+
+}  // namespace
