@@ -1,5 +1,6 @@
 # The puzzle tools: tesseram-solve (the line solver on a user puzzle file or text
-# art) and tesseram-solve-bench (the median line-solve time per puzzle size).
+# art) and tesseram-solve-bench (the line solver's median times against the
+# previous solver and a reference solver, tools/solve/baseline_solvers.cpp).
 # Both build from the solver and the catalogue sources alone, without a platform.
 add_library(tesseram_puzzle_core OBJECT puzzle/line_solver.cpp puzzle/catalogue_data.cpp)
 target_include_directories(tesseram_puzzle_core PUBLIC ${CMAKE_SOURCE_DIR})
@@ -7,11 +8,12 @@ target_include_directories(tesseram_puzzle_core PUBLIC ${CMAKE_SOURCE_DIR})
 add_executable(tesseram-solve tools/solve/solve_main.cpp tools/solve/puzzle_input.cpp)
 target_link_libraries(tesseram-solve PRIVATE tesseram_puzzle_core)
 
-add_executable(tesseram-solve-bench tools/solve/solve_bench.cpp)
+add_executable(tesseram-solve-bench tools/solve/solve_bench.cpp tools/solve/baseline_solvers.cpp)
 target_link_libraries(tesseram-solve-bench PRIVATE tesseram_puzzle_core)
 
-# The unit tests also cover the solver tool's input parsing.
-target_sources(tesseram_tests PRIVATE tools/solve/puzzle_input.cpp)
+# The unit tests also cover the solver tool's input parsing, and check the line
+# solver against the previous one.
+target_sources(tesseram_tests PRIVATE tools/solve/puzzle_input.cpp tools/solve/baseline_solvers.cpp)
 
 # The tool on a drawing that line logic solves, and on one with two solutions.
 add_test(NAME puzzle_tools/solve_text_art
