@@ -1,11 +1,10 @@
 // The line solver. A line is two bit masks, its known filled and known empty
-// cells; one pass of bit operations over the positions of the runs finds which
+// cells; a pass of bit operations over the positions of the runs finds which
 // cells some agreeing placement fills and which it leaves empty, and a cell that
-// can only be one of the two is fixed. Two schedules share that line work.
+// can only be one of the two is fixed. Whole puzzles are solved in sweeps.
 #include "puzzle/line_solver.h"
 
 #include <bit>
-#include <initializer_list>
 
 namespace {
 
@@ -68,13 +67,15 @@ bool RunsMatch(const LineClue& clue, Mask filled) {
     return filled == 0;
 }
 
-// Refines one line held as masks. Boundary c lies before cell c, so a line of n
+}  // namespace
+
+// The line work. Boundary c lies before cell c, so a line of n
 // cells has boundaries 0..n. Forward, before[j] holds the boundaries c where
 // cells 0..c-1 can hold runs 0..j-1 and end in a cell that is not filled (or at
 // the line's start); backward, after[j] holds the boundaries c where cells c..n-1
 // can hold runs j..k-1. A run can stand at s when both sides agree; a cell can
 // be empty when it is not filled and some j has runs before it and after it.
-bool RefineLineMasks(const LineClue& clue, int length, Mask& filled, Mask& empty) {
+bool SolveLineMasks(const LineClue& clue, int length, uint32_t& filled, uint32_t& empty) {
     const int k = clue.count;
     const Mask cells = (Mask(1) << length) - 1;
     if ((filled | empty) == cells) return RunsMatch(clue, filled);
@@ -114,6 +115,8 @@ bool RefineLineMasks(const LineClue& clue, int length, Mask& filled, Mask& empty
     return true;
 }
 
+namespace {
+
 // The grid as masks, a pair per row (bit x) and a pair per column (bit y).
 struct MaskGrid {
     Mask rowFilled[GridSize] = {};
@@ -122,8 +125,7 @@ struct MaskGrid {
     Mask columnEmpty[GridSize] = {};
 };
 
-// Solves line index (a column when column is true); lines 0..n-1 are rows, n..2n-1
-// columns in the schedule's numbering. Calls crossed(i) for every cell i of the
+// Solves row index (column index when column is true). Calls crossed(i) for every cell i of the
 // line that became known. False on a contradiction, with the grid unchanged.
 template <typename Crossed>
 bool RefineGridLine(const Nonogram& puzzle, MaskGrid& grid, bool column, int index, Crossed crossed) {
@@ -131,7 +133,7 @@ bool RefineGridLine(const Nonogram& puzzle, MaskGrid& grid, bool column, int ind
     Mask& empty = column ? grid.columnEmpty[index] : grid.rowEmpty[index];
     Mask newFilled = filled;
     Mask newEmpty = empty;
-    if (!RefineLineMasks(column ? puzzle.columns[index] : puzzle.rows[index], puzzle.size, newFilled, newEmpty)) {
+    if (!SolveLineMasks(column ? puzzle.columns[index] : puzzle.rows[index], puzzle.size, newFilled, newEmpty)) {
         return false;
     }
     Mask gainedFilled = newFilled & ~filled;
@@ -169,7 +171,7 @@ bool SolveLine(const LineClue& clue, int8_t* line, int length) {
         if (line[i] == CellFilled) filled |= Mask(1) << i;
         if (line[i] == CellEmpty) empty |= Mask(1) << i;
     }
-    if (!RefineLineMasks(clue, length, filled, empty)) return false;
+    if (!SolveLineMasks(clue, length, filled, empty)) return false;
     for (int i = 0; i < length; ++i) {
         if (filled >> i & 1) line[i] = CellFilled;
         else if (empty >> i & 1) line[i] = CellEmpty;
@@ -212,64 +214,6 @@ LineSolveResult SolveByLines(const Nonogram& puzzle) {
             });
         }
         if (result.rounds == 1 && !result.contradiction) result.unknownAfterFirstRound = n * n - known;
-    }
-    CopyCells(grid, n, result);
-    result.complete = !result.contradiction && known == n * n;
-    return result;
-}
-
-LineSolveResult SolveByLinesQueued(const Nonogram& puzzle) {
-    LineSolveResult result;
-    MaskGrid grid;
-    const int n = puzzle.size;
-    // Lines 0..n-1 are the rows, n..2n-1 the columns. A line waits in the queue
-    // while it has cells fixed since it was last solved (or was never solved);
-    // its gain counts those cells, and a line of the largest gain goes next, as
-    // it has the most new knowledge to work with. Before any line is solved, the
-    // lines whose runs leave the least room go first. waiting[g] holds the lines
-    // of gain g, and nonEmpty the gains that some line has.
-    constexpr int MaxGain = 2 * GridSize;
-    uint64_t waiting[MaxGain + 1] = {};
-    uint64_t nonEmpty = 0;
-    int gain[2 * GridSize] = {};
-    auto enqueue = [&](int line, int g) {
-        gain[line] = g;
-        waiting[g] |= uint64_t(1) << line;
-        nonEmpty |= uint64_t(1) << g;
-    };
-    auto dequeue = [&](int line) {
-        int g = gain[line];
-        waiting[g] &= ~(uint64_t(1) << line);
-        if (waiting[g] == 0) nonEmpty &= ~(uint64_t(1) << g);
-    };
-    for (int i = 0; i < n; ++i) {
-        for (bool column : {false, true}) {
-            const LineClue& clue = column ? puzzle.columns[i] : puzzle.rows[i];
-            int least = clue.count > 0 ? clue.count - 1 : 0;
-            for (int j = 0; j < clue.count; ++j) least += clue.runs[j];
-            enqueue(column ? n + i : i, least < MaxGain ? least : MaxGain);
-        }
-    }
-    int known = 0;
-    while (nonEmpty != 0) {
-        int top = 63 - std::countl_zero(nonEmpty);
-        int line = std::countr_zero(waiting[top]);
-        dequeue(line);
-        const bool column = line >= n;
-        const int crossBase = column ? 0 : n;
-        result.lineSolves += 1;
-        bool agrees = RefineGridLine(puzzle, grid, column, column ? line - n : line, [&](int i) {
-            known += 1;
-            int crossing = crossBase + i;
-            bool isWaiting = waiting[gain[crossing]] >> crossing & 1;
-            int g = isWaiting ? gain[crossing] + 1 : 1;
-            if (isWaiting) dequeue(crossing);
-            enqueue(crossing, g < MaxGain ? g : MaxGain);
-        });
-        if (!agrees) {
-            result.contradiction = true;
-            break;
-        }
     }
     CopyCells(grid, n, result);
     result.complete = !result.contradiction && known == n * n;

@@ -30,8 +30,8 @@ enum CellKnowledge : int8_t {
 struct LineSolveResult {
     bool contradiction = false;                  // the clues have no solution at all
     bool complete = false;                       // every cell is known
-    int rounds = 0;                              // sweeps over all rows and columns (SolveByLines only)
-    int unknownAfterFirstRound = 0;              // cells still open after the first sweep (SolveByLines only)
+    int rounds = 0;                              // sweeps over all rows and columns
+    int unknownAfterFirstRound = 0;              // cells still open after the first sweep
     int lineSolves = 0;                          // single lines solved on the way
     int8_t cells[GridSize][GridSize] = {};       // [x][y], CellKnowledge
 };
@@ -42,18 +42,18 @@ struct LineSolveResult {
 // was; a run shorter than 1 or longer than the line has no placement.
 bool SolveLine(const LineClue& clue, int8_t* line, int length);
 
+// SolveLine on a line held as bit masks (bit i: cell i), known filled cells and
+// known empty ones; both are refined in place. Lines of up to 20 cells.
+bool SolveLineMasks(const LineClue& clue, int length, uint32_t& filled, uint32_t& empty);
+
 // Solves every row, then every column, and again, looking only at lines with a
 // cell fixed since their last look, until a whole sweep changes nothing. Its
 // sweep count and the cells open after the first sweep are the puzzle's
-// difficulty figures (the catalogue orders its puzzles by them), so this
-// schedule stays as it is.
+// difficulty figures (the catalogue orders its puzzles by them). A queue that
+// takes the most-changed line first saves about a sixth of the line solves but
+// costs more than it saves in bookkeeping (tesseram-solve-bench measures both).
 LineSolveResult SolveByLines(const Nonogram& puzzle);
 
-// The quicker way to the same answer: lines wait in a queue and the one with the
-// most cells fixed since it was last solved goes next. Contradiction, complete
-// and cells are those of SolveByLines (cells only when there is no
-// contradiction); rounds and unknownAfterFirstRound stay 0.
-LineSolveResult SolveByLinesQueued(const Nonogram& puzzle);
 
 // The clues of a picture of size cells a side; picture is [x][y], 1 filled.
 Nonogram NonogramFromPicture(const int (&picture)[GridSize][GridSize], int size);

@@ -135,7 +135,7 @@ TEST(LineSolverTest, SingleLinesMatchEveryFillingAndThePreviousSolver) {
 // Random puzzles with a fixed seed, of every size, some with a clue changed so
 // that they have no solution or several: SolveByLines gives exactly the previous
 // solver's result, sweep counts included (the catalogue's difficulty figures),
-// and the queued schedule reaches the same answer.
+// and the same line work under the benchmark's queue reaches the same answer.
 TEST(LineSolverTest, BothSchedulesGiveThePreviousSolversAnswers) {
     std::mt19937 random(1515);
     int solved = 0;
@@ -155,7 +155,7 @@ TEST(LineSolverTest, BothSchedulesGiveThePreviousSolversAnswers) {
         SCOPED_TRACE(trial);
         LineSolveResult previous = SolveByTablesInSweeps(puzzle);
         LineSolveResult sweeps = SolveByLines(puzzle);
-        LineSolveResult queued = SolveByLinesQueued(puzzle);
+        LineSolveResult queued = SolveByMasksMostChangedFirst(puzzle);
         EXPECT_EQ(sweeps.contradiction, previous.contradiction);
         EXPECT_EQ(sweeps.complete, previous.complete);
         EXPECT_EQ(sweeps.rounds, previous.rounds);
@@ -190,26 +190,21 @@ TEST(LineSolverTest, SolvesALineSolvablePictureToItself) {
     for (int y = 0; y < 5; ++y) {
         for (int x = 0; x < 5; ++x) picture[x][y] = rows[y][x] == '#' ? 1 : 0;
     }
-    for (auto solve : {SolveByLines, SolveByLinesQueued}) {
-        LineSolveResult result = solve(FromRows(rows));
-        EXPECT_TRUE(result.complete);
-        EXPECT_FALSE(result.contradiction);
-        EXPECT_TRUE(SolvesToPicture(result, picture, 5));
-        picture[0][0] = 1;
-        EXPECT_FALSE(SolvesToPicture(result, picture, 5));
-        picture[0][0] = 0;
-    }
+    LineSolveResult result = SolveByLines(FromRows(rows));
+    EXPECT_TRUE(result.complete);
+    EXPECT_FALSE(result.contradiction);
+    EXPECT_TRUE(SolvesToPicture(result, picture, 5));
+    picture[0][0] = 1;
+    EXPECT_FALSE(SolvesToPicture(result, picture, 5));
 }
 
 TEST(LineSolverTest, LeavesAPuzzleWithTwoSolutionsOpen) {
     // A diagonal pair: its mirror image has the same clues.
-    for (auto solve : {SolveByLines, SolveByLinesQueued}) {
-        LineSolveResult result = solve(FromRows({"#....", ".#...", ".....", ".....", "....."}));
-        EXPECT_FALSE(result.complete);
-        EXPECT_FALSE(result.contradiction);
-        EXPECT_EQ(result.cells[0][0], CellUnknown);
-        EXPECT_EQ(result.cells[4][4], CellEmpty);
-    }
+    LineSolveResult result = SolveByLines(FromRows({"#....", ".#...", ".....", ".....", "....."}));
+    EXPECT_FALSE(result.complete);
+    EXPECT_FALSE(result.contradiction);
+    EXPECT_EQ(result.cells[0][0], CellUnknown);
+    EXPECT_EQ(result.cells[4][4], CellEmpty);
 }
 
 TEST(LineSolverTest, ReportsCluesWithoutAnySolution) {
@@ -220,7 +215,6 @@ TEST(LineSolverTest, ReportsCluesWithoutAnySolution) {
     puzzle.columns[0] = Clue({1});
     puzzle.columns[1] = Clue({2});
     EXPECT_TRUE(SolveByLines(puzzle).contradiction);
-    EXPECT_TRUE(SolveByLinesQueued(puzzle).contradiction);
 }
 
 TEST(SolverInputTest, UserFileBytesFollowTheFileLayout) {

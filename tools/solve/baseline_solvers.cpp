@@ -1,7 +1,11 @@
 // The baseline line solvers for the solver benchmark and its tests: the game's
-// previous table-based solver, unchanged, and an enumerating solver written from
-// the open puzzle collection's published description of its nonogram solver.
+// previous table-based solver, unchanged; the game's line work under a
+// most-changed-first queue; and an enumerating solver written from the open
+// puzzle collection's published description of its nonogram solver.
 #include "tools/solve/baseline_solvers.h"
+
+#include <bit>
+#include <initializer_list>
 
 namespace {
 
@@ -228,5 +232,74 @@ LineSolveResult SolveByEnumerationMostChangedFirst(const Nonogram& puzzle) {
         }
     }
     result.complete = CountUnknown(result, n) == 0;
+    return result;
+}
+
+LineSolveResult SolveByMasksMostChangedFirst(const Nonogram& puzzle) {
+    LineSolveResult result;
+    const int n = puzzle.size;
+    // Lines 0..n-1 are the rows (bit x of their masks), n..2n-1 the columns (bit y).
+    uint32_t filled[2 * GridSize] = {};
+    uint32_t empty[2 * GridSize] = {};
+    // waiting[g]: the lines with g cells fixed since they were last solved (or,
+    // before their first look, g = the cells their runs need); nonEmpty: the g
+    // that some line has.
+    constexpr int MaxGain = 2 * GridSize;
+    uint64_t waiting[MaxGain + 1] = {};
+    uint64_t nonEmpty = 0;
+    int gain[2 * GridSize] = {};
+    auto enqueue = [&](int line, int g) {
+        gain[line] = g;
+        waiting[g] |= uint64_t(1) << line;
+        nonEmpty |= uint64_t(1) << g;
+    };
+    auto dequeue = [&](int line) {
+        int g = gain[line];
+        waiting[g] &= ~(uint64_t(1) << line);
+        if (waiting[g] == 0) nonEmpty &= ~(uint64_t(1) << g);
+    };
+    for (int i = 0; i < n; ++i) {
+        for (bool column : {false, true}) {
+            const LineClue& clue = column ? puzzle.columns[i] : puzzle.rows[i];
+            int least = clue.count > 0 ? clue.count - 1 : 0;
+            for (int j = 0; j < clue.count; ++j) least += clue.runs[j];
+            enqueue(column ? n + i : i, least < MaxGain ? least : MaxGain);
+        }
+    }
+    int known = 0;
+    while (nonEmpty != 0) {
+        int line = std::countr_zero(waiting[63 - std::countl_zero(nonEmpty)]);
+        dequeue(line);
+        const bool column = line >= n;
+        const int index = column ? line - n : line;
+        const int crossBase = column ? 0 : n;
+        uint32_t newFilled = filled[line];
+        uint32_t newEmpty = empty[line];
+        result.lineSolves += 1;
+        if (!SolveLineMasks(column ? puzzle.columns[index] : puzzle.rows[index], n, newFilled, newEmpty)) {
+            result.contradiction = true;
+            break;
+        }
+        uint32_t gainedFilled = newFilled & ~filled[line];
+        uint32_t gained = gainedFilled | (newEmpty & ~empty[line]);
+        filled[line] = newFilled;
+        empty[line] = newEmpty;
+        for (; gained != 0; gained &= gained - 1) {
+            int i = std::countr_zero(gained);
+            int crossing = crossBase + i;
+            (gainedFilled >> i & 1 ? filled : empty)[crossing] |= uint32_t(1) << index;
+            known += 1;
+            bool isWaiting = waiting[gain[crossing]] >> crossing & 1;
+            int g = isWaiting ? gain[crossing] + 1 : 1;
+            if (isWaiting) dequeue(crossing);
+            enqueue(crossing, g < MaxGain ? g : MaxGain);
+        }
+    }
+    for (int x = 0; x < n; ++x) {
+        for (int y = 0; y < n; ++y) {
+            result.cells[x][y] = (filled[y] >> x & 1) ? CellFilled : (empty[y] >> x & 1) ? CellEmpty : CellUnknown;
+        }
+    }
+    result.complete = !result.contradiction && known == n * n;
     return result;
 }

@@ -1,6 +1,7 @@
-// Two line solvers kept beside the game's own to measure it against and to test
-// it by: the game's previous solver, and one that follows the open puzzle
-// collection's published method for its nonogram game. Neither ships in the game.
+// Line solvers kept beside the game's own to measure it against and to test it
+// by: the game's previous solver, the game's line work under a queue instead of
+// sweeps, and one that follows the open puzzle collection's published method for
+// its nonogram game. None of them ships in the game.
 #pragma once
 
 #include "puzzle/line_solver.h"
@@ -11,6 +12,13 @@
 // sweep counts included, are what SolveByLines must keep giving.
 bool SolveLineWithTables(const LineClue& clue, int8_t* line, int length);
 LineSolveResult SolveByTablesInSweeps(const Nonogram& puzzle);
+
+// The game's bit-mask line work (SolveLineMasks) under a queue: the line with
+// the most cells fixed since it was last solved goes next, and before any line
+// is solved, the lines whose runs leave the least room. Same answers as
+// SolveByLines (cells only without a contradiction); rounds and
+// unknownAfterFirstRound are left 0.
+LineSolveResult SolveByMasksMostChangedFirst(const Nonogram& puzzle);
 
 // The open collection's method, written here from its published description:
 // per line, a recursive search places the runs left to right in every position

@@ -21,17 +21,17 @@ struct Solver {
     LineSolveResult (*solve)(const Nonogram&);
 };
 
-// The game's two schedules first, then the previous solver, then the two
-// schedules of the enumerating reference.
+// The game's solver first, then its line work under a queue, the previous
+// solver, and the two schedules of the enumerating reference.
 const Solver Solvers[] = {
-    {"queued", SolveByLinesQueued},
-    {"sweeps", SolveByLines},
+    {"ours", SolveByLines},
+    {"queued", SolveByMasksMostChangedFirst},
     {"previous", SolveByTablesInSweeps},
     {"ref sweeps", SolveByEnumerationInSweeps},
     {"ref queued", SolveByEnumerationMostChangedFirst},
 };
 constexpr int SolverCount = sizeof Solvers / sizeof Solvers[0];
-constexpr int Queued = 0, Previous = 2, RefSweeps = 3, RefQueued = 4;
+constexpr int Ours = 0, Previous = 2, RefSweeps = 3, RefQueued = 4;
 
 struct Sample {
     Nonogram puzzle;
@@ -101,7 +101,7 @@ std::vector<Sample> RandomSolvable(int size, int count, int& tried) {
 int RepeatsFor(int size) { return std::max(2, 1600 / (size * size)); }
 
 // One line of the table: the median time of each solver over the samples, then
-// ours (queued) against the reference's two schedules and the previous solver, as
+// ours against the reference's two schedules and the previous solver, as
 // the ratio of the medians and the median of the per-puzzle ratios.
 void PrintRow(const char* label, const std::vector<Sample>& samples) {
     std::printf("%-22s %5zu", label, samples.size());
@@ -114,8 +114,8 @@ void PrintRow(const char* label, const std::vector<Sample>& samples) {
     }
     for (int against : {RefSweeps, RefQueued, Previous}) {
         std::vector<double> ratios;
-        for (const Sample& sample : samples) ratios.push_back(sample.micros[Queued] / sample.micros[against]);
-        std::printf("  %4.2f/%4.2f", median[Queued] / median[against], Median(ratios));
+        for (const Sample& sample : samples) ratios.push_back(sample.micros[Ours] / sample.micros[against]);
+        std::printf("  %4.2f/%4.2f", median[Ours] / median[against], Median(ratios));
     }
     std::printf("\n");
 }
@@ -123,7 +123,7 @@ void PrintRow(const char* label, const std::vector<Sample>& samples) {
 void PrintHeader() {
     std::printf("%-22s %5s", "set", "count");
     for (const Solver& solver : Solvers) std::printf(" %10s", solver.name);
-    std::printf("  %9s  %9s  %9s\n", "q/refswp", "q/refque", "q/prev");
+    std::printf("  %9s  %9s  %9s\n", "o/refswp", "o/refque", "o/prev");
 }
 
 }  // namespace
@@ -132,13 +132,13 @@ int main(int argc, char** argv) {
     const int perSize = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
     int disagreements = 0;
     std::printf("Median microseconds for one complete solve; solvers:\n"
-                "  queued      the game's SolveByLinesQueued (bit-mask lines, most-changed line first)\n"
-                "  sweeps      the game's SolveByLines (bit-mask lines, rows then columns; the difficulty figure)\n"
+                "  ours        the game's SolveByLines: bit-mask lines, rows then columns in sweeps\n"
+                "  queued      the same bit-mask lines, the line with the most newly fixed cells first\n"
                 "  previous    the game's previous solver (per-line tables, sweeps)\n"
                 "  ref sweeps  the open collection's published method: enumerated placements, rounds of rows "
                 "then columns\n"
                 "  ref queued  the same enumeration, line with the most newly fixed cells first\n"
-                "Ratios: ours (queued) / other, as ratio of medians / median of per-puzzle ratios.\n\n");
+                "Ratios: ours / other, as ratio of medians / median of per-puzzle ratios.\n\n");
     PrintHeader();
 
     std::vector<Sample> largest;
