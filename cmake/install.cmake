@@ -33,6 +33,8 @@ if(GZIP_PROGRAM)
     DEPENDS ${CMAKE_SOURCE_DIR}/packaging/tesseram.6
     COMMENT "Compressing the manual page")
   add_custom_target(man_page ALL DEPENDS ${MAN_PAGE})
+  # ./play.sh builds the game alone; the install after it needs the page too.
+  add_dependencies(tesseram man_page)
 else()
   set(MAN_PAGE ${CMAKE_SOURCE_DIR}/packaging/tesseram.6)
 endif()
