@@ -32,6 +32,8 @@ desktop=$(ls "$prefix"/share/applications/*.desktop 2>/dev/null | head -n 1)
 grep -qx 'Exec=tesseram' "$desktop" || fail "desktop entry: $(grep Exec "$desktop")"
 grep -qx 'Icon=tesseram' "$desktop" || fail "desktop entry: $(grep Icon "$desktop")"
 ls "$prefix"/share/metainfo/*.metainfo.xml >/dev/null 2>&1 || fail "no metainfo file"
+# The metainfo file as installed, with the desktop entry it names beside it.
+appstreamcli validate-tree --no-net "$prefix" >"$work/tree.log" 2>&1 || { cat "$work/tree.log"; fail "validate-tree"; }
 for size in 64 256; do
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/tesseram.png"
   [ -s "$icon" ] || fail "no ${size}x${size} icon"
@@ -50,6 +52,7 @@ window=$(find_window tesseram)
 xprop -id "$window" _NET_WM_NAME | grep -q '"テッセラム"' || fail "not the game's window: $(xprop -id "$window" _NET_WM_NAME)"
 xdotool windowfocus --sync "$window"
 sleep 1
+xwininfo -root -tree | grep -qF '"初期化失敗"' && fail "the start-up failure box is shown"
 # The title menu is on screen: a picture of many colours, not a blank window.
 import -window "$window" "$work/title.png"
 colours=$(identify -format '%k' "$work/title.png")
