@@ -66,6 +66,6 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk | fonts-ipafont-gothic, timgm6m
 include(CPack)
 
 # The packaging tests join the others when the test suite is built.
-if(TARGET tesseram_tests)
+if(TESSERAM_BUILD_TESTS)
   include(cmake/packaging_tests.cmake)
 endif()

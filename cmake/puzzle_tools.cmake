@@ -10,16 +10,18 @@ target_link_libraries(tesseram-solve PRIVATE tesseram_puzzle_core)
 add_executable(tesseram-solve-bench tools/solve/solve_bench.cpp)
 target_link_libraries(tesseram-solve-bench PRIVATE tesseram_puzzle_core)
 
-# The unit tests also cover the solver tool's input parsing.
-target_sources(tesseram_tests PRIVATE tools/solve/puzzle_input.cpp)
+if(TESSERAM_BUILD_TESTS)
+  # The unit tests also cover the solver tool's input parsing.
+  target_sources(tesseram_tests PRIVATE tools/solve/puzzle_input.cpp)
 
-# The tool on a drawing that line logic solves, and on one with two solutions.
-add_test(NAME puzzle_tools/solve_text_art
-  COMMAND tesseram-solve ${CMAKE_SOURCE_DIR}/tools/solve/samples/heart.txt)
-set_tests_properties(puzzle_tools/solve_text_art PROPERTIES
-  PASS_REGULAR_EXPRESSION "line logic: solves it.*solution:\n  \\.#\\.#\\.\n  #####")
-add_test(NAME puzzle_tools/solve_ambiguous
-  COMMAND tesseram-solve ${CMAKE_SOURCE_DIR}/tools/solve/samples/two_solutions.txt)
-set_tests_properties(puzzle_tools/solve_ambiguous PROPERTIES WILL_FAIL TRUE)
-add_test(NAME puzzle_tools/solve_user_file
-  COMMAND ${CMAKE_SOURCE_DIR}/tools/solve/test_user_file.sh $<TARGET_FILE:tesseram-solve>)
+  # The tool on a drawing that line logic solves, and on one with two solutions.
+  add_test(NAME puzzle_tools/solve_text_art
+    COMMAND tesseram-solve ${CMAKE_SOURCE_DIR}/tools/solve/samples/heart.txt)
+  set_tests_properties(puzzle_tools/solve_text_art PROPERTIES
+    PASS_REGULAR_EXPRESSION "line logic: solves it.*solution:\n  \\.#\\.#\\.\n  #####")
+  add_test(NAME puzzle_tools/solve_ambiguous
+    COMMAND tesseram-solve ${CMAKE_SOURCE_DIR}/tools/solve/samples/two_solutions.txt)
+  set_tests_properties(puzzle_tools/solve_ambiguous PROPERTIES WILL_FAIL TRUE)
+  add_test(NAME puzzle_tools/solve_user_file
+    COMMAND ${CMAKE_SOURCE_DIR}/tools/solve/test_user_file.sh $<TARGET_FILE:tesseram-solve>)
+endif()

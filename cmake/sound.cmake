@@ -1,5 +1,5 @@
 # The sound engine of the SDL platform, the tools that make the sound files
-# from readable sources, the sound tests and the sound benchmark.
+# from readable sources and the sound benchmark (the tests: sound_tests.cmake).
 pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
 
 # The engine: plain code (files, sequencer, mixer) and the SDL audio device.
@@ -39,16 +39,6 @@ if(NOT TARGET game_assets)
   add_custom_target(game_assets ALL)
 endif()
 add_dependencies(game_assets sound_assets)
-
-# The sound tests: the engine offline and the game's sound calls on a dummy device.
-file(GLOB SOUND_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/sound/*.cpp)
-add_executable(tesseram_sound_tests ${SOUND_TEST_SOURCES})
-target_link_libraries(tesseram_sound_tests PRIVATE tesseram_sound tesseram_sound_engine
-  PkgConfig::SDL PkgConfig::FLUIDSYNTH GTest::gtest_main)
-add_dependencies(tesseram_sound_tests sound_assets)
-gtest_discover_tests(tesseram_sound_tests
-  DISCOVERY_MODE PRE_TEST
-  PROPERTIES ENVIRONMENT "TESSERAM_ASSETS=${GAME_ASSET_DIR}")
 
 # The benchmark: CPU time to render each song with effects.
 add_executable(sound-bench tools/sounds/sound_bench.cpp)

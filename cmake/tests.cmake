@@ -18,3 +18,9 @@ foreach(script ${REPLAY_SCRIPTS})
   add_test(NAME replay/${name}
     COMMAND ${CMAKE_SOURCE_DIR}/tests/run_replay.sh $<TARGET_FILE:tesseram-replay> ${script} ${GAME_ASSET_DIR})
 endforeach()
+
+# Progress kept between runs: two runs of the replay program in one folder.
+add_test(NAME replay/progress_across_runs
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/progress/run_two_runs.sh $<TARGET_FILE:tesseram-replay>
+          ${CMAKE_SOURCE_DIR}/tests/progress/clear_then_quit.replay
+          ${CMAKE_SOURCE_DIR}/tests/progress/cleared_at_start.replay ${GAME_ASSET_DIR})

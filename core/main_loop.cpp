@@ -1,11 +1,14 @@
 // Start-up, the main loop, UpdateFrame and Cleanup.
 #include "core/main_loop.h"
 
+#include <cstdio>
+
 #include "core/scene_machine.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "platform/window_procedure.h"
 #include "puzzle/display_mode_file.h"
+#include "puzzle/progress_file.h"
 #include "render/frame_renderer.h"
 
 namespace {
@@ -14,8 +17,12 @@ constexpr int TargetFps = 60;
 constexpr uint32_t MinSleepMs = 5;
 constexpr uint32_t MaxSleepMs = 50;
 
-bool Fail(const char* text) {
-    ShowMessageBox(StartupFailureCaption, text);
+// The failure on standard error first, so that a terminal shows it while the
+// box waits for the player.
+bool Fail(const GameState& state, const StartupStep& step) {
+    std::fputs(StartupFailureConsoleText(state, step).c_str(), stderr);
+    std::fflush(stderr);
+    ShowMessageBox(StartupFailureCaption, StartupFailureBoxText(state, step).c_str());
     return false;
 }
 
@@ -36,18 +43,19 @@ void AdaptPacing(GameState& state) {
 }  // namespace
 
 bool StartUp(GameState& state) {
-    // 1. The display mode kept from the last run.
+    // 1. The display mode and the cleared puzzles kept from earlier runs.
     ReadDisplayMode(state);
+    ReadProgress(state);
     // 2. and 3. The window, shown before any device exists.
-    if (!InitWindow(state)) return Fail(WindowFailureText);
+    if (!InitWindow(state)) return Fail(state, WindowStep);
     ShowGameWindow(state);
     // 4. Graphics.
-    if (InitDXGraphics(state) < 0) return Fail(GraphicsFailureText);
+    if (InitDXGraphics(state) < 0) return Fail(state, GraphicsStep);
     // 5. and 6. Keyboard, then the controller, whose absence is no failure.
-    if (InitDXInput(state) < 0) return Fail(InputFailureText);
+    if (InitDXInput(state) < 0) return Fail(state, InputStep);
     InitJoystick(state);
     // 7. Sound.
-    if (InitDXMusic(state) < 0) return Fail(MusicFailureText);
+    if (InitDXMusic(state) < 0) return Fail(state, MusicStep);
     // 8. The frame clock starts here.
     state.lastTick = GetTickCount32();
     // 9. The title, with its song.
@@ -107,7 +115,7 @@ int WinMain(GameState& state) {
     if (!StartUp(state)) {
         // Release whatever the steps before the failure created.
         Cleanup(state);
-        return 0;
+        return StartupFailureExitCode;
     }
     int exitCode = 0;
     while (RunLoopPass(state, exitCode) != PassQuit) {

@@ -4,15 +4,13 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "core/startup_failure.h"
 
-// Texts of the start-up failures.
-inline constexpr const char* StartupFailureCaption = "初期化失敗";
-inline constexpr const char* WindowFailureText = "アプリケーションの初期化を失敗しました(´･ω･`)";
-inline constexpr const char* GraphicsFailureText = "DirectX Graphicsの初期化を失敗しました(´･ω･`)";
-inline constexpr const char* InputFailureText = "DirectX Inputの初期化を失敗しました(´･ω･`)";
-inline constexpr const char* MusicFailureText = "DirectX Musicの初期化を失敗しました(´･ω･`)";
+// The exit status after a failed start-up.
+constexpr int StartupFailureExitCode = 1;
 
-// Steps 1 to 9 of start-up. On a failure shows its message box and returns false.
+// Steps 1 to 9 of start-up. On a failure writes its message to standard error,
+// shows it in a message box and returns false.
 bool StartUp(GameState& state);
 
 // What one pass of the main loop did.
@@ -35,6 +33,6 @@ void UpdateFrame(GameState& state);
 // Releases sound, input, graphics and the window, in that order.
 void Cleanup(GameState& state);
 
-// The whole program: start-up, the loop, Cleanup. Returns the exit code (0 after
+// The whole program: start-up, the loop, Cleanup. Returns the exit code (1 after
 // a start-up failure, else the quit message's parameter).
 int WinMain(GameState& state);

@@ -29,7 +29,7 @@ void RequestFade(GameState& state, int scene) {
 
 void ScanUserPuzzles(GameState& state) {
     for (int n = 0; n < PuzzlesPerCategory; ++n) {
-        state.puzzleState[UserCategory][n] = UserPuzzleExists(n) ? 0 : FileMissing;
+        state.puzzleState[UserCategory][n] = UserPuzzleExists(state, n) ? 0 : FileMissing;
     }
 }
 

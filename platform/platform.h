@@ -8,8 +8,9 @@
 
 #include "core/game_state.h"
 
-// Result codes of the start-up steps, in the manner of the originals: 0 or a
-// positive value is success, a negative value a failure.
+// Result codes of the start-up steps: 0 or a positive value is success, a
+// negative value a failure. A failing step may name its cause in failedFile and
+// failureReason for the message.
 constexpr int ResultOk = 0;
 constexpr int ResultFail = -2147467259;  // E_FAIL
 
@@ -56,19 +57,20 @@ void PostWindowMessage(GameState& state, WindowMessage message);
 // platform may keep its resources until Cleanup).
 void DestroyGameWindow(GameState& state);
 
-// Called by WinMain when a start-up step fails: a modal box with one OK button
-// (standard error where no box can be shown).
-void ShowMessageBox(const char* caption, const char* text);
+// Called by WinMain when a start-up step fails, after the failure went to
+// standard error: a modal box with one OK button that Enter and Escape also
+// press. False when no box could be shown (no window system).
+bool ShowMessageBox(const char* caption, const char* text);
 
-// Called where the original wrote to its trace facility: font creation and sound
+// Called on the two failures that are traced without a box: font creation and sound
 // playback failures. Writes file, line, code and message to standard error.
 void TraceError(const char* file, int line, int code, const char* message);
 
 // ---- Graphics ----
 
 // Called by WinMain after the window is shown. Creates the renderer, loads the
-// atlas game/bitmap.png (opaque white made transparent) and the font; 0 on
-// success, a negative code on failure.
+// atlas bitmap.png of assetFolder (opaque white made transparent) and the font;
+// 0 on success, a negative code on failure.
 int InitDXGraphics(GameState& state);
 
 // Called by WinMain after every RenderFrame. True while the device is usable.
@@ -90,7 +92,7 @@ int InitJoystick(GameState& state);
 // ---- Sound ----
 
 // Called by WinMain after the input set-up: opens the audio output and loads the
-// ten sounds of game/. 0 on success, ResultFail on failure.
+// ten sounds of assetFolder. 0 on success, ResultFail on failure.
 int InitDXMusic(GameState& state);
 
 // Called by every scene that makes a sound. Songs (0, 1) replace each other and

@@ -2,13 +2,11 @@
 // the reader used by LoadPuzzle and the writer used by the editor's save.
 #include "puzzle/user_puzzle_file.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
+
+#include "puzzle/file_replace.h"
 
 namespace {
 
@@ -21,17 +19,17 @@ constexpr int CellOffset = 12;
 // Opens the file of slot n for reading, or returns null. Only regular files
 // are opened: a directory opens on this platform but reads nothing sensible,
 // and a pipe or device could block the game on a read.
-FILE* OpenUserPuzzle(int n) {
+FILE* OpenUserPuzzle(const GameState& state, int n) {
     std::error_code ec;
-    std::string path = UserPuzzlePath(n);
+    std::string path = UserPuzzlePath(state, n);
     if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
     return std::fopen(path.c_str(), "rb");
 }
 
 // Fills bytes with the file's first 62 bytes, leaving 0 where the file ends
 // early. Returns false when the file cannot be read at all.
-bool ReadRecord(int n, uint8_t (&bytes)[UserPuzzleBytes]) {
-    FILE* file = OpenUserPuzzle(n);
+bool ReadRecord(const GameState& state, int n, uint8_t (&bytes)[UserPuzzleBytes]) {
+    FILE* file = OpenUserPuzzle(state, n);
     if (file == nullptr) return false;
     for (uint8_t& b : bytes) {
         int c = std::fgetc(file);
@@ -56,14 +54,16 @@ bool CellBit(const uint8_t (&bytes)[UserPuzzleBytes], int i) {
 
 }  // namespace
 
-std::string UserPuzzlePath(int n) {
+std::string UserPuzzleName(int n) {
     char name[32];
-    std::snprintf(name, sizeof name, n <= 8 ? "edit/%1d.logic" : "edit/%2d.logic", n + 1);
+    std::snprintf(name, sizeof name, n <= 8 ? "%1d.logic" : "%2d.logic", n + 1);
     return name;
 }
 
-bool UserPuzzleExists(int n) {
-    FILE* file = OpenUserPuzzle(n);
+std::string UserPuzzlePath(const GameState& state, int n) { return state.puzzleFolder + UserPuzzleName(n); }
+
+bool UserPuzzleExists(const GameState& state, int n) {
+    FILE* file = OpenUserPuzzle(state, n);
     if (file == nullptr) return false;
     std::fclose(file);
     return true;
@@ -76,7 +76,7 @@ void ReadUserPuzzle(GameState& state, int n) {
     uint8_t bytes[UserPuzzleBytes] = {};
 
     // 2. The file's 62 bytes; a short file's missing bytes read as 0.
-    if (ReadRecord(n, bytes)) {
+    if (ReadRecord(state, n, bytes)) {
         // 3. The size class, 3 for anything larger.
         state.sizeClass = bytes[SizeOffset] > 3 ? 3 : bytes[SizeOffset];
         // 4. The title and 5. the setter icon, as stored: they only pick
@@ -100,8 +100,6 @@ void ReadUserPuzzle(GameState& state, int n) {
 }
 
 bool WriteUserPuzzle(const GameState& state, int n) {
-    namespace fs = std::filesystem;
-
     // 1. The record: size class, title, setter icon, then the canvas packed
     // eight cells to a byte in the reader's order.
     uint8_t bytes[UserPuzzleBytes] = {};
@@ -114,33 +112,7 @@ bool WriteUserPuzzle(const GameState& state, int n) {
         }
     }
 
-    // 2. The folder, made on the first save.
-    std::string path = UserPuzzlePath(n);
-    std::error_code ec;
-    fs::create_directory(fs::path(path).parent_path(), ec);
-
-    // 3. A temporary file beside the slot's file, written and flushed to disk.
-    std::string temporary = path + ".XXXXXX";
-    int fd = mkstemp(temporary.data());
-    if (fd < 0) return false;
-    // mkstemp makes the file private to its owner; a puzzle file gets the
-    // permissions any new file would, since players pass them on.
-    mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    FILE* file = fdopen(fd, "wb");
-    if (file == nullptr) {
-        close(fd);
-        std::remove(temporary.c_str());
-        return false;
-    }
-    bool ok = std::fwrite(bytes, 1, UserPuzzleBytes, file) == UserPuzzleBytes;
-    ok = ok && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-    if (std::fclose(file) != 0) ok = false;
-
-    // 4. The temporary file replaces the slot's file in one step, so the old
-    // puzzle stays whole until the new one is complete.
-    if (ok) ok = std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(temporary.c_str());
-    return ok;
+    // 2. Written whole or not at all: the old puzzle stays until the new one
+    // is complete, and edit/ is made on the first save.
+    return ReplaceFile(UserPuzzlePath(state, n), bytes, UserPuzzleBytes);
 }

@@ -26,8 +26,8 @@ int SnapToPixel(float position) { return static_cast<int>(std::floor(position + 
 
 }  // namespace
 
-AtlasTexture* LoadAtlasTexture(SDL_Renderer* renderer) {
-    SDL_Surface* loaded = IMG_Load(AtlasPath);
+AtlasTexture* LoadAtlasTexture(SDL_Renderer* renderer, const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
     if (loaded == nullptr) return nullptr;
     SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
@@ -104,12 +104,18 @@ void RendererDrawSprite(GraphicsDevice* device, AtlasTexture* atlas, const Atlas
 int LoadDrawingResources(GameState& state) {
     if (state.device == nullptr) return ResultFail;
     // The atlas, at its own size, with opaque white transparent.
-    state.atlasTexture = LoadAtlasTexture(state.device->renderer);
-    if (state.atlasTexture == nullptr) return ResultFail;
+    std::string atlasPath = state.assetFolder + AtlasName;
+    state.atlasTexture = LoadAtlasTexture(state.device->renderer, atlasPath);
+    if (state.atlasTexture == nullptr) {
+        state.failedFile = atlasPath;
+        state.failureReason = SDL_GetError();
+        return ResultFail;
+    }
     // The font: the system's Japanese face in bold, height 16.
     state.font = OpenGameFont();
     if (state.font == nullptr) {
-        TraceError("main", __LINE__, ResultFail, "InitDXGraphics D3DXCreateFontIndirect");
+        TraceError("main", __LINE__, ResultFail, "InitDXGraphics: no Japanese font");
+        state.failureReason = "no Japanese font found through fontconfig (install fonts-noto-cjk or fonts-ipafont-gothic)";
         return ResultFail;
     }
     return ResultOk;

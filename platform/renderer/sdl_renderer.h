@@ -39,12 +39,13 @@ struct TextFont {
     std::unordered_map<std::string, SDL_Texture*> cache;
 };
 
-inline constexpr const char* AtlasPath = "game/bitmap.png";
+inline constexpr const char* AtlasName = "bitmap.png";  // in assetFolder
 constexpr int FontHeight = 16;
 
-// Loads game/bitmap.png into a texture for the renderer; every opaque pure white
-// pixel becomes fully transparent. Null when the file is missing or unreadable.
-AtlasTexture* LoadAtlasTexture(SDL_Renderer* renderer);
+// Loads the atlas picture at path into a texture for the renderer; every opaque
+// pure white pixel becomes fully transparent. Null when the file is missing or
+// unreadable (SDL_GetError then says why).
+AtlasTexture* LoadAtlasTexture(SDL_Renderer* renderer, const std::string& path);
 void FreeAtlasTexture(AtlasTexture* atlas);
 
 // Makes the atlas texture again from the kept picture (after the renderer lost
@@ -60,8 +61,9 @@ void FreeGameFont(TextFont* font);
 void ClearTextCache(TextFont* font);
 
 // The last steps of InitDXGraphics on either platform, once state.device holds
-// the renderer: the atlas (a failure returns ResultFail) and the font (a failure
-// also writes the trace line). 0 on success.
+// the renderer: the atlas of assetFolder (a failure names the file in
+// failedFile and returns ResultFail) and the font (a failure also writes the
+// trace line). 0 on success.
 int LoadDrawingResources(GameState& state);
 
 // The graphics part of Cleanup on either platform: the font, the atlas, the

@@ -84,9 +84,10 @@ void PostWindowMessage(GameState&, WindowMessage message) { devices.messages.pus
 
 void DestroyGameWindow(GameState&) { window.shown = false; }
 
-void ShowMessageBox(const char* caption, const char* text) {
+bool ShowMessageBox(const char* caption, const char* text) {
     devices.messageCaption = caption;
     devices.messageText = text;
+    return true;
 }
 
 void TraceError(const char* file, int line, int code, const char* message) {

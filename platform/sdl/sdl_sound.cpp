@@ -35,20 +35,27 @@ SDL_AudioDeviceID OpenDevice(Mixer* mixer) {
 
 int InitDXMusic(GameState& state) {
     // 1. The audio subsystem.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return ResultFail;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        state.failureReason = SDL_GetError();
+        return ResultFail;
+    }
     auto engine = new SoundEngine;
     state.performance = engine;
     // 2. The synthesizer with its soundfont.
     std::string error;
     engine->mixer = CreateMixer(SoundfontPath, error);
     if (engine->mixer == nullptr) {
+        state.failedFile = SoundfontPath;
+        state.failureReason = error;
         CleanupSound(state);
         return ResultFail;
     }
     // 3. The ten sounds. A file that cannot be read leaves its sound silent; a
     //    song that cannot loop as set fails the start-up.
     for (int n = 0; n < SoundCount; ++n) {
-        if (LoadSoundSegment(n, SoundFileNames[n], state.segments[n]) == LoadBadLoopPoints) {
+        std::string path = state.assetFolder + SoundFileNames[n];
+        if (LoadSoundSegment(n, path.c_str(), state.segments[n]) == LoadBadLoopPoints) {
+            state.failureReason = "the song " + path + " ends before its loop end";
             CleanupSound(state);
             return ResultFail;
         }
@@ -56,6 +63,7 @@ int InitDXMusic(GameState& state) {
     // 4. The device, started only now that everything it plays exists.
     engine->device = OpenDevice(engine->mixer);
     if (engine->device == 0) {
+        state.failureReason = std::string("no audio output: ") + SDL_GetError();
         CleanupSound(state);
         return ResultFail;
     }

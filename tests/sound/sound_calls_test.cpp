@@ -33,7 +33,7 @@ protected:
         const char* assets = std::getenv("TESSERAM_ASSETS");
         ASSERT_NE(assets, nullptr);
         for (const char* name : SoundFileNames) {
-            fs::copy_file(fs::path(assets) / fs::path(name).filename(), dir_ / name);
+            fs::copy_file(fs::path(assets) / name, dir_ / "game" / name);
         }
         previous_ = fs::current_path();
         fs::current_path(dir_);
@@ -45,7 +45,7 @@ protected:
         fs::current_path(previous_);
         fs::remove_all(dir_);
     }
-    void Replace(const char* name, const std::string& contents) {
+    void Replace(const std::string& name, const std::string& contents) {
         std::ofstream(dir_ / name, std::ios::binary) << contents;
     }
     std::unique_ptr<GameState> state;
@@ -137,23 +137,24 @@ TEST_F(SoundCallsTest, EachBrokenFileSilencesOnlyItsOwnSound) {
     enum Damage { Missing, Empty, Truncated, Garbage };
     const char* damageNames[] = {"missing", "empty", "truncated", "garbage"};
     for (int n = 0; n < SoundCount; ++n) {
-        std::ifstream in(SoundFileNames[n], std::ios::binary);
+        const std::string file = std::string("game/") + SoundFileNames[n];
+        std::ifstream in(file, std::ios::binary);
         std::string original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         in.close();
-        ASSERT_GT(original.size(), 64u) << SoundFileNames[n];
+        ASSERT_GT(original.size(), 64u) << file;
         for (Damage damage : {Missing, Empty, Truncated, Garbage}) {
-            SCOPED_TRACE(std::string(SoundFileNames[n]) + " " + damageNames[damage]);
+            SCOPED_TRACE(file + " " + damageNames[damage]);
             switch (damage) {
-                case Missing: fs::remove(SoundFileNames[n]); break;
-                case Empty: Replace(SoundFileNames[n], ""); break;
-                case Truncated: Replace(SoundFileNames[n], original.substr(0, original.size() / 2)); break;
-                case Garbage: Replace(SoundFileNames[n], std::string(original.size(), '\x93')); break;
+                case Missing: fs::remove(file); break;
+                case Empty: Replace(file, ""); break;
+                case Truncated: Replace(file, original.substr(0, original.size() / 2)); break;
+                case Garbage: Replace(file, std::string(original.size(), '\x93')); break;
             }
             ASSERT_EQ(InitDXMusic(*state), ResultOk);
             for (int k = 0; k < SoundCount; ++k) EXPECT_EQ(state->segments[k] == nullptr, k == n) << k;
             for (int k = 0; k < SoundCount; ++k) PlaySegment(*state, k);
             CleanupSound(*state);
-            Replace(SoundFileNames[n], original);
+            Replace(file, original);
         }
     }
     EXPECT_TRUE(traces.empty());

@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     std::string directory = argc > 1 ? argv[1] : "game";
     SoundSegment* segments[SoundCount] = {};
     for (int n = 0; n < SoundCount; ++n) {
-        std::string path = directory + "/" + (SoundFileNames[n] + 5);  // past "game/"
+        std::string path = directory + "/" + SoundFileNames[n];
         if (LoadSoundSegment(n, path.c_str(), segments[n]) != LoadOk) {
             std::fprintf(stderr, "sound-bench: cannot load %s\n", path.c_str());
             return 1;
