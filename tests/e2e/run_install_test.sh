@@ -49,6 +49,11 @@ start_display 1024x768x24
 start_game
 window=$(find_window tesseram)
 [ -n "$window" ] || fail "no game window"
+# The caption may follow the window's creation by a moment.
+for _ in $(seq 50); do
+  xprop -id "$window" _NET_WM_NAME 2>/dev/null | grep -q '"テッセラム"' && break
+  sleep 0.1
+done
 xprop -id "$window" _NET_WM_NAME | grep -q '"テッセラム"' || fail "not the game's window: $(xprop -id "$window" _NET_WM_NAME)"
 xdotool windowfocus --sync "$window"
 sleep 1
