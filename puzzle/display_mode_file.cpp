@@ -18,5 +18,7 @@ void ReadDisplayMode(GameState& state) {
 
 bool WriteDisplayMode(const GameState& state) {
     const uint8_t byte = state.fullscreenSetting != 0 ? 1 : 0;
-    return ReplaceFile(DisplayModePath(state), &byte, 1);
+    // The settings folder is made when missing, unless it is the asset folder
+    // itself (the working directory's game/), which the game never makes.
+    return ReplaceFile(DisplayModePath(state), &byte, 1, state.settingsFolder != state.assetFolder);
 }

@@ -16,6 +16,6 @@ std::string DisplayModePath(const GameState& state);
 void ReadDisplayMode(GameState& state);
 
 // Writes fullscreenSetting as the file's one byte, making settingsFolder when
-// it is missing. Returns false when the file could not be written (the old
+// it is missing (unless it is the asset folder). Returns false when the file could not be written (the old
 // file is then unchanged, and the caller carries on regardless).
 bool WriteDisplayMode(const GameState& state);

@@ -23,11 +23,11 @@ bool MakeFolders(const std::string& folder) {
     return fs::is_directory(folder, ec);
 }
 
-bool ReplaceFile(const std::string& path, const uint8_t* bytes, size_t count) {
+bool ReplaceFile(const std::string& path, const uint8_t* bytes, size_t count, bool makeFolders) {
     namespace fs = std::filesystem;
-    // 1. The folder, made on the first write.
+    // 1. The folder, made on the first write when the caller asks for it.
     std::string folder = fs::path(path).parent_path().string();
-    if (!MakeFolders(folder)) return false;
+    if (makeFolders && !MakeFolders(folder)) return false;
 
     // 2. A temporary file beside the file, written and flushed to disk.
     std::string temporary = path + ".XXXXXX";

@@ -11,7 +11,8 @@
 // the XDG base directories ask). True when folder exists as a folder afterwards.
 bool MakeFolders(const std::string& folder);
 
-// Replaces the file at path with count bytes, creating its folders. The new
-// file gets the permissions any new file would (0666 less the umask). False
-// when anything failed; the old file and its folder are then unchanged.
-bool ReplaceFile(const std::string& path, const uint8_t* bytes, size_t count);
+// Replaces the file at path with count bytes, creating its folders first when
+// makeFolders is set. The new file gets the permissions any new file would
+// (0666 less the umask). False when anything failed; the old file is then
+// unchanged.
+bool ReplaceFile(const std::string& path, const uint8_t* bytes, size_t count, bool makeFolders);

@@ -59,5 +59,6 @@ bool WriteProgress(const GameState& state) {
             bytes[EntryOffset + c * PuzzlesPerCategory + p] = state.puzzleState[c][p] == 1 ? 1 : 0;
         }
     }
-    return ReplaceFile(ProgressPath(state), bytes, ProgressBytes);
+    // As for window.dat: the settings folder is made unless it is the asset folder.
+    return ReplaceFile(ProgressPath(state), bytes, ProgressBytes, state.settingsFolder != state.assetFolder);
 }

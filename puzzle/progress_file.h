@@ -25,6 +25,6 @@ std::string ProgressPath(const GameState& state);
 void ReadProgress(GameState& state);
 
 // Writes the cleared marks of categories 0 and 1, making settingsFolder when it
-// is missing. False when the file could not be written; the old file is then
+// is missing (unless it is the asset folder). False when the file could not be written; the old file is then
 // unchanged and the game carries on.
 bool WriteProgress(const GameState& state);

@@ -114,5 +114,5 @@ bool WriteUserPuzzle(const GameState& state, int n) {
 
     // 2. Written whole or not at all: the old puzzle stays until the new one
     // is complete, and edit/ is made on the first save.
-    return ReplaceFile(UserPuzzlePath(state, n), bytes, UserPuzzleBytes);
+    return ReplaceFile(UserPuzzlePath(state, n), bytes, UserPuzzleBytes, true);
 }
