@@ -9,7 +9,8 @@ packages="build-essential cmake pkg-config
   libfluidsynth-dev timgm6mb-soundfont
   libcairo2-dev libpango1.0-dev"
 if [ "${1:-}" = "--tests" ]; then
-  packages="$packages googletest libgtest-dev libbenchmark-dev clang xvfb xdotool x11-apps x11-utils imagemagick valgrind openbox"
+  packages="$packages googletest libgtest-dev libbenchmark-dev clang xvfb xdotool x11-apps x11-utils imagemagick valgrind openbox
+    desktop-file-utils appstream dpkg-dev man-db"
 fi
 missing=""
 for p in $packages; do
