@@ -38,11 +38,11 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
             "..#..",
             ".###.",
         }),
-        Puzzle(0, Title("もみのき"), "pine tree", {
+        Puzzle(0, Title("やじるし"), "arrow", {
             "..#..",
             ".###.",
-            ".###.",
-            "#####",
+            "#.#.#",
+            "..#..",
             "..#..",
         }),
         // Row 1: 10 by 10
