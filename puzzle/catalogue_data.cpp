@@ -306,7 +306,7 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
     },
     {   // Category 1
         // Row 0: 5 by 5
-        Puzzle(0, Title("ジェットき"), "jet plane", {
+        Puzzle(0, Title("さかな"), "fish", {
             "..#..",
             ".##.#",
             "#####",
