@@ -12,6 +12,10 @@ add_library(tesseram_sound OBJECT platform/sdl/sdl_sound.cpp)
 target_include_directories(tesseram_sound PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(tesseram_sound PUBLIC tesseram_sound_engine PkgConfig::SDL PkgConfig::FLUIDSYNTH)
 
+# The loudness meter, and offline renders through the mixer to measure the sounds.
+add_library(tesseram_sound_measure STATIC tools/sounds/loudness.cpp tools/sounds/sound_measure.cpp)
+target_link_libraries(tesseram_sound_measure PUBLIC tesseram_sound_engine)
+
 # The two songs, written from their scores, and the eight effects.
 add_executable(make-song tools/sounds/make_song.cpp)
 add_executable(make-effects tools/sounds/make_effects.cpp)
@@ -43,14 +47,14 @@ add_dependencies(game_assets sound_assets)
 # The sound tests: the engine offline and the game's sound calls on a dummy device.
 file(GLOB SOUND_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/sound/*.cpp)
 add_executable(tesseram_sound_tests ${SOUND_TEST_SOURCES})
-target_link_libraries(tesseram_sound_tests PRIVATE tesseram_sound tesseram_sound_engine
+target_link_libraries(tesseram_sound_tests PRIVATE tesseram_sound tesseram_sound_measure tesseram_sound_engine
   PkgConfig::SDL PkgConfig::FLUIDSYNTH GTest::gtest_main)
 add_dependencies(tesseram_sound_tests sound_assets)
 gtest_discover_tests(tesseram_sound_tests
   DISCOVERY_MODE PRE_TEST
   PROPERTIES ENVIRONMENT "TESSERAM_ASSETS=${GAME_ASSET_DIR}")
 
-# The benchmark: CPU time to render each song with effects.
+# The benchmark: CPU time to render each song with effects, and the loudness of every sound.
 add_executable(sound-bench tools/sounds/sound_bench.cpp)
-target_link_libraries(sound-bench PRIVATE tesseram_sound_engine PkgConfig::FLUIDSYNTH)
+target_link_libraries(sound-bench PRIVATE tesseram_sound_measure tesseram_sound_engine PkgConfig::FLUIDSYNTH)
 add_dependencies(sound-bench sound_assets)
