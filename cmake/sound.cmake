@@ -19,6 +19,7 @@ target_link_libraries(tesseram_sound_measure PUBLIC tesseram_sound_engine)
 # The two songs, written from their scores, and the eight effects.
 add_executable(make-song tools/sounds/make_song.cpp)
 add_executable(make-effects tools/sounds/make_effects.cpp)
+target_link_libraries(make-effects PRIVATE tesseram_sound_measure)
 set(SOUND_FILES)
 foreach(song music0 music1)
   add_custom_command(
@@ -35,7 +36,7 @@ endforeach()
 add_custom_command(
   OUTPUT ${EFFECT_FILES}
   COMMAND make-effects ${GAME_ASSET_DIR}
-  DEPENDS make-effects
+  DEPENDS make-effects ${CMAKE_SOURCE_DIR}/tools/sounds/mix_levels.h
   COMMENT "Synthesising the sound effects")
 add_custom_target(sound_assets ALL DEPENDS ${SOUND_FILES} ${EFFECT_FILES})
 

@@ -1,6 +1,6 @@
 // The built sound files: the songs reach their loop ends and their bodies have
 // the lengths they were composed for; every effect decodes in the right format
-// at the right level.
+// at the loudness of its role.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +10,8 @@
 #include "platform/sound/midi_file.h"
 #include "platform/sound/sound_bank.h"
 #include "platform/sound/wave_file.h"
+#include "tools/sounds/mix_levels.h"
+#include "tools/sounds/sound_measure.h"
 
 namespace {
 
@@ -72,9 +74,9 @@ TEST(SoundFiles, SongsFitTheirLoopPoints) {
     }
 }
 
-TEST(SoundFiles, EffectsAre16Bit44kWithPeaksNearMinus3dB) {
-    for (int n = SoundCursor; n < SoundCount; ++n) {
-        std::string name = "wave0" + std::to_string(n) + ".wav";
+TEST(SoundFiles, EffectsAre16Bit44kAtTheLoudnessOfTheirRoleInTheMix) {
+    for (const EffectLevel& level : EffectLevels) {
+        std::string name = "wave0" + std::to_string(level.sound) + ".wav";
         SCOPED_TRACE(name);
         std::vector<uint8_t> bytes = Asset(name);
         ASSERT_GE(bytes.size(), 44u);
@@ -84,10 +86,14 @@ TEST(SoundFiles, EffectsAre16Bit44kWithPeaksNearMinus3dB) {
         ASSERT_TRUE(ParseWaveFile(bytes, wave, error)) << error;
         float peak = 0;
         for (float s : wave.samples) peak = std::max(peak, std::fabs(s));
-        double dB = 20 * std::log10(peak);
-        EXPECT_NEAR(dB, -3.0, 0.2);
+        EXPECT_LE(Decibels(peak), MaxEffectPeak);
+        // Played alone through the mixer: the role's loudness, never far over the song.
+        SoundMeasure inMix;
+        ASSERT_TRUE(MeasureEffect(wave, inMix, error)) << error;
+        EXPECT_NEAR(inMix.loudness, SongLoudness + level.relative, EffectLevelTolerance);
+        EXPECT_LE(inMix.loudness, SongLoudness + MaxEffectAboveSong);
         double seconds = double(wave.frameCount) / MixRate;
-        if (n == SoundSolved || n == SoundFailed) {
+        if (level.sound == SoundSolved || level.sound == SoundFailed) {
             EXPECT_GE(seconds, 1.0);
             EXPECT_LE(seconds, 2.0);
         } else {

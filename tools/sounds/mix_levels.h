@@ -20,10 +20,10 @@ struct EffectLevel {
 constexpr EffectLevel EffectLevels[8] = {
     {2, "cursor: heard on every menu move, a quiet tick", -8.0},
     {3, "decision: a clear answer to a choice", -3.0},
-    {4, "fill: up to 16 a second in a drag, present but soft", -5.0},
-    {5, "cross: dry and quiet, under the fill", -7.0},
-    {6, "erase: soft, like the fill", -6.0},
-    {7, "solved: the fanfare, a little above the song", 3.0},
-    {8, "refusal: a warning that must be heard", 0.0},
+    {4, "fill: up to 16 a second in a drag, present but soft", -7.0},
+    {5, "cross: dry and quiet, under the fill", -8.5},
+    {6, "erase: soft, like the fill", -7.0},
+    {7, "solved: the fanfare, a little above the song", 1.0},
+    {8, "refusal: a warning heard over the song", 0.0},
     {9, "failed: the closing phrase, a little above the song", 2.0},
 };
