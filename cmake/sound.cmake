@@ -18,14 +18,16 @@ target_link_libraries(tesseram_sound_measure PUBLIC tesseram_sound_engine)
 
 # The two songs, written from their scores, and the eight effects.
 add_executable(make-song tools/sounds/make_song.cpp)
+target_link_libraries(make-song PRIVATE tesseram_sound_measure)
 add_executable(make-effects tools/sounds/make_effects.cpp)
 target_link_libraries(make-effects PRIVATE tesseram_sound_measure)
 set(SOUND_FILES)
-foreach(song music0 music1)
+foreach(number 0 1)
+  set(song music${number})
   add_custom_command(
     OUTPUT ${GAME_ASSET_DIR}/${song}.mid
-    COMMAND make-song ${CMAKE_SOURCE_DIR}/assets/sounds/${song}.score ${GAME_ASSET_DIR}/${song}.mid
-    DEPENDS make-song ${CMAKE_SOURCE_DIR}/assets/sounds/${song}.score
+    COMMAND make-song ${CMAKE_SOURCE_DIR}/assets/sounds/${song}.score ${GAME_ASSET_DIR}/${song}.mid --level ${number}
+    DEPENDS make-song ${CMAKE_SOURCE_DIR}/assets/sounds/${song}.score ${CMAKE_SOURCE_DIR}/tools/sounds/mix_levels.h
     COMMENT "Writing the song ${song}.mid")
   list(APPEND SOUND_FILES ${GAME_ASSET_DIR}/${song}.mid)
 endforeach()

@@ -7,7 +7,9 @@
 
 namespace {
 
-constexpr double SynthGain = 1.0;  // FluidSynth's own output level: songs peak some 10 dB under full scale, below the effects
+// FluidSynth's own output level: loud enough that every song reaches its
+// loudness with room to spare; each song's expression then sets it exactly.
+constexpr double SynthGain = 3.5;
 constexpr int SynthPolyphony = 96;
 
 void SendToSynth(void* context, const MidiMessage& m) {
