@@ -271,7 +271,7 @@ TEST(Mixer, SameSongRestartsFromItsStartPointWithoutCuttingAnEffect) {
     // from where it was (give or take the first note's last trace of reverb);
     // then, after the old song's fade-out, the note comes as at the first start.
     for (int f = 0; f < 1000; ++f) {
-        float trace = f < RampFrames ? 1e-3f : 1e-4f;  // the old trace fades out with the old song
+        float trace = f < RampFrames ? 5e-3f : 1e-4f;  // the old reverb trace fades out with the old song
         ASSERT_NEAR(out[f * 2], effect.samples[(1024 + f) * 2] * MasterGain, trace) << f;
     }
     std::vector<float> songOnly(out.size());

@@ -25,53 +25,87 @@ std::vector<uint8_t> Asset(const std::string& name) {
 
 }  // namespace
 
-TEST(SoundFiles, SongsFitTheirLoopPoints) {
+TEST(SoundFiles, SongsFitTheirLoopPointsAndMeetTheirSeamOnTime) {
     struct Case {
         const char* file;
         SongPoints points;
-        uint32_t bars;  // 4/4 bars of 3072 ticks in the loop body
-        uint32_t rest;  // ticks of rest after them
+        uint32_t barTicks;  // a bar as written: 4/4 at 768 ticks a quarter, or felt bars at half tempo
+        uint32_t bars;      // bars in the loop body
+        uint32_t slowing;   // ticks the last bar gains by its ritardando
     };
-    const Case cases[] = {{"music0.mid", SongSettings[0], 30, 40}, {"music1.mid", SongSettings[1], 8, 4}};
+    // The body runs up to the loop end: the last bar's ritardando takes in
+    // what would otherwise be a rest before the downbeat.
+    const Case cases[] = {{"music0.mid", SongSettings[0], 3072, 30, 40},
+                          {"music1.mid", SongSettings[1], 1536, 16, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         MidiFile file;
         std::string error;
         ASSERT_TRUE(ParseMidiFile(Asset(c.file), file, error)) << error;
         ASSERT_EQ(file.division, 768);
-        // Long enough for the loop end, and the body is whole bars plus the rest.
+        // Long enough for the loop end, and the body is whole bars with the slowing.
         EXPECT_GE(file.lengthTicks, c.points.loopEnd);
-        const uint32_t bodyEnd = c.points.loopStart + c.bars * 3072;
-        EXPECT_EQ(bodyEnd + c.rest, c.points.loopEnd);
+        EXPECT_EQ(c.points.loopStart + c.bars * c.barTicks + c.slowing, c.points.loopEnd);
         // Instruments and tempo are set at tick 0; the music starts after the
-        // start point; the body opens with a note; nothing sounds in the rest.
-        bool programAtZero = false, tempoAtZero = false, noteAtLoopStart = false;
-        uint32_t firstNote = UINT32_MAX;
+        // start point; the body opens with a note; every note ends.
+        bool programAtZero = false, noteAtLoopStart = false;
+        uint32_t tempo = 0;
+        uint32_t firstNote = UINT32_MAX, lastBeforeLoop = 0, lastBeforeEnd = 0;
         int sounding = 0;
         for (const MidiEvent& e : file.events) {
             if ((e.status & 0xF0) == 0xC0 && e.tick == 0) programAtZero = true;
-            if (e.status == TempoStatus && e.tick == 0) tempoAtZero = true;
             if (e.status == TempoStatus) {
                 EXPECT_EQ(e.tick, 0u);
+                tempo = e.tempo;
             }
             bool on = (e.status & 0xF0) == 0x90, off = (e.status & 0xF0) == 0x80;
             if (on) firstNote = std::min(firstNote, e.tick);
             if (on && e.tick == c.points.loopStart) noteAtLoopStart = true;
-            if (on && e.tick >= c.points.loopStart) {
-                EXPECT_LT(e.tick, bodyEnd);
-            }
-            if (e.tick >= bodyEnd && e.tick < c.points.loopEnd) {
-                EXPECT_FALSE(on) << e.tick;
-            }
+            if (on && e.tick < c.points.loopStart) lastBeforeLoop = std::max(lastBeforeLoop, e.tick);
+            if (on && e.tick < c.points.loopEnd) lastBeforeEnd = std::max(lastBeforeEnd, e.tick);
             if (on) sounding += 1;
             if (off) sounding -= 1;
         }
         EXPECT_TRUE(programAtZero);
-        EXPECT_TRUE(tempoAtZero);
+        ASSERT_GT(tempo, 0u);
         EXPECT_TRUE(noteAtLoopStart);
         EXPECT_GE(firstNote, c.points.start);
         EXPECT_EQ(sounding, 0);
+        // The seam: the last note before the downbeat comes as long before it
+        // at every loop end as it did when the song first reached bar 1, by ear
+        // (within 10 ms), so no pass hesitates before its downbeat.
+        auto ms = [&](uint32_t ticks) { return ticks * double(tempo) / 768.0 / 1000.0; };
+        double intro = ms(c.points.loopStart - lastBeforeLoop);
+        double seam = ms(c.points.loopEnd - lastBeforeEnd);
+        EXPECT_NEAR(seam, intro, 10.0);
     }
+}
+
+TEST(SoundFiles, SongsPlayAtTheirLoudnessAndTheWorstOverlapDoesNotClip) {
+    SoundSegment* segments[SoundCount] = {};
+    const char* assets = std::getenv("TESSERAM_ASSETS");
+    ASSERT_NE(assets, nullptr);
+    for (int n : {SoundTitleSong, SoundPlaySong, SoundFill, SoundSolved}) {
+        std::string path = std::string(assets) + "/" + (SoundFileNames[n] + 5);  // past "game/"
+        ASSERT_EQ(LoadSoundSegment(n, path.c_str(), segments[n]), LoadOk) << path;
+    }
+    std::string error;
+    double loudness[2] = {};
+    for (int song : {SoundTitleSong, SoundPlaySong}) {
+        SoundMeasure pass;
+        ASSERT_TRUE(MeasureSongPass(segments[song]->song, pass, error)) << error;
+        EXPECT_NEAR(pass.loudness, SongLoudness, SongLoudnessTolerance) << "song " << song;
+        loudness[song] = pass.loudness;
+    }
+    EXPECT_LE(std::fabs(loudness[0] - loudness[1]), SongLoudnessSpread);
+    // The play song under drags of fills, each ended by the fanfare: nothing
+    // reaches the clamp.
+    SoundMeasure overlap;
+    ASSERT_TRUE(MeasureWorstOverlap(segments[SoundPlaySong]->song, segments[SoundFill]->wave,
+                                    segments[SoundSolved]->wave, overlap, error))
+        << error;
+    EXPECT_LT(overlap.peak, 1.0f);
+    for (SoundSegment* s : segments) delete s;
 }
 
 TEST(SoundFiles, EffectsAre16Bit44kAtTheLoudnessOfTheirRoleInTheMix) {

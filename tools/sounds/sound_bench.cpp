@@ -94,7 +94,7 @@ void PrintLoudness(SoundSegment* const* segments) {
             if (!used[channel]) continue;
             SoundMeasure part;
             Check(MeasureSongPass(SoloChannel(s, channel), part, error), error);
-            std::printf("  channel %2d alone: %.1f LUFS\n", channel, part.loudness);
+            std::printf("  channel %2d alone: %.1f LUFS, peak %.1f dBFS\n", channel, part.loudness, Decibels(part.peak));
         }
     }
     std::printf("songs apart: %.1f LU\n", std::fabs(songLoudness[0] - songLoudness[1]));
@@ -109,6 +109,8 @@ void PrintLoudness(SoundSegment* const* segments) {
     }
     std::printf("effects span %.1f LU\n", highest - lowest);
     for (int song = 0; song < 2; ++song) {
+        // (The fanfare is heard only over the play song; the title song
+        // meets fills in the editor.)
         SoundMeasure overlap;
         Check(MeasureWorstOverlap(segments[song]->song, segments[SoundFill]->wave, segments[SoundSolved]->wave,
                                   overlap, error),

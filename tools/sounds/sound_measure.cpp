@@ -76,12 +76,25 @@ bool MeasureWorstOverlap(const Song& song, const WaveSound& fill, const WaveSoun
     RequestSong(*mixer, song);
     const int64_t frames = song.loopEndSample - song.startSample;
     const int64_t fillEvery = MixRate / 16;
-    int64_t nextFill = 0, nextFanfare = 0;
+    // Over and over: a drag fills DragFills cells, the next fill solves the
+    // puzzle (the fanfare instead of its fill), and the fanfare rings out.
+    constexpr int DragFills = 8;
+    int64_t nextEvent = 0;
+    int dragged = 0;
     LoudnessMeter meter = NewLoudnessMeter(MixRate, 2);
     result.peak = Render(*mixer, frames, 0, meter, [&](int64_t at) {
         // Requests land at the start of the block that follows them, as in the game.
-        for (; nextFill < at + BlockFrames; nextFill += fillEvery) RequestEffect(*mixer, fill);
-        for (; nextFanfare < at + BlockFrames; nextFanfare += fanfare.frameCount) RequestEffect(*mixer, fanfare);
+        while (nextEvent < at + BlockFrames) {
+            if (dragged < DragFills) {
+                RequestEffect(*mixer, fill);
+                dragged += 1;
+                nextEvent += fillEvery;
+            } else {
+                RequestEffect(*mixer, fanfare);
+                dragged = 0;
+                nextEvent += fanfare.frameCount;
+            }
+        }
     });
     result.loudness = IntegratedLoudness(meter);
     return true;

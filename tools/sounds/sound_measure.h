@@ -20,9 +20,10 @@ bool MeasureSongPass(const Song& song, SoundMeasure& result, std::string& error)
 // The effect alone, started on a silent mixer, until it has ended.
 bool MeasureEffect(const WaveSound& wave, SoundMeasure& result, std::string& error);
 
-// Song from its start point through its first pass, with fill started 16
-// times a second throughout and fanfare started again each time it ends, so
-// every moment of the song meets both. result.peak is the output's peak.
+// Song from its start point through its first pass under the loudest moment
+// of play, again and again: a drag filling 16 cells a second, then the solving
+// fill's fanfare over the last fills' tails until it has rung out. Each round
+// meets the song at another point. result.peak is the output's peak.
 bool MeasureWorstOverlap(const Song& song, const WaveSound& fill, const WaveSound& fanfare, SoundMeasure& result,
                          std::string& error);
 
