@@ -13,3 +13,8 @@ if(BENCH_X11_FOUND)
 else()
   message(STATUS "Xlib not found: tesseram-game-bench is not built")
 endif()
+
+# Its reading of /proc is unit-tested with the game's tests.
+if(TESSERAM_BUILD_TESTS)
+  target_sources(tesseram_tests PRIVATE tools/bench/proc_stats.cpp)
+endif()
