@@ -3,10 +3,37 @@
 // atlas and the font, the reset after lost textures, and the frame's drawing.
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include "platform/draw.h"
 #include "platform/platform.h"
 #include "platform/renderer/sdl_renderer.h"
 #include "platform/sdl/sdl_platform.h"
+
+namespace {
+
+// In a sanitizer build, every library loaded so far (the display's GL driver,
+// the session bus library SDL opens) stays mapped until the process ends, so
+// the leak checker at exit can name the blocks those libraries keep for the
+// whole run (tests/e2e/leak_suppressions.txt) instead of reporting them from a
+// module that SDL_Quit has already unloaded.
+void PinLoadedLibrariesForLeakReports() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name != nullptr && info->dlpi_name[0] == '/') {
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
+}  // namespace
 
 bool InitGraphics(Platform& platform) {
     if (platform.window == nullptr) return false;
@@ -17,6 +44,7 @@ bool InitGraphics(Platform& platform) {
     //    presents at once, never waiting for the vertical retrace.
     SDL_Renderer* renderer = SDL_CreateRenderer(platform.window->window, -1, 0);
     if (renderer == nullptr) return false;
+    PinLoadedLibrariesForLeakReports();
     graphics.device.reset(new GraphicsDevice{renderer, nullptr, false});
     // 3. The picture is 640 by 480 whatever the window's size; in full screen it
     //    is scaled by the largest whole factor that fits, with black bars.
