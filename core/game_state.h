@@ -294,6 +294,7 @@ struct GameState {
     bool redoLatch = false;
     uint32_t pendingInputs = 0;  // InputBit: tapped inputs no scene update has seen yet
     uint32_t deviceInputs = 0;   // InputBit: held by keys or controller at the last sample
+    uint32_t tapOnlyInputs = 0;  // InputBit: held at the last sample only because of a tap
 
     // --- Mouse (filled by ReadInput) ---
     bool pointerInside = false;  // the pointer stands over the picture

@@ -157,8 +157,9 @@ void ApplyInput(GameState& state, const InputSample& sample) {
     // keys for them is down; a failed read leaves showSolution as it was.
     if (sample.keyboardRead) {
         const KeyboardState& kb = sample.keyboard;
-        const bool ctrl = kb.down[KeyCtrl];
-        const bool shift = kb.down[KeyShift];
+        // A combination tapped together counts as the combination.
+        const bool ctrl = kb.down[KeyCtrl] || kb.pressed[KeyCtrl];
+        const bool shift = kb.down[KeyShift] || kb.pressed[KeyShift];
         const uint32_t keysHeld = KeyInputs(kb.down, ctrl, shift);
         const uint32_t keysTapped = KeyInputs(kb.pressed, ctrl, shift);
         FreeLatches(state, keysTapped);
@@ -168,7 +169,11 @@ void ApplyInput(GameState& state, const InputSample& sample) {
         state.showSolution = kb.down[Key9];
     }
     // 3. A tap that is up again by now stays held until a scene update has run.
+    // An input held at the last sample only by a tap and held now by a key is
+    // a new press.
+    FreeLatches(state, held & state.tapOnlyInputs);
     state.pendingInputs |= tapped & ~held;
+    state.tapOnlyInputs = state.pendingInputs & ~held;
     const uint32_t device = held | (state.pendingInputs & ~(InputMouseLeft | InputMouseRight));
     SetHeld(state, device);
     // 4. The system pointer hides when a key or button goes down.
