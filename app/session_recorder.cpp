@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "puzzle/display_mode_file.h"
+#include "puzzle/progress_file.h"
 #include "puzzle/user_puzzle_file.h"
 
 namespace {
@@ -15,14 +16,14 @@ namespace {
 constexpr uint32_t MaxStep = 10000;  // the longest step a script may take
 constexpr const char* KeyNames[GameKeyCount] = {"a", "s", "w", "z", "j", "k", "l", "9"};
 
-// The bytes a replay writes to make the file the game reads, or nothing when
-// the game would find no readable file there.
-bool FileLine(const std::string& path, size_t maxBytes, std::string& line) {
+// The line that makes a replay's file at scriptPath hold what the game read
+// from path: its bytes, or its removal when the game found no readable file.
+std::string FileLine(const std::string& path, const std::string& scriptPath, size_t maxBytes) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    if (!std::filesystem::is_regular_file(path, ec)) return "remove " + scriptPath;
     FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return false;
-    line = "write " + path;
+    if (file == nullptr) return "remove " + scriptPath;
+    std::string line = "write " + scriptPath;
     for (size_t i = 0; i < maxBytes; ++i) {
         int c = std::fgetc(file);
         if (c == EOF) break;
@@ -31,7 +32,7 @@ bool FileLine(const std::string& path, size_t maxBytes, std::string& line) {
         line += hex;
     }
     std::fclose(file);
-    return true;
+    return line;
 }
 
 std::string Number(double value) {
@@ -57,12 +58,14 @@ SessionRecorder::SessionRecorder(const std::string& path) : out_(path, std::ios:
 
 void SessionRecorder::Begin(const GameState& state, const Platform& platform) {
     out_ << "# A session recorded by tesseram --record; play it back with tesseram-replay.\n";
-    // 1. The files the session starts from.
-    std::string line;
-    out_ << (FileLine(DisplayModePath, 1, line) ? line : std::string("remove ") + DisplayModePath) << "\n";
+    // 1. The files the session starts from, read where this game keeps them
+    //    (the working directory's or the player's folders) and written where a
+    //    replay's game reads them: the working directory's game/ and edit/.
+    const GameState replay;
+    out_ << FileLine(DisplayModePath(state), DisplayModePath(replay), 1) << "\n";
+    out_ << FileLine(ProgressPath(state), ProgressPath(replay), ProgressBytes) << "\n";
     for (int n = 0; n < PuzzlesPerCategory; ++n) {
-        const std::string path = UserPuzzlePath(n);
-        out_ << (FileLine(path, UserPuzzleBytes, line) ? line : "remove " + path) << "\n";
+        out_ << FileLine(UserPuzzlePath(state, n), UserPuzzlePath(replay, n), UserPuzzleBytes) << "\n";
     }
     // 2. The controller, and a window that started without the focus.
     if (platform.joystick != nullptr) out_ << "controller on\n";

@@ -5,14 +5,16 @@ find_program(CLANGXX_FOR_FUZZING NAMES clang++ clang++-16 clang++-15 clang++-14)
 if(CLANGXX_FOR_FUZZING)
   set(FUZZ_SOURCES
     ${CMAKE_SOURCE_DIR}/tests/fuzz/user_puzzle_fuzz.cpp
-    ${CMAKE_SOURCE_DIR}/puzzle/user_puzzle_file.cpp)
+    ${CMAKE_SOURCE_DIR}/puzzle/user_puzzle_file.cpp
+    ${CMAKE_SOURCE_DIR}/puzzle/file_replace.cpp)
   set(FUZZ_BINARY ${CMAKE_BINARY_DIR}/user_puzzle_fuzz)
   add_custom_command(
     OUTPUT ${FUZZ_BINARY}
     COMMAND ${CLANGXX_FOR_FUZZING} -std=c++20 -g -O1 -Wall -Wextra
       -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
       -I${CMAKE_SOURCE_DIR} ${FUZZ_SOURCES} -o ${FUZZ_BINARY}
-    DEPENDS ${FUZZ_SOURCES} ${CMAKE_SOURCE_DIR}/puzzle/user_puzzle_file.h ${CMAKE_SOURCE_DIR}/core/game_state.h
+    DEPENDS ${FUZZ_SOURCES} ${CMAKE_SOURCE_DIR}/puzzle/user_puzzle_file.h ${CMAKE_SOURCE_DIR}/puzzle/file_replace.h
+            ${CMAKE_SOURCE_DIR}/core/game_state.h
     COMMENT "Building the user puzzle fuzz target with clang++"
     VERBATIM)
   add_custom_target(user_puzzle_fuzz ALL DEPENDS ${FUZZ_BINARY})

@@ -27,7 +27,7 @@ void RequestFade(GameState& state, int scene) {
 
 void ScanUserPuzzles(GameState& state) {
     for (int n = 0; n < PuzzlesPerCategory; ++n) {
-        state.puzzleState[CategoryUser][n] = UserPuzzleExists(n) ? ProgressOpen : ProgressFileMissing;
+        state.puzzleState[CategoryUser][n] = UserPuzzleExists(state, n) ? ProgressOpen : ProgressFileMissing;
     }
 }
 

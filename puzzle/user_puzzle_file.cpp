@@ -3,14 +3,13 @@
 // writer used by the editor's save.
 #include "puzzle/user_puzzle_file.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+
+#include "puzzle/file_replace.h"
 
 namespace {
 
@@ -92,14 +91,16 @@ bool ReadUserPuzzleFile(const std::string& path, UserPuzzle& out) {
     return true;
 }
 
-std::string UserPuzzlePath(int n) {
+std::string UserPuzzleName(int n) {
     char name[32];
-    std::snprintf(name, sizeof name, n <= 8 ? "edit/%1d.logic" : "edit/%2d.logic", n + 1);
+    std::snprintf(name, sizeof name, n <= 8 ? "%1d.logic" : "%2d.logic", n + 1);
     return name;
 }
 
-bool UserPuzzleExists(int n) {
-    FILE* file = OpenRegularFile(UserPuzzlePath(n));
+std::string UserPuzzlePath(const GameState& state, int n) { return state.puzzleFolder + UserPuzzleName(n); }
+
+bool UserPuzzleExists(const GameState& state, int n) {
+    FILE* file = OpenRegularFile(UserPuzzlePath(state, n));
     if (file == nullptr) return false;
     std::fclose(file);
     return true;
@@ -109,7 +110,7 @@ void ReadUserPuzzle(GameState& state, int n) {
     // An empty picture and ten glyph codes 0 when nothing can be read; the
     // size class and the setter icon then keep their values.
     UserPuzzle puzzle;
-    if (ReadUserPuzzleFile(UserPuzzlePath(n), puzzle)) {
+    if (ReadUserPuzzleFile(UserPuzzlePath(state, n), puzzle)) {
         state.sizeClass = puzzle.sizeClass;
         state.setterIcon = puzzle.setterIcon;
     } else {
@@ -120,8 +121,6 @@ void ReadUserPuzzle(GameState& state, int n) {
 }
 
 bool WriteUserPuzzle(const GameState& state, int n) {
-    namespace fs = std::filesystem;
-
     // 1. The record: size class, title, setter icon, then the canvas packed
     // eight cells to a byte in the reader's order.
     uint8_t bytes[UserPuzzleBytes] = {};
@@ -134,33 +133,7 @@ bool WriteUserPuzzle(const GameState& state, int n) {
         }
     }
 
-    // 2. The folder, made on the first save.
-    std::string path = UserPuzzlePath(n);
-    std::error_code ec;
-    fs::create_directory(fs::path(path).parent_path(), ec);
-
-    // 3. A temporary file beside the slot's file, written and flushed to disk.
-    std::string temporary = path + ".XXXXXX";
-    int fd = mkstemp(temporary.data());
-    if (fd < 0) return false;
-    // mkstemp makes the file private to its owner; a puzzle file gets the
-    // permissions any new file would, since players pass them on.
-    mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    FILE* file = fdopen(fd, "wb");
-    if (file == nullptr) {
-        close(fd);
-        std::remove(temporary.c_str());
-        return false;
-    }
-    bool ok = std::fwrite(bytes, 1, UserPuzzleBytes, file) == UserPuzzleBytes;
-    ok = ok && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-    if (std::fclose(file) != 0) ok = false;
-
-    // 4. The temporary file replaces the slot's file in one step, so the old
-    // puzzle stays whole until the new one is complete.
-    if (ok) ok = std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(temporary.c_str());
-    return ok;
+    // 2. Written whole or not at all: the old puzzle stays until the new one
+    // is complete, and edit/ is made on the first save.
+    return ReplaceFile(UserPuzzlePath(state, n), bytes, UserPuzzleBytes, true);
 }

@@ -1,4 +1,5 @@
-// The user puzzle files edit/1.logic to edit/20.logic: 62 bytes each, the size
+// The user puzzle files 1.logic to 20.logic in puzzleFolder (edit/ under the
+// working directory, or the player's data folder): 62 bytes each, the size
 // class, ten title glyph codes, the setter icon and 400 cells packed 8 a byte.
 // The files are shared between players, so reading trusts none of their bytes.
 #pragma once
@@ -30,13 +31,16 @@ UserPuzzle DecodeUserPuzzle(const uint8_t* bytes, size_t size);
 // cannot be read; out is then left alone.
 bool ReadUserPuzzleFile(const std::string& path, UserPuzzle& out);
 
-// The file name of slot n, 0..19: "edit/1.logic" .. "edit/20.logic".
-std::string UserPuzzlePath(int n);
+// The file name of slot n, 0..19: "1.logic" .. "20.logic".
+std::string UserPuzzleName(int n);
+
+// The file of slot n: puzzleFolder followed by its name, e.g. "edit/1.logic".
+std::string UserPuzzlePath(const GameState& state, int n);
 
 // True when the file of slot n is a regular file that can be opened for
 // reading. An empty file counts as present; a directory, a file without read
 // permission or a link to neither counts as missing.
-bool UserPuzzleExists(int n);
+bool UserPuzzleExists(const GameState& state, int n);
 
 // Reads slot n into sizeClass, titleGlyphs, setterIcon and all 400 cells of
 // solution, decoded by DecodeUserPuzzle. When the file cannot be read, solution
@@ -45,7 +49,7 @@ bool UserPuzzleExists(int n);
 void ReadUserPuzzle(GameState& state, int n);
 
 // Writes sizeClass, titleGlyphs, setterIcon and the marks canvas to slot n,
-// creating edit/ when it is missing. The bytes go to a temporary file that then
+// creating puzzleFolder when it is missing. The bytes go to a temporary file that then
 // replaces the slot's file, so a failure never leaves half a puzzle behind.
 // Returns false when the puzzle could not be saved.
 bool WriteUserPuzzle(const GameState& state, int n);

@@ -25,8 +25,8 @@ int SnapToPixel(float position) { return static_cast<int>(std::floor(position + 
 
 }  // namespace
 
-PlatformHandle<AtlasTexture> LoadAtlasTexture(SDL_Renderer* renderer) {
-    SDL_Surface* loaded = IMG_Load(AtlasPath);
+PlatformHandle<AtlasTexture> LoadAtlasTexture(SDL_Renderer* renderer, const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
     if (loaded == nullptr) return nullptr;
     SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
@@ -98,15 +98,21 @@ void RendererDrawSprite(GraphicsDevice* device, AtlasTexture* atlas, const Atlas
     SDL_RenderCopy(device->renderer, atlas->texture, &src, &dst);
 }
 
-bool LoadDrawingResources(Graphics& graphics) {
+bool LoadDrawingResources(Graphics& graphics, const std::string& assetFolder, StartupFailureReport& failure) {
     if (graphics.device == nullptr) return false;
     // The atlas, at its own size, with opaque white transparent.
-    graphics.atlas = LoadAtlasTexture(graphics.device->renderer);
-    if (graphics.atlas == nullptr) return false;
+    const std::string atlasPath = assetFolder + AtlasName;
+    graphics.atlas = LoadAtlasTexture(graphics.device->renderer, atlasPath);
+    if (graphics.atlas == nullptr) {
+        failure.failedFile = atlasPath;
+        failure.failureReason = SDL_GetError();
+        return false;
+    }
     // The font: the system's Japanese face in bold, height 16.
     graphics.font = OpenGameFont();
     if (graphics.font == nullptr) {
         TraceError("main", __LINE__, "InitGraphics: no Japanese bold font could be opened");
+        failure.failureReason = "no Japanese font found through fontconfig (install fonts-noto-cjk or fonts-ipafont-gothic)";
         return false;
     }
     return true;

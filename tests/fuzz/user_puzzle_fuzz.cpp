@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     EnterWorkingDirectory();
     std::filesystem::create_directory("edit");
     {
-        std::ofstream out(UserPuzzlePath(0), std::ios::binary | std::ios::trunc);
+        std::ofstream out(UserPuzzlePath(GameState{}, 0), std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
 

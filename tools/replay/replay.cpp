@@ -196,7 +196,7 @@ private:
         startedOk_ = StartUp(*state_, platform_);
         if (!startedOk_) {
             ended_ = true;
-            exitCode_ = 0;
+            exitCode_ = StartupFailureExitCode;
             std::cout << Scripted().messageCaption << ": " << Scripted().messageText << "\n";
             throw CheckFailure{"start-up failed"};
         }
