@@ -94,6 +94,7 @@ void RunFrame(GameState& state, Platform& platform, SessionRecorder* recorder) {
 InputSample ReadInput(GameState& state, Platform& platform) {
     const InputSample sample = SampleInput(platform, state.windowActive);
     ApplyInput(state, sample);
+    ShowSystemPointer(platform, state.pointerShown);
     return sample;
 }
 

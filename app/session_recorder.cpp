@@ -14,7 +14,6 @@
 namespace {
 
 constexpr uint32_t MaxStep = 10000;  // the longest step a script may take
-constexpr const char* KeyNames[GameKeyCount] = {"a", "s", "w", "z", "j", "k", "l", "9"};
 
 // The line that makes a replay's file at scriptPath hold what the game read
 // from path: its bytes, or its removal when the game found no readable file.
@@ -41,15 +40,31 @@ std::string Number(double value) {
     return std::string(buffer, result.ptr);
 }
 
+// Scripts have taps for keys only: a button of the controller or the mouse
+// pressed and released between two frames is written as held for one frame.
 RecordedDevices DevicesOf(const InputSample& sample) {
     RecordedDevices devices;
     if (sample.keyboardRead) std::copy(std::begin(sample.keyboard.down), std::end(sample.keyboard.down), devices.keys);
     if (sample.joystickRead) {
-        std::copy(std::begin(sample.joystick.buttons), std::end(sample.joystick.buttons), devices.pad);
+        for (int b = 0; b < JoystickButtonCount; ++b) {
+            devices.pad[b] = sample.joystick.pressed[b] ? 0x80 : sample.joystick.buttons[b];
+        }
         devices.stickX = sample.joystick.x;
         devices.stickY = sample.joystick.y;
     }
+    if (sample.mouseRead && sample.mouse.inside) {
+        devices.mouseInside = true;
+        devices.mouseX = sample.mouse.x;
+        devices.mouseY = sample.mouse.y;
+        devices.mouseLeft = sample.mouse.left || sample.mouse.leftPressed;
+        devices.mouseRight = sample.mouse.right || sample.mouse.rightPressed;
+    }
     return devices;
+}
+
+bool AnyTap(const InputSample& sample) {
+    return sample.keyboardRead && std::any_of(std::begin(sample.keyboard.pressed), std::end(sample.keyboard.pressed),
+                                              [](bool tapped) { return tapped; });
 }
 
 }  // namespace
@@ -90,12 +105,14 @@ void SessionRecorder::Frame(const GameState& state, const InputSample& sample) {
     const uint32_t step = std::min(state.lastTick - lastTick_, MaxStep);
     lastTick_ = state.lastTick;
     const RecordedDevices now = DevicesOf(sample);
-    if (step != step_ || !(now == held_)) FlushFrames();
+    const bool tap = AnyTap(sample);
+    if (step != step_ || !(now == held_) || tap) FlushFrames();
     if (step != step_) {
         step_ = step;
         out_ << "step " << step_ << "\n";
     }
     if (!(now == held_)) WriteDevices(now);
+    if (tap) WriteTaps(sample.keyboard);
     pendingFrames_ += 1;
     framesRun_ += 1;
 }
@@ -140,7 +157,7 @@ void SessionRecorder::WriteDevices(const RecordedDevices& now) {
     if (!std::equal(std::begin(now.keys), std::end(now.keys), std::begin(held_.keys)) || now.escape != held_.escape) {
         out_ << "keys";
         for (int k = 0; k < GameKeyCount; ++k) {
-            if (now.keys[k]) out_ << " " << KeyNames[k];
+            if (now.keys[k]) out_ << " " << GameKeyNames[k];
         }
         if (now.escape) out_ << " esc";
         out_ << "\n";
@@ -155,5 +172,24 @@ void SessionRecorder::WriteDevices(const RecordedDevices& now) {
     if (now.stickX != held_.stickX || now.stickY != held_.stickY) {
         out_ << "stick " << now.stickX << " " << now.stickY << "\n";
     }
+    if (now.mouseInside != held_.mouseInside || now.mouseX != held_.mouseX || now.mouseY != held_.mouseY ||
+        now.mouseLeft != held_.mouseLeft || now.mouseRight != held_.mouseRight) {
+        if (!now.mouseInside) {
+            out_ << "mouse off\n";
+        } else {
+            out_ << "mouse " << now.mouseX << " " << now.mouseY << (now.mouseLeft ? " left" : "")
+                 << (now.mouseRight ? " right" : "") << "\n";
+        }
+    }
     held_ = now;
+}
+
+// Keys pressed and released since the frame before: one tap line before the
+// frame that saw them.
+void SessionRecorder::WriteTaps(const KeyboardState& keyboard) {
+    out_ << "tap";
+    for (int k = 0; k < GameKeyCount; ++k) {
+        if (keyboard.pressed[k]) out_ << " " << GameKeyNames[k];
+    }
+    out_ << "\n";
 }

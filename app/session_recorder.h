@@ -1,6 +1,7 @@
 // The recorder behind `tesseram --record FILE`: it writes the session as a
 // replay script (the user files it started with, the clock's steps, the keys,
-// the controller's buttons and stick, the window's focus), ending with checks
+// taps shorter than a frame, the mouse, the controller's buttons and stick, the
+// window's focus), ending with checks
 // of the final state, so tesseram-replay plays a player's report back to the
 // same state and the report becomes a test.
 #pragma once
@@ -22,6 +23,11 @@ struct RecordedDevices {
     uint8_t pad[JoystickButtonCount] = {};
     int32_t stickX = 0;
     int32_t stickY = 0;
+    bool mouseInside = false;  // the pointer over the picture, in picture pixels
+    int32_t mouseX = 0;
+    int32_t mouseY = 0;
+    bool mouseLeft = false;
+    bool mouseRight = false;
     bool operator==(const RecordedDevices&) const = default;
 };
 
@@ -48,6 +54,7 @@ public:
 private:
     void FlushFrames();
     void WriteDevices(const RecordedDevices& now);
+    void WriteTaps(const KeyboardState& keyboard);
 
     std::ofstream out_;
     RecordedDevices held_;      // what the script holds so far

@@ -11,3 +11,9 @@ foreach(case window fullscreen close-box no-atlas box-escape box-sigterm sigterm
   set_tests_properties(e2e/${case} PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT
     "SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/e2e/leak_suppressions.txt")
 endforeach()
+
+# The real game played to a clear with real mouse clicks and drags.
+add_test(NAME e2e/mouse-clear
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run_mouse_test.sh $<TARGET_FILE:tesseram> ${GAME_ASSET_DIR})
+set_tests_properties(e2e/mouse-clear PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT
+  "SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/e2e/leak_suppressions.txt")

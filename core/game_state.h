@@ -128,6 +128,42 @@ struct PlatformRequest {
 // sounds, is the most); the bound only keeps the record a plain array.
 constexpr int MaxPlatformRequests = 32;
 
+// The logical inputs, as bits of GameState::pendingInputs.
+enum InputBit : uint32_t {
+    InputLeft = 1u << 0,
+    InputRight = 1u << 1,
+    InputUp = 1u << 2,
+    InputDown = 1u << 3,
+    InputConfirm = 1u << 4,
+    InputCancel = 1u << 5,
+    InputPause = 1u << 6,
+    InputUndo = 1u << 7,
+    InputRedo = 1u << 8,
+    InputMouseLeft = 1u << 9,
+    InputMouseRight = 1u << 10,
+};
+
+// Which way a mouse stroke on a board is held: along the row or the column in
+// which it began, once it has left its first cell.
+enum StrokeLine : int32_t {
+    StrokeLineNone = 0,
+    StrokeLineRow = 1,
+    StrokeLineColumn = 2,
+};
+
+// One cell changed by a stroke, kept for undo and redo.
+struct MarkChange {
+    uint8_t x = 0;
+    uint8_t y = 0;
+    uint8_t before = 0;  // Mark
+    uint8_t after = 0;   // Mark
+};
+
+// The undo history holds the latest strokes; the oldest are forgotten first.
+// A stroke changes each cell at most once, so 400 changes at most.
+constexpr int HistoryStrokes = 64;
+constexpr int HistoryChanges = 4096;
+
 // One miniature of the puzzle grid: a puzzle of the category as it loads.
 struct PuzzlePreview {
     int32_t sizeClass = 0;                     // 0..3
@@ -185,6 +221,19 @@ struct GameState {
     double repeatDelay = 0;       // seconds before a held direction glides; shared by both axes
     int32_t dragMode = DragFill;  // what a held confirm or cancel does further on
     bool inputHold = false;       // while set, confirm and cancel do nothing in play
+
+    // --- Mouse strokes on the play board and the editor canvas ---
+    int32_t strokeX = 0;                 // the cell where the held button went down
+    int32_t strokeY = 0;
+    int32_t strokeLine = StrokeLineNone;  // StrokeLine: the line the stroke keeps to
+    bool mouseStroke = false;            // the held confirm or cancel is a mouse button
+
+    // --- Undo history (play board and editor canvas), cleared on every load ---
+    MarkChange historyChanges[HistoryChanges] = {};  // every change of the kept strokes, oldest first
+    int32_t historyStrokeEnd[HistoryStrokes] = {};  // end of each stroke's changes in historyChanges
+    int32_t historyStrokeCount = 0;                  // strokes kept
+    int32_t historyDone = 0;                         // strokes applied; the rest can be redone
+    bool strokeOpen = false;                         // the current press has started a stroke
 
     // --- Pause, cleared and failed sequences ---
     int32_t pauseCursor = 0;        // pause menu item, 0 resume, 1 back to the grid
@@ -247,5 +296,23 @@ struct GameState {
     bool cancelLatch = false;
     bool pauseLatch = false;
     bool showSolution = false;                // the 9 key: draw the solution miniature
+    bool undo = false;          // Ctrl+Z or U
+    bool redo = false;          // Ctrl+Y, Ctrl+Shift+Z or R
+    bool undoLatch = false;
+    bool redoLatch = false;
+    uint32_t pendingInputs = 0;  // InputBit: tapped inputs no scene update has seen yet
+    uint32_t deviceInputs = 0;   // InputBit: held by keys or controller at the last sample
+    uint32_t tapOnlyInputs = 0;  // InputBit: held at the last sample only because of a tap
+
+    // --- Mouse (filled by ReadInput) ---
+    bool pointerInside = false;  // the pointer stands over the picture
+    int32_t pointerX = 0;        // picture pixels
+    int32_t pointerY = 0;
+    bool pointerMoved = false;   // moved since the last scene update saw it
+    bool mouseLeft = false;      // buttons held (or tapped, until an update saw them)
+    bool mouseRight = false;
+    bool mouseConfirm = false;   // the held left button counts as confirm
+    bool mouseCancel = false;    // the held right button counts as cancel
+    bool pointerShown = false;   // the system pointer is shown: the mouse is in use
     int32_t ButtonMap[3] = {0, 1, 2};         // controller buttons for confirm, cancel, pause
 };

@@ -4,6 +4,8 @@
 // the setter icon or the slot. The last row leaves, saving or not.
 #include "menus/editor.h"
 
+#include "play/history.h"
+#include "play/pointer.h"
 #include "play/requests.h"
 #include "puzzle/user_puzzle_file.h"
 
@@ -62,21 +64,26 @@ void EmptyBand(GameState& state, int oldClass, int newClass) {
     }
 }
 
+// A new size for the canvas. What was drawn before cannot be undone across it:
+// a stroke undone outside the new square would leave cells outside the puzzle.
+void ChangeSize(GameState& state, int sizeClass) {
+    if (sizeClass < state.sizeClass) EmptyBand(state, state.sizeClass, sizeClass);
+    state.sizeClass = sizeClass;
+    ClearHistory(state);
+}
+
 void HorizontalChoice(GameState& state) {
     int last = LastColumn(state.editorRow);
     if (last == 0) return;
     if (state.editorColumn != 0 && Take(state.left, state.leftLatch)) {
         state.editorColumn -= 1;
         PlaySound(state, SoundCursor);
-        if (state.editorRow == RowCanvas) {
-            EmptyBand(state, state.sizeClass, state.editorColumn);
-            state.sizeClass = state.editorColumn;
-        }
+        if (state.editorRow == RowCanvas) ChangeSize(state, state.editorColumn);
     }
     if (state.editorColumn != last && Take(state.right, state.rightLatch)) {
         state.editorColumn += 1;
         PlaySound(state, SoundCursor);
-        if (state.editorRow == RowCanvas) state.sizeClass = state.editorColumn;
+        if (state.editorRow == RowCanvas) ChangeSize(state, state.editorColumn);
     }
 }
 
@@ -126,7 +133,14 @@ void UpdateMenu(GameState& state) {
     // 5. Confirm enters the row's working state (from the next update on), or
     // leaves the editor.
     if (Take(state.confirm, state.confirmLatch)) {
-        if (state.editorRow == RowLeave) {
+        // A click on a size other than the current one chooses that size; a
+        // click on the current size opens the canvas.
+        const int choice = state.mouseConfirm ? PointerEditorChoice(state) : NoItem;
+        if (state.editorRow == RowCanvas && choice != NoItem && choice != state.sizeClass) {
+            state.editorColumn = choice;
+            ChangeSize(state, choice);
+            PlaySound(state, SoundCursor);
+        } else if (state.editorRow == RowLeave) {
             Leave(state);
         } else {
             EnterRow(state);
@@ -157,14 +171,36 @@ void MoveAxis(bool forward, bool& forwardLatch, bool back, bool& backLatch, int 
     }
 }
 
-void Fill(GameState& state, int32_t& cell) {
-    cell = MarkFilled;
-    PlaySound(state, SoundFill);
+void SetCell(GameState& state, int mark, int sound) {
+    RecordChange(state, state.cursorX, state.cursorY, state.marks[state.cursorX][state.cursorY], mark);
+    state.marks[state.cursorX][state.cursorY] = mark;
+    PlaySound(state, sound);
 }
 
-void Erase(GameState& state, int32_t& cell) {
-    cell = MarkEmpty;
-    PlaySound(state, SoundErase);
+// Step 4: paint the cursor's cell. A stroke started on an empty cell only
+// fills, one started on a filled cell only empties.
+void PaintCell(GameState& state) {
+    const bool empty = state.marks[state.cursorX][state.cursorY] == MarkEmpty;
+    if (Take(state.confirm, state.confirmLatch)) {
+        StartStroke(state);
+        state.dragMode = empty ? DragFill : DragErase;
+        SetCell(state, empty ? MarkFilled : MarkEmpty, empty ? SoundFill : SoundErase);
+    } else if (state.confirm) {
+        if (empty && state.dragMode == DragFill) {
+            SetCell(state, MarkFilled, SoundFill);
+        } else if (!empty && state.dragMode == DragErase) {
+            SetCell(state, MarkEmpty, SoundErase);
+        }
+    }
+}
+
+// Undo and redo of the canvas's strokes.
+void UndoRedo(GameState& state) {
+    if (Take(state.undo, state.undoLatch)) {
+        PlaySound(state, UndoStroke(state) ? SoundErase : SoundRefusal);
+    } else if (Take(state.redo, state.redoLatch)) {
+        PlaySound(state, RedoStroke(state) ? SoundFill : SoundRefusal);
+    }
 }
 
 void UpdateCanvas(GameState& state) {
@@ -175,24 +211,9 @@ void UpdateCanvas(GameState& state) {
     MoveAxis(state.down, state.downLatch, state.up, state.upLatch, state.cursorY, state.cursorYf, last, state.dt);
     state.cursorX = static_cast<int>(state.cursorXf + 0.5);
     state.cursorY = static_cast<int>(state.cursorYf + 0.5);
-    // 4. Paint. A stroke started on an empty cell only fills, one started on a
-    // filled cell only empties.
-    int32_t& cell = state.marks[state.cursorX][state.cursorY];
-    if (Take(state.confirm, state.confirmLatch)) {
-        if (cell == MarkEmpty) {
-            state.dragMode = DragFill;
-            Fill(state, cell);
-        } else {
-            state.dragMode = DragErase;
-            Erase(state, cell);
-        }
-    } else if (state.confirm) {
-        if (cell == MarkEmpty && state.dragMode == DragFill) {
-            Fill(state, cell);
-        } else if (cell != MarkEmpty && state.dragMode == DragErase) {
-            Erase(state, cell);
-        }
-    }
+    // 4. Paint, on the cell under the mouse when the mouse is used.
+    MarkWithPointer(state, PaintCell);
+    UndoRedo(state);
 }
 
 void UpdatePicker(GameState& state) {
@@ -241,6 +262,7 @@ void ResetEditor(GameState& state) {
     for (int32_t& glyph : state.titleGlyphs) glyph = BlankGlyph;
     state.setterIcon = 0;
     state.editSlot = 0;
+    ClearHistory(state);
 }
 
 void UpdateEditor(GameState& state) {

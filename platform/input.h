@@ -15,24 +15,67 @@ struct JoystickState {
     int32_t x = 0;
     int32_t y = 0;
     uint8_t buttons[JoystickButtonCount] = {};
+    // Buttons that went down since the previous read (a tap between reads).
+    bool pressed[JoystickButtonCount] = {};
 };
 
-// The keys the game reads, by physical position.
+// The keys the game reads, by physical position. The first seven are the
+// game's own; the usual keys beside them do the same, and undo and redo have
+// keys of their own (with Ctrl and Shift).
 enum GameKey : int {
     KeyA = 0,   // left
     KeyS,       // right
     KeyW,       // up
-    KeyZ,       // down
+    KeyZ,       // down (with Ctrl: undo; with Ctrl and Shift: redo)
     KeyJ,       // confirm
     KeyK,       // cancel
     KeyL,       // pause
     Key9,       // show the solution (main keyboard row)
+    KeyUp,      // the arrow keys: like W, A, S, Z
+    KeyDown,
+    KeyLeft,
+    KeyRight,
+    KeyEnter,      // like J
+    KeySpace,      // like J
+    KeyBackspace,  // like K
+    KeyP,          // like L
+    KeyU,          // undo
+    KeyR,          // redo
+    KeyY,          // with Ctrl: redo
+    KeyCtrl,       // either Ctrl key
+    KeyShift,      // either Shift key
     GameKeyCount,
+};
+
+// The keys' names in replay scripts, by GameKey.
+inline constexpr const char* GameKeyNames[GameKeyCount] = {
+    "a", "s", "w", "z", "j", "k", "l", "9", "up", "down", "left", "right", "enter", "space", "backspace", "p", "u",
+    "r", "y", "ctrl", "shift",
 };
 
 struct KeyboardState {
     bool down[GameKeyCount] = {};
+    // Keys that went down since the previous read, even if they are up again
+    // now: a tap shorter than a frame still counts once.
+    bool pressed[GameKeyCount] = {};
 };
+
+// The mouse, in the game's 640 by 480 picture: the platform maps the window's
+// pixels through the full-screen scaling and its black bars (PictureFromWindow).
+struct MouseState {
+    bool inside = false;  // the pointer stands over the picture
+    int32_t x = 0;        // picture pixels, valid while inside
+    int32_t y = 0;
+    bool left = false;    // buttons held now
+    bool right = false;
+    bool leftPressed = false;   // went down since the previous read
+    bool rightPressed = false;
+};
+
+// Where a window pixel (wx, wy) falls in the picture when the picture is shown
+// in a window of windowWidth by windowHeight pixels scaled by the largest whole
+// factor that fits, centred between black bars. False on a bar or outside.
+bool PictureFromWindow(int windowWidth, int windowHeight, int wx, int wy, int32_t& px, int32_t& py);
 
 // Called by SampleInput when a controller exists: polls it (re-acquiring it on
 // a failed poll) and reads its state. False when the read failed (for example
@@ -43,14 +86,24 @@ bool ReadJoystickDevice(const Platform& platform, bool windowActive, JoystickSta
 // failed (for example the window is in the background).
 bool ReadKeyboardDevice(const Platform& platform, bool windowActive, KeyboardState& out);
 
+// Called by SampleInput every frame: reads the mouse. False when the read
+// failed (the window is in the background).
+bool ReadMouseDevice(const Platform& platform, bool windowActive, MouseState& out);
+
+// Called by ReadInput after the rules decided: shows the system pointer over
+// the window while the mouse is in use, hides it after keys or the controller.
+void ShowSystemPointer(Platform& platform, bool shown);
+
 // One frame's reading of the devices.
 struct InputSample {
     bool joystickRead = false;  // a controller exists and its read succeeded
     JoystickState joystick;
     bool keyboardRead = false;  // the keyboard's read succeeded
     KeyboardState keyboard;
+    bool mouseRead = false;     // the mouse's read succeeded
+    MouseState mouse;
 };
 
 // Called by ReadInput first in every frame, after the sleep: the controller
-// (when there is one), then the keyboard.
+// (when there is one), the keyboard, then the mouse.
 InputSample SampleInput(const Platform& platform, bool windowActive);

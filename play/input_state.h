@@ -7,8 +7,14 @@
 
 constexpr int AxisThreshold = 500;  // half of the -1000..1000 axis range
 
-// Called by ReadInput once per frame: fills the held inputs and showSolution,
-// runs the pad-configuration capture and releases the latches of inputs that
-// are no longer held. The keyboard's seven keys take precedence over the
-// controller.
+// Called by ReadInput once per frame: fills the held inputs, undo and redo,
+// showSolution and the pointer, runs the pad-configuration capture and
+// releases the latches of inputs that are no longer held. The keyboard's keys
+// take precedence over the controller; the mouse's buttons add confirm and
+// cancel. A key or button pressed and released since the last sample counts
+// as held, and stays held until a scene update has run (InputSeenByUpdate).
 void ApplyInput(GameState& state, const InputSample& sample);
+
+// Called by the scene machine after every scene update: the taps and the
+// pointer's move have been seen.
+void InputSeenByUpdate(GameState& state);

@@ -4,6 +4,8 @@
 // menu.
 #include "play/play_controller.h"
 
+#include "play/history.h"
+#include "play/pointer.h"
 #include "play/requests.h"
 #include "puzzle/puzzle_model.h"
 
@@ -47,17 +49,23 @@ void EnterCleared(GameState& state) {
     PlaySound(state, SoundSolved);
 }
 
+// Every change of a cell goes into the undo history.
+void SetMark(GameState& state, int x, int y, int mark) {
+    RecordChange(state, x, y, state.marks[x][y], mark);
+    state.marks[x][y] = mark;
+}
+
 // A fill: in category 0 a cell outside the picture is a mistake instead.
-void Fill(GameState& state, int& cell, int x, int y) {
+void Fill(GameState& state, int x, int y) {
     if (state.category == CategoryFirst && state.solution[x][y] != 1) {
-        cell = MarkCrossed;
+        SetMark(state, x, y, MarkCrossed);
         state.dragMode = DragCross;
         state.mistakes += 1;
         // The third mistake is answered by the failure sound in the next update.
         if (state.mistakes != MistakeLimit) PlaySound(state, SoundRefusal);
         return;
     }
-    cell = MarkFilled;
+    SetMark(state, x, y, MarkFilled);
     state.dragMode = DragFill;
     // A solving fill is heard as the solved sound alone; a fill in the update
     // that failed the puzzle is not heard at all.
@@ -68,13 +76,13 @@ void Fill(GameState& state, int& cell, int x, int y) {
     }
 }
 
-void Cross(GameState& state, int& cell) {
-    cell = MarkCrossed;
+void Cross(GameState& state, int x, int y) {
+    SetMark(state, x, y, MarkCrossed);
     PlaySound(state, SoundCross);
 }
 
-void Erase(GameState& state, int& cell) {
-    cell = MarkEmpty;
+void Erase(GameState& state, int x, int y) {
+    SetMark(state, x, y, MarkEmpty);
     // Erasing a wrongly filled cell can complete the picture.
     if (IsSolved(state)) {
         EnterCleared(state);
@@ -89,37 +97,62 @@ void Erase(GameState& state, int& cell) {
 void MarkCell(GameState& state) {
     const int x = state.cursorX;
     const int y = state.cursorY;
-    int& cell = state.marks[x][y];
-    const bool empty = cell == MarkEmpty;
+    const bool empty = state.marks[x][y] == MarkEmpty;
     if (state.confirm && !state.inputHold) {
         if (!state.confirmLatch) {
             state.confirmLatch = true;
+            StartStroke(state);
             if (empty) {
-                Fill(state, cell, x, y);
+                Fill(state, x, y);
             } else {
                 state.dragMode = DragErase;
-                Erase(state, cell);
+                Erase(state, x, y);
             }
         } else if (empty && state.dragMode == DragFill) {
-            Fill(state, cell, x, y);
+            Fill(state, x, y);
         } else if (!empty && state.dragMode == DragErase) {
-            Erase(state, cell);
+            Erase(state, x, y);
         }
     } else if (state.cancel && !state.inputHold) {
         if (!state.cancelLatch) {
             state.cancelLatch = true;
+            StartStroke(state);
             if (empty) {
                 state.dragMode = DragCross;
-                Cross(state, cell);
+                Cross(state, x, y);
             } else {
                 state.dragMode = DragErase;
-                Erase(state, cell);
+                Erase(state, x, y);
             }
         } else if (empty && state.dragMode == DragCross) {
-            Cross(state, cell);
+            Cross(state, x, y);
         } else if (!empty && state.dragMode == DragErase) {
-            Erase(state, cell);
+            Erase(state, x, y);
         }
+    }
+}
+
+// Undo and redo change marks only: mistakes stay counted and the clock runs
+// on. A board they complete is solved as by a fill.
+void UndoRedo(GameState& state) {
+    bool changed = false;
+    bool undone = false;
+    if (state.undo && !state.undoLatch) {
+        state.undoLatch = true;
+        undone = true;
+        changed = UndoStroke(state);
+    } else if (state.redo && !state.redoLatch) {
+        state.redoLatch = true;
+        changed = RedoStroke(state);
+    } else {
+        return;
+    }
+    if (!changed) {
+        PlaySound(state, SoundRefusal);
+    } else if (IsSolved(state)) {
+        EnterCleared(state);
+    } else {
+        PlaySound(state, undone ? SoundErase : SoundFill);
     }
 }
 
@@ -158,8 +191,11 @@ void UpdatePlay(GameState& state) {
         state.inputHold = false;
     }
 
-    // 7. Marking.
-    MarkCell(state);
+    // 7. Marking, on the cell under the mouse when the mouse is used.
+    MarkWithPointer(state, MarkCell);
+
+    // 7b. Undo and redo, while the puzzle is still being played.
+    if (state.scene == ScenePlay) UndoRedo(state);
 
     // 8. Pause.
     if (state.pause && !state.pauseLatch) {

@@ -4,6 +4,9 @@
 #include "menus/editor.h"
 #include "menus/selection.h"
 #include "menus/title_menu.h"
+#include "play/history.h"
+#include "play/input_state.h"
+#include "play/pointer.h"
 #include "play/requests.h"
 #include "play/play_controller.h"
 #include "play/sequences.h"
@@ -30,6 +33,8 @@ void RunSceneUpdate(GameState& state) {
 void SwitchScene(GameState& state) {
     if (state.nextScene == ScenePlay) {
         LoadPuzzle(state);
+        ClearHistory(state);
+        state.mouseStroke = false;
         int start = ((state.sizeClass + 1) * 5) / 2 - 1;
         state.cursorX = state.cursorY = start;
         state.cursorXf = state.cursorYf = start;
@@ -51,7 +56,11 @@ void SwitchScene(GameState& state) {
 void SceneStep(GameState& state) {
     switch (state.fadePhase) {
         case FadeNone:
-            if (state.dt < MaxUpdateDt) RunSceneUpdate(state);
+            if (state.dt < MaxUpdateDt) {
+                if (state.pointerMoved) FollowPointer(state);
+                RunSceneUpdate(state);
+                InputSeenByUpdate(state);
+            }
             break;
         case FadeOut:
             state.fadeLevel -= FadeOutSpeed * state.dt;

@@ -28,6 +28,7 @@ std::vector<AtlasEntry> AllAtlasEntries() {
     e.push_back({"PreviewDot", PreviewDot});
     e.push_back({"EditorPreviewDot", EditorPreviewDot});
     AddFamily(e, "ClueNumbers", 21, ClueNumbers);
+    AddFamily(e, "DimmedClueNumbers", 21, DimmedClueNumbers);
     AddFamily(e, "PadDigits", 10, PadDigits);
     AddFamily(e, "PuzzleNumbers", 20, PuzzleNumbers);
     AddFamily(e, "IntroDigits", 10, IntroDigits);

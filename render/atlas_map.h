@@ -29,6 +29,10 @@ constexpr AtlasRect PreviewDot{660, 52, 663, 55};        // 3x3 centre of Filled
 constexpr AtlasRect EditorPreviewDot{660, 52, 664, 56};  // 4x4 centre of FilledCell
 // Clue value v, 0..20; 0 is what an empty clue place shows.
 constexpr AtlasRect ClueNumbers(int v) { return {656 + 16 * v, 72, 672 + 16 * v, 88}; }
+// Clue value v, 0..20, dimmed: the numbers of a line whose filled cells form
+// exactly its runs. A free strip of the atlas just below ClueNumbers, laid out
+// the same way so the two families stay side by side.
+constexpr AtlasRect DimmedClueNumbers(int v) { return {656 + 16 * v, 96, 672 + 16 * v, 112}; }
 // Joystick button number n, 0..9, of the pad panel.
 constexpr AtlasRect PadDigits(int n) { return {1096 + 16 * n, 72, 1112 + 16 * n, 96}; }
 // Label of puzzle p, 0..19, on the select grid.

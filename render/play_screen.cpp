@@ -32,6 +32,39 @@ int SizeClassOf(const GameState& state) { return std::clamp(state.sizeClass, 0, 
 
 bool IsBlank(int glyph) { return glyph == BlankGlyph; }
 
+// Whether the filled cells of a line, read from its far end (the right of a
+// row, the bottom of a column), form exactly the runs of its clue. It tells
+// only what the player could count, never whether the cells are the answer's.
+// cell(i) is the mark of the line's i-th cell from the far end, clue(k) its
+// k-th run from that end.
+template <class Cell, class Clue>
+bool LineFinished(int n, const Cell& cell, const Clue& clue) {
+    int run = 0;
+    int k = 0;
+    for (int i = 0; i <= n; ++i) {
+        if (i < n && cell(i) == MarkFilled) {
+            run += 1;
+        } else if (run > 0) {
+            if (k >= MaxRuns || clue(k) != run) return false;
+            k += 1;
+            run = 0;
+        }
+    }
+    return k == MaxRuns || clue(k) == 0;
+}
+
+bool RowFinished(const GameState& state, int y) {
+    const int n = SideOf(SizeClassOf(state));
+    return LineFinished(
+        n, [&](int i) { return state.marks[n - 1 - i][y]; }, [&](int k) { return state.rowClues[k][y]; });
+}
+
+bool ColumnFinished(const GameState& state, int x) {
+    const int n = SideOf(SizeClassOf(state));
+    return LineFinished(
+        n, [&](int i) { return state.marks[x][n - 1 - i]; }, [&](int k) { return state.columnClues[x][k]; });
+}
+
 // The puzzle number of the intro at height y: one digit cell for puzzles 0 to 9,
 // cell 0 and cell p - 10 side by side for puzzles 10 to 19.
 void DrawIntroNumber(const GameState& state, Graphics& gfx, double y, int alpha) {
@@ -132,16 +165,21 @@ void DrawPlayScreen(const GameState& state, Graphics& gfx) {
             DrawAtlas(gfx, cell, g.gridX + 16 * x, g.gridY + 16 * y, fade);
         }
     }
-    // 5. Row clues, all ten places, place 0 next to the grid.
+    // 5. Row clues, all ten places, place 0 next to the grid; dimmed where the
+    // row's filled cells already form its runs.
     for (int k = 0; k < MaxRuns; ++k) {
         for (int y = 0; y < n; ++y) {
-            DrawAtlas(gfx, ClueNumbers(state.rowClues[k][y]), g.gridX - 16 - 16 * k, g.gridY + 16 * y, fade);
+            const int v = state.rowClues[k][y];
+            DrawAtlas(gfx, v != 0 && RowFinished(state, y) ? DimmedClueNumbers(v) : ClueNumbers(v), g.gridX - 16 - 16 * k,
+                      g.gridY + 16 * y, fade);
         }
     }
-    // 6. Column clues, all ten places, place 0 next to the grid.
+    // 6. Column clues, all ten places, place 0 next to the grid, dimmed likewise.
     for (int k = 0; k < MaxRuns; ++k) {
         for (int x = 0; x < n; ++x) {
-            DrawAtlas(gfx, ClueNumbers(state.columnClues[x][k]), g.gridX + 16 * x, g.gridY - 16 - 16 * k, fade);
+            const int v = state.columnClues[x][k];
+            DrawAtlas(gfx, v != 0 && ColumnFinished(state, x) ? DimmedClueNumbers(v) : ClueNumbers(v), g.gridX + 16 * x,
+                      g.gridY - 16 - 16 * k, fade);
         }
     }
     // 7. The cell pointer, its corner at the centre of the cursor's cell.

@@ -30,7 +30,19 @@ struct ScriptedDevices {
 
     // Devices as the script holds them.
     bool keys[GameKeyCount] = {};
+    bool tapped[GameKeyCount] = {};  // pressed and released before the next frame
     bool escapeHeld = false;
+    // The mouse, in picture pixels as the script gives it. The window is 640
+    // by 480; in full screen it is a 1600 by 1000 screen showing the picture at
+    // scale 2 between bars, and the read goes through that mapping.
+    int windowWidth = ScreenWidth;
+    int windowHeight = ScreenHeight;
+    bool mouseInside = false;
+    int mouseX = 0;
+    int mouseY = 0;
+    bool mouseLeft = false;
+    bool mouseRight = false;
+    bool pointerShown = false;  // what the game last asked of the system pointer
     bool controllerAttached = false;
     uint8_t padButtons[JoystickButtonCount] = {};
     int32_t stickX = 0;
@@ -72,3 +84,12 @@ uint32_t ScriptedFramePixel(const Graphics& graphics, int x, int y);
 // Sets which keys are held from the next frame on; a newly held Escape queues
 // its key message as the window would.
 void SetScriptedKeys(const bool keys[GameKeyCount], bool escape);
+
+// Presses and releases keys before the next frame (Escape queues its message).
+void TapScriptedKeys(const bool keys[GameKeyCount], bool escape);
+
+// The pointer at picture pixel (x, y) with these buttons from the next frame
+// on; outside the window when inside is false (buttons released). In full
+// screen it stands on the middle of the screen pixels showing (x, y), and the
+// read maps it back as the real platform does.
+void SetScriptedMouse(bool inside, int x, int y, bool left, bool right);

@@ -4,7 +4,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "platform/draw.h"
 #include "platform/input.h"
@@ -51,6 +53,19 @@ void SetScriptedKeys(const bool keys[GameKeyCount], bool escape) {
     devices.escapeHeld = escape;
 }
 
+void TapScriptedKeys(const bool keys[GameKeyCount], bool escape) {
+    for (int k = 0; k < GameKeyCount; ++k) devices.tapped[k] = devices.tapped[k] || keys[k];
+    if (escape) devices.messages.push_back(MessageKeyEscape);
+}
+
+void SetScriptedMouse(bool inside, int x, int y, bool left, bool right) {
+    devices.mouseInside = inside;
+    devices.mouseLeft = inside && left;
+    devices.mouseRight = inside && right;
+    devices.mouseX = x;
+    devices.mouseY = y;
+}
+
 // ---- Clock ----
 
 uint32_t GetTickCount32() { return devices.ticks; }
@@ -65,8 +80,10 @@ void SleepMs(uint32_t) {
 
 // ---- Window ----
 
-bool InitWindow(Platform& platform, bool) {
+bool InitWindow(Platform& platform, bool fullscreen) {
     if (devices.failWindow) return false;
+    devices.windowWidth = fullscreen ? 1600 : ScreenWidth;
+    devices.windowHeight = fullscreen ? 1000 : ScreenHeight;
     platform.window.reset(new PlatformWindow);
     return true;
 }
@@ -196,10 +213,34 @@ bool ReadJoystickDevice(const Platform& platform, bool windowActive, JoystickSta
 }
 
 bool ReadKeyboardDevice(const Platform&, bool windowActive, KeyboardState& out) {
+    // A tap is used up by the read that sees it, even a failed one (the
+    // window in the background hears no keys).
+    bool tapped[GameKeyCount];
+    std::copy(std::begin(devices.tapped), std::end(devices.tapped), tapped);
+    std::fill(std::begin(devices.tapped), std::end(devices.tapped), false);
     if (!windowActive) return false;
-    for (int k = 0; k < GameKeyCount; ++k) out.down[k] = devices.keys[k];
+    for (int k = 0; k < GameKeyCount; ++k) {
+        out.down[k] = devices.keys[k];
+        out.pressed[k] = tapped[k];
+    }
     return true;
 }
+
+bool ReadMouseDevice(const Platform&, bool windowActive, MouseState& out) {
+    if (!windowActive) return false;
+    // The screen pixel in the middle of the picture pixel, mapped back.
+    const int w = devices.windowWidth;
+    const int h = devices.windowHeight;
+    const int scale = std::max(1, std::min(w / ScreenWidth, h / ScreenHeight));
+    const int wx = (w - ScreenWidth * scale) / 2 + devices.mouseX * scale + scale / 2;
+    const int wy = (h - ScreenHeight * scale) / 2 + devices.mouseY * scale + scale / 2;
+    out.inside = devices.mouseInside && PictureFromWindow(w, h, wx, wy, out.x, out.y);
+    out.left = devices.mouseLeft;
+    out.right = devices.mouseRight;
+    return true;
+}
+
+void ShowSystemPointer(Platform&, bool shown) { devices.pointerShown = shown; }
 
 void CleanupInput(Platform& platform) { platform.joystick.reset(); }
 

@@ -1,10 +1,14 @@
-// The keyboard and the game controller on SDL: keys by their physical position,
-// the first controller attached at start-up through SDL's joystick interface,
-// its axes scaled to -1000..1000. Both read as failed while the window lacks
-// the focus: a game in the background hears no keys.
+// The keyboard, the mouse and the game controller on SDL: keys by their
+// physical position, the mouse mapped into the picture through the full-screen
+// scaling, the first controller attached at start-up through SDL's joystick
+// interface, its axes scaled to -1000..1000. All read as failed while the
+// window lacks the focus: a game in the background hears no keys. Presses are
+// also caught as they arrive, so one released before the next read still
+// counts.
 #include <SDL.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/input.h"
 #include "platform/platform.h"
@@ -18,6 +22,60 @@ namespace {
 
 constexpr int AxisRange = 1000;
 
+// The scancodes of the game's keys, by GameKey; Ctrl and Shift have two keys
+// each (the right-hand ones below).
+constexpr SDL_Scancode KeyScancodes[GameKeyCount] = {
+    SDL_SCANCODE_A,     SDL_SCANCODE_S,      SDL_SCANCODE_W,     SDL_SCANCODE_Z,      SDL_SCANCODE_J,
+    SDL_SCANCODE_K,     SDL_SCANCODE_L,      SDL_SCANCODE_9,     SDL_SCANCODE_UP,     SDL_SCANCODE_DOWN,
+    SDL_SCANCODE_LEFT,  SDL_SCANCODE_RIGHT,  SDL_SCANCODE_RETURN, SDL_SCANCODE_SPACE, SDL_SCANCODE_BACKSPACE,
+    SDL_SCANCODE_P,     SDL_SCANCODE_U,      SDL_SCANCODE_R,     SDL_SCANCODE_Y,      SDL_SCANCODE_LCTRL,
+    SDL_SCANCODE_LSHIFT,
+};
+
+// Presses seen since the last read, caught by an event watch as SDL queues
+// them (inside SDL_PumpEvents), so a key pressed and released between two
+// reads is not lost. One thread: the watch runs inside the pump.
+struct Presses {
+    bool keys[GameKeyCount] = {};
+    bool buttons[JoystickButtonCount] = {};
+    bool mouseLeft = false;
+    bool mouseRight = false;
+};
+Presses presses;
+bool keysDownAtLastRead[GameKeyCount] = {};
+bool watching = false;
+
+int KeyOf(SDL_Scancode code) {
+    if (code == SDL_SCANCODE_RCTRL) return KeyCtrl;
+    if (code == SDL_SCANCODE_RSHIFT) return KeyShift;
+    if (code == SDL_SCANCODE_KP_ENTER) return KeyEnter;
+    for (int k = 0; k < GameKeyCount; ++k) {
+        if (KeyScancodes[k] == code) return k;
+    }
+    return -1;
+}
+
+int WatchPresses(void*, SDL_Event* event) {
+    switch (event->type) {
+        case SDL_KEYDOWN:
+            if (event->key.repeat == 0) {
+                int key = KeyOf(event->key.keysym.scancode);
+                if (key >= 0) presses.keys[key] = true;
+            }
+            break;
+        case SDL_JOYBUTTONDOWN:
+            if (event->jbutton.button < JoystickButtonCount) presses.buttons[event->jbutton.button] = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event->button.button == SDL_BUTTON_LEFT) presses.mouseLeft = true;
+            if (event->button.button == SDL_BUTTON_RIGHT) presses.mouseRight = true;
+            break;
+        default:
+            break;
+    }
+    return 1;
+}
+
 // SDL's axes run from -32768 to 32767; the game's from -1000 to 1000.
 int32_t ScaleAxis(Sint16 raw) {
     int32_t scaled = static_cast<int32_t>(raw) * AxisRange / SDL_JOYSTICK_AXIS_MAX;
@@ -27,8 +85,12 @@ int32_t ScaleAxis(Sint16 raw) {
 }  // namespace
 
 bool InitInput(Platform&) {
-    // The keyboard comes with the video system; its state is read by scancode.
-    return SDL_WasInit(SDL_INIT_EVENTS) != 0;
+    // The keyboard and the mouse come with the video system; their state is
+    // read by scancode and in window pixels.
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return false;
+    if (!watching) SDL_AddEventWatch(WatchPresses, nullptr);
+    watching = true;
+    return true;
 }
 
 bool InitJoystick(Platform& platform) {
@@ -55,23 +117,61 @@ bool ReadJoystickDevice(const Platform& platform, bool, JoystickState& out) {
     int buttons = std::min(SDL_JoystickNumButtons(joystick), JoystickButtonCount);
     for (int b = 0; b < JoystickButtonCount; ++b) {
         out.buttons[b] = b < buttons && SDL_JoystickGetButton(joystick, b) != 0 ? 0x80 : 0;
+        // A press counts as a tap only when the held state does not show it.
+        out.pressed[b] = presses.buttons[b] && out.buttons[b] == 0;
+        presses.buttons[b] = false;
     }
     return true;
 }
 
 bool ReadKeyboardDevice(const Platform& platform, bool, KeyboardState& out) {
-    if (!WindowHasFocus(platform)) return false;
     SDL_PumpEvents();
+    if (!WindowHasFocus(platform)) {
+        std::fill(std::begin(presses.keys), std::end(presses.keys), false);
+        std::fill(std::begin(keysDownAtLastRead), std::end(keysDownAtLastRead), false);
+        return false;
+    }
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    out.down[KeyA] = keys[SDL_SCANCODE_A] != 0;
-    out.down[KeyS] = keys[SDL_SCANCODE_S] != 0;
-    out.down[KeyW] = keys[SDL_SCANCODE_W] != 0;
-    out.down[KeyZ] = keys[SDL_SCANCODE_Z] != 0;
-    out.down[KeyJ] = keys[SDL_SCANCODE_J] != 0;
-    out.down[KeyK] = keys[SDL_SCANCODE_K] != 0;
-    out.down[KeyL] = keys[SDL_SCANCODE_L] != 0;
-    out.down[Key9] = keys[SDL_SCANCODE_9] != 0;  // the main row's 9, not the keypad's
+    for (int k = 0; k < GameKeyCount; ++k) out.down[k] = keys[KeyScancodes[k]] != 0;
+    out.down[KeyCtrl] = out.down[KeyCtrl] || keys[SDL_SCANCODE_RCTRL] != 0;
+    out.down[KeyShift] = out.down[KeyShift] || keys[SDL_SCANCODE_RSHIFT] != 0;
+    out.down[KeyEnter] = out.down[KeyEnter] || keys[SDL_SCANCODE_KP_ENTER] != 0;
+    // A press the held state cannot show: the key is up again, or it was down
+    // at the last read too (so it was released and pressed in between).
+    for (int k = 0; k < GameKeyCount; ++k) {
+        out.pressed[k] = presses.keys[k] && (!out.down[k] || keysDownAtLastRead[k]);
+        presses.keys[k] = false;
+        keysDownAtLastRead[k] = out.down[k];
+    }
     return true;
+}
+
+bool ReadMouseDevice(const Platform& platform, bool, MouseState& out) {
+    if (!WindowHasFocus(platform)) {
+        presses.mouseLeft = presses.mouseRight = false;
+        return false;
+    }
+    // Window pixels (SDL_GetMouseState is not scaled by the renderer) mapped
+    // through the scaling and the bars of full screen.
+    int wx = 0;
+    int wy = 0;
+    const Uint32 buttons = SDL_GetMouseState(&wx, &wy);
+    int width = ScreenWidth;
+    int height = ScreenHeight;
+    SDL_GetWindowSize(platform.window->window, &width, &height);
+    const bool over = SDL_GetMouseFocus() == platform.window->window;
+    out.inside = over && PictureFromWindow(width, height, wx, wy, out.x, out.y);
+    out.left = (buttons & SDL_BUTTON_LMASK) != 0;
+    out.right = (buttons & SDL_BUTTON_RMASK) != 0;
+    out.leftPressed = presses.mouseLeft && !out.left;
+    out.rightPressed = presses.mouseRight && !out.right;
+    presses.mouseLeft = presses.mouseRight = false;
+    return true;
+}
+
+void ShowSystemPointer(Platform&, bool shown) {
+    const int wanted = shown ? SDL_ENABLE : SDL_DISABLE;
+    if (SDL_ShowCursor(SDL_QUERY) != wanted) SDL_ShowCursor(wanted);
 }
 
 void PlatformRelease::operator()(JoystickDevice* joystick) const {
@@ -81,6 +181,8 @@ void PlatformRelease::operator()(JoystickDevice* joystick) const {
 }
 
 void CleanupInput(Platform& platform) {
+    if (watching) SDL_DelEventWatch(WatchPresses, nullptr);
+    watching = false;
     platform.joystick.reset();
     if (SDL_WasInit(SDL_INIT_JOYSTICK) != 0) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }

@@ -101,8 +101,8 @@ bool InitWindow(Platform& platform, bool fullscreen) {
     SetGameIcon(platform.assetFolder, window);
     // 3. No input method: the game reads keys by position, never text.
     SDL_StopTextInput();
-    // 4. In full screen the mouse pointer is hidden over the game.
-    if (fullscreen) SDL_ShowCursor(SDL_DISABLE);
+    // 4. The mouse pointer is hidden over the game until the mouse is used.
+    SDL_ShowCursor(SDL_DISABLE);
     platform.window.reset(new PlatformWindow{window});
     return true;
 }

@@ -69,7 +69,7 @@ bool BlankCode(int c) { return c == BlankGlyph || GlyphTable[c].empty(); }
 // Entries that are meant to be empty: clue 0 (an empty clue place) and the
 // blank glyph cells.
 std::set<std::string> IntentionallyBlank() {
-    std::set<std::string> names{"ClueNumbers[0]"};
+    std::set<std::string> names{"ClueNumbers[0]", "DimmedClueNumbers[0]"};
     for (int c = 0; c < GlyphCount; ++c) {
         if (BlankCode(c)) {
             names.insert("LargeGlyphs[" + std::to_string(c) + "]");

@@ -86,6 +86,38 @@ TEST_F(PlayScreenTest, SingleRunRowShowsItsNumberNextToTheGridAndZerosFurtherOut
     EXPECT_GE(IndexOf(ClueNumbers(1), 280 + 32, 184), 0);
 }
 
+// A line's numbers are dimmed while its filled cells form exactly its runs,
+// whether or not they are the answer's cells; one filled cell more, or a run
+// split or joined, shows them plainly again.
+TEST_F(PlayScreenTest, FinishedLineDimsItsCluesAndOneCellMoreUndimsThem) {
+    state->sizeClass = 0;
+    state->solution[0][2] = state->solution[1][2] = state->solution[3][2] = 1;  // row 2: 2 1
+    ComputeClues(*state);
+    auto rowDimmed = [&] {
+        Frame();
+        bool two = IndexOf(DimmedClueNumbers(2), 304 - 32, 256) >= 0;
+        bool one = IndexOf(DimmedClueNumbers(1), 304 - 16, 256) >= 0;
+        EXPECT_EQ(two, one) << "a line dims all its numbers or none";
+        EXPECT_EQ(IndexOf(ClueNumbers(2), 304 - 32, 256) < 0, two);
+        return two;
+    };
+    EXPECT_FALSE(rowDimmed());
+    state->marks[1][2] = state->marks[2][2] = state->marks[4][2] = MarkFilled;  // other cells, same runs
+    state->marks[0][2] = MarkCrossed;
+    EXPECT_TRUE(rowDimmed());
+    state->marks[3][2] = MarkFilled;  // 2 and 1 joined into 4
+    EXPECT_FALSE(rowDimmed());
+    state->marks[3][2] = MarkEmpty;
+    state->marks[0][2] = MarkFilled;  // 3 1
+    EXPECT_FALSE(rowDimmed());
+    // Column 3 (a single 1 in row 2) dims when that one cell is its only fill.
+    state->marks[0][2] = state->marks[1][2] = state->marks[2][2] = state->marks[4][2] = MarkEmpty;
+    state->marks[3][4] = MarkFilled;
+    Frame();
+    EXPECT_GE(IndexOf(DimmedClueNumbers(1), 304 + 48, 208), 0);
+    EXPECT_EQ(IndexOf(DimmedClueNumbers(1), 304 - 16, 256), -1);
+}
+
 TEST_F(PlayScreenTest, HighlightsStandOnePixelInsideTheCursorLinesAtThreeQuartersOfTheFade) {
     for (const BoardCase& b : Boards) {
         SCOPED_TRACE(b.sizeClass);

@@ -85,6 +85,63 @@ TEST_F(SessionRecorderTest, ARecordedSessionPlaysBackToTheSameState) {
     EXPECT_EQ(RunReplay(options), ReplayPassed) << text.str();
 }
 
+// Taps shorter than a frame, the new keys and the mouse are written too: a
+// session that starts a puzzle by taps of Enter, marks cells with mouse drags
+// and takes one back with Ctrl+Z plays back to the same marks.
+TEST_F(SessionRecorderTest, TapsMouseAndNewKeysAreRecorded) {
+    ASSERT_TRUE(StartUp(*state, platform));
+    const std::string script = (dir.Path() / "session.replay").string();
+    SessionRecorder recorder(script);
+    ASSERT_TRUE(recorder.Open());
+    recorder.Begin(*state, platform);
+    auto tap = [&](GameKey key, int frames) {
+        bool keys[GameKeyCount] = {};
+        keys[key] = true;
+        TapScriptedKeys(keys, false);
+        Frames(frames, recorder);
+    };
+    Frames(2, recorder);
+    tap(KeyEnter, 80);
+    tap(KeySpace, 80);
+    tap(KeyDown, 1);
+    tap(KeyEnter, 120);
+    ASSERT_EQ(state->scene, ScenePlay);
+    // Category 0, puzzle 5: a drag along row 0 and one down column 4.
+    SetScriptedMouse(true, 312, 232, true, false);
+    Frames(2, recorder);
+    SetScriptedMouse(true, 376, 234, true, false);
+    Frames(2, recorder);
+    SetScriptedMouse(true, 376, 234, false, false);
+    Frames(1, recorder);
+    SetScriptedMouse(true, 376, 300, false, true);
+    Frames(2, recorder);
+    SetScriptedMouse(false, 0, 0, false, false);
+    Frames(1, recorder);
+    Keys({KeyCtrl, KeyZ});
+    Frames(1, recorder);
+    Keys({});
+    Frames(2, recorder);
+    recorder.End(*state);
+    Cleanup(platform);
+    ASSERT_EQ(state->puzzleIndex, 5);
+    ASSERT_EQ(state->historyDone, 1);
+
+    std::ifstream in(script);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("tap enter\n"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("tap down\n"), std::string::npos);
+    EXPECT_NE(text.str().find("mouse 376 234 left\n"), std::string::npos);
+    EXPECT_NE(text.str().find("mouse 376 300 right\n"), std::string::npos);
+    EXPECT_NE(text.str().find("mouse off\n"), std::string::npos);
+    EXPECT_NE(text.str().find("keys z ctrl\n"), std::string::npos);
+
+    WorkingDirectory fresh;
+    ReplayOptions options;
+    options.script = script;
+    EXPECT_EQ(RunReplay(options), ReplayPassed) << text.str();
+}
+
 // An installed game keeps its files in the player's folders; the script takes
 // them from there and puts them where a replay's game reads them.
 TEST_F(SessionRecorderTest, KeptFilesComeFromThePlayersFoldersAndGoWhereAReplayReadsThem) {

@@ -63,13 +63,17 @@ TextStyle NumberStyle(double px, double boxWidth, const Colour& fill) {
     return s;
 }
 
+// The clue numbers, and beside them the same numbers dimmed for a finished
+// line: the ink faded most of the way into the paper of the clue panels.
 void ClueDigits(cairo_t* cr) {
     // Clue 0 is an empty clue place and stays blank.
     for (int v = 1; v <= 20; ++v) {
-        Region r(cr, ClueNumbers(v));
-        TextStyle s = NumberStyle(12, 14, Ink);
-        if (v >= 10) s.squeeze = 0.8;
-        DrawText(cr, std::to_string(v), 8, 8, s);
+        for (bool dimmed : {false, true}) {
+            Region r(cr, dimmed ? DimmedClueNumbers(v) : ClueNumbers(v));
+            TextStyle s = NumberStyle(12, 14, dimmed ? Rgb(0xA9A3BD) : Ink);
+            if (v >= 10) s.squeeze = 0.8;
+            DrawText(cr, std::to_string(v), 8, 8, s);
+        }
     }
 }
 

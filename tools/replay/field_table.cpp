@@ -59,6 +59,9 @@ const std::vector<FieldEntry>& Table() {
         // Play
         FIELD(timeLeft), FIELD(mistakes), FIELD(introTimer), FIELD(playCycleTimer), FIELD(cursorX), FIELD(cursorY),
         FIELD(cursorXf), FIELD(cursorYf), FIELD(repeatDelay), FIELD(dragMode), FIELD(inputHold),
+        // Mouse strokes and the undo history
+        FIELD(strokeX), FIELD(strokeY), FIELD(strokeLine), FIELD(mouseStroke), FIELD(historyStrokeCount),
+        FIELD(historyDone),
         // Sequences
         FIELD(pauseCursor), FIELD(clearTimer), FIELD(clearBannerTimer), FIELD(failTimer), FIELD(failBannerTimer),
         // Menus, pad configuration, editor
@@ -70,7 +73,11 @@ const std::vector<FieldEntry>& Table() {
         // Input state
         FIELD(left), FIELD(right), FIELD(up), FIELD(down), FIELD(confirm), FIELD(cancel), FIELD(pause),
         FIELD(leftLatch), FIELD(rightLatch), FIELD(upLatch), FIELD(downLatch), FIELD(confirmLatch),
-        FIELD(cancelLatch), FIELD(pauseLatch), FIELD(showSolution), FIELD(ButtonMap),
+        FIELD(cancelLatch), FIELD(pauseLatch), FIELD(showSolution), FIELD(ButtonMap), FIELD(undo), FIELD(redo),
+        FIELD(undoLatch), FIELD(redoLatch), FIELD(pendingInputs),
+        // Mouse
+        FIELD(pointerInside), FIELD(pointerX), FIELD(pointerY), FIELD(pointerMoved), FIELD(mouseLeft),
+        FIELD(mouseRight), FIELD(mouseConfirm), FIELD(mouseCancel), FIELD(pointerShown),
     };
     return table;
 }
@@ -95,6 +102,8 @@ const std::map<std::string, int>& Enumerators() {
         {"CategoryFirst", CategoryFirst}, {"CategorySecond", CategorySecond}, {"CategoryUser", CategoryUser},
         {"ProgressOpen", ProgressOpen}, {"ProgressCleared", ProgressCleared},
         {"ProgressFileMissing", ProgressFileMissing},
+        {"StrokeLineNone", StrokeLineNone}, {"StrokeLineRow", StrokeLineRow},
+        {"StrokeLineColumn", StrokeLineColumn},
         {"true", 1}, {"false", 0},
     };
     return names;

@@ -92,8 +92,10 @@ private:
         if (command == "step") {
             Expect(w, 2);
             Scripted().step = static_cast<uint32_t>(ParseInt(w[1], 0, 10000));
-        } else if (command == "keys") {
+        } else if (command == "keys" || command == "tap") {
             SetKeys(w);
+        } else if (command == "mouse") {
+            SetMouse(w);
         } else if (command == "controller") {
             Expect(w, 2);
             if (started_) throw ScriptError{"controller can only be set before the first frame"};
@@ -149,21 +151,43 @@ private:
         if (w.size() != count) throw ScriptError{w[0] + " takes " + std::to_string(count - 1) + " argument(s)"};
     }
 
-    void SetKeys(const std::vector<std::string>& w) {
-        static const std::pair<const char*, GameKey> names[] = {
-            {"a", KeyA}, {"s", KeyS}, {"w", KeyW}, {"z", KeyZ}, {"j", KeyJ}, {"k", KeyK}, {"l", KeyL}, {"9", Key9},
-        };
+    // keys: exactly these held from the next frame on; tap: these pressed and
+    // released before the next frame.
+    static void SetKeys(const std::vector<std::string>& w) {
         bool keys[GameKeyCount] = {};
         bool escape = false;
         for (size_t i = 1; i < w.size(); ++i) {
             bool known = false;
-            for (auto& [name, key] : names) {
-                if (w[i] == name) keys[key] = known = true;
+            for (int k = 0; k < GameKeyCount; ++k) {
+                if (w[i] == GameKeyNames[k]) keys[k] = known = true;
             }
             if (w[i] == "esc") escape = known = true;
             if (!known) throw ScriptError{"unknown key " + w[i]};
         }
-        SetScriptedKeys(keys, escape);
+        if (w[0] == "tap") {
+            TapScriptedKeys(keys, escape);
+        } else {
+            SetScriptedKeys(keys, escape);
+        }
+    }
+
+    // mouse X Y [left] [right], or mouse off.
+    static void SetMouse(const std::vector<std::string>& w) {
+        if (w.size() == 2 && w[1] == "off") {
+            SetScriptedMouse(false, 0, 0, false, false);
+            return;
+        }
+        if (w.size() < 3 || w.size() > 5) throw ScriptError{"mouse takes X Y [left] [right], or off"};
+        const int x = ParseInt(w[1], 0, ScreenWidth - 1);
+        const int y = ParseInt(w[2], 0, ScreenHeight - 1);
+        bool left = false;
+        bool right = false;
+        for (size_t i = 3; i < w.size(); ++i) {
+            if (w[i] == "left") left = true;
+            else if (w[i] == "right") right = true;
+            else throw ScriptError{"unknown mouse button " + w[i]};
+        }
+        SetScriptedMouse(true, x, y, left, right);
     }
 
     void EnsureStarted() {

@@ -1,0 +1,152 @@
+// Presses shorter than a frame and the keys beside the game's own: a tap
+// between two samples is held once, stays held through frames whose update is
+// skipped, frees a latch left by an earlier press; the alias table; Ctrl
+// keeps the letters from doing anything else.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/main_loop.h"
+#include "platform/input.h"
+#include "play/input_state.h"
+#include "tests/unit/test_support.h"
+
+namespace {
+
+class TapTest : public ScriptedGameTest {
+protected:
+    void SetUp() override {
+        ScriptedGameTest::SetUp();
+        state->windowActive = true;
+    }
+    static void Tap(std::initializer_list<GameKey> keys) {
+        bool down[GameKeyCount] = {};
+        for (GameKey k : keys) down[k] = true;
+        TapScriptedKeys(down, false);
+    }
+    static void Hold(std::initializer_list<GameKey> keys) {
+        bool down[GameKeyCount] = {};
+        for (GameKey k : keys) down[k] = true;
+        SetScriptedKeys(down, false);
+    }
+};
+
+// A key pressed and released 5 ms after one sample and before the next: the
+// next sample holds it, the update acts once, and the sample after that lets
+// it go.
+TEST_F(TapTest, TapBetweenTwoSamplesIsHeldForOneUpdate) {
+    ReadInput(*state, platform);
+    EXPECT_FALSE(state->confirm);
+    Tap({KeyJ});
+    ReadInput(*state, platform);
+    EXPECT_TRUE(state->confirm);
+    EXPECT_FALSE(state->confirmLatch);
+    state->confirmLatch = true;  // the update acted on it
+    InputSeenByUpdate(*state);
+    ReadInput(*state, platform);
+    EXPECT_FALSE(state->confirm);
+    EXPECT_FALSE(state->confirmLatch);
+}
+
+// With the real frame: a tap of right in a 60 ms frame (its update skipped)
+// waits, held, for the next frame whose update runs, and moves the cursor one
+// cell; a second tap in the next frame moves it again.
+TEST_F(TapTest, TapInSkippedUpdateFrameWaitsForTheUpdate) {
+    ASSERT_TRUE(StartUp(*state, platform));
+    state->scene = SceneTitle;
+    state->fadePhase = FadeNone;
+    state->titleCursor = 0;
+    Scripted().step = 60;
+    Tap({KeyZ});
+    RunFrame(*state, platform);
+    RunFrame(*state, platform);
+    EXPECT_EQ(state->titleCursor, 0);
+    EXPECT_TRUE(state->down);
+    Scripted().step = 16;
+    RunFrame(*state, platform);
+    EXPECT_EQ(state->titleCursor, 1);
+    EXPECT_EQ(Scripted().sounds, std::vector<int>{SoundCursor});
+    Tap({KeyZ});
+    RunFrame(*state, platform);
+    EXPECT_EQ(state->titleCursor, 2);
+    RunFrame(*state, platform);
+    EXPECT_EQ(state->titleCursor, 2);
+    EXPECT_FALSE(state->down);
+}
+
+// A held key, released and pressed again between two samples, is a second
+// press although both samples see it held.
+TEST_F(TapTest, QuickRepressOfHeldKeyIsANewPress) {
+    Hold({KeyJ});
+    ReadInput(*state, platform);
+    state->confirmLatch = true;
+    ReadInput(*state, platform);
+    EXPECT_TRUE(state->confirmLatch);
+    Tap({KeyJ});
+    ReadInput(*state, platform);
+    EXPECT_TRUE(state->confirm);
+    EXPECT_FALSE(state->confirmLatch);
+}
+
+// Every key beside the game's own does what its twin does, held or tapped.
+TEST_F(TapTest, AliasesActAsTheGameKeys) {
+    struct Case {
+        GameKey key;
+        bool GameState::*input;
+    };
+    const Case cases[] = {
+        {KeyUp, &GameState::up},          {KeyDown, &GameState::down},     {KeyLeft, &GameState::left},
+        {KeyRight, &GameState::right},    {KeyEnter, &GameState::confirm}, {KeySpace, &GameState::confirm},
+        {KeyBackspace, &GameState::cancel}, {KeyP, &GameState::pause},     {KeyU, &GameState::undo},
+        {KeyR, &GameState::redo},         {KeyW, &GameState::up},          {KeyZ, &GameState::down},
+        {KeyJ, &GameState::confirm},      {KeyL, &GameState::pause},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(GameKeyNames[c.key]);
+        for (bool tap : {false, true}) {
+            state = std::make_unique<GameState>();
+            state->windowActive = true;
+            Hold({});
+            if (tap) Tap({c.key});
+            else Hold({c.key});
+            ReadInput(*state, platform);
+            EXPECT_TRUE((*state).*c.input);
+            int held = state->left + state->right + state->up + state->down + state->confirm + state->cancel +
+                       state->pause + state->undo + state->redo;
+            EXPECT_EQ(held, 1);
+        }
+    }
+}
+
+// While Ctrl is held the letters do nothing of their own: Ctrl+Z undoes and
+// does not move down, Ctrl+Y and Ctrl+Shift+Z redo; the arrows still move.
+TEST_F(TapTest, CtrlTurnsLettersIntoUndoAndRedo) {
+    struct Case {
+        std::vector<GameKey> keys;
+        bool undo, redo, down, confirm;
+    };
+    const Case cases[] = {
+        {{KeyCtrl, KeyZ}, true, false, false, false},
+        {{KeyCtrl, KeyShift, KeyZ}, false, true, false, false},
+        {{KeyCtrl, KeyY}, false, true, false, false},
+        {{KeyCtrl, KeyJ}, false, false, false, false},
+        {{KeyCtrl, KeyDown}, false, false, true, false},
+        {{KeyZ}, false, false, true, false},
+        {{KeyShift, KeyZ}, false, false, true, false},
+        {{KeyY, KeyEnter}, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        state = std::make_unique<GameState>();
+        state->windowActive = true;
+        bool down[GameKeyCount] = {};
+        for (GameKey k : c.keys) down[k] = true;
+        SetScriptedKeys(down, false);
+        ReadInput(*state, platform);
+        EXPECT_EQ(state->undo, c.undo);
+        EXPECT_EQ(state->redo, c.redo);
+        EXPECT_EQ(state->down, c.down);
+        EXPECT_EQ(state->confirm, c.confirm);
+    }
+}
+
+}  // namespace

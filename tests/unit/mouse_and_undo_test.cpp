@@ -1,0 +1,200 @@
+// The mouse and the undo history: window and full-screen pixels to menu items
+// and board cells; strokes on the board (a row filled, a row crossed, a
+// wandering drag kept to its line, a wrong click a mistake as a key's); strokes
+// undone and redone with the mistakes kept, and the history gone on a load.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/input.h"
+#include "play/history.h"
+#include "play/input_state.h"
+#include "play/play_controller.h"
+#include "play/pointer.h"
+#include "play/scene_machine.h"
+#include "tests/unit/play_test_support.h"
+#include "tests/unit/test_support.h"
+
+namespace {
+
+// Window pixels through the mapping, then the item or cell under them.
+TEST(PointerMapping, WindowAndFullScreenPixelsReachItemsAndCells) {
+    struct Case {
+        int windowWidth, windowHeight, wx, wy;
+        int scene;
+        int item;        // expected PointerItem, or NoItem
+        int cellX, cellY;  // expected board cell, or -1
+    };
+    // Full screen 1600 by 1000: scale 2, bars of 160 left and right, 20 above
+    // and below.
+    const Case cases[] = {
+        {640, 480, 400, 190, SceneTitle, 0, -1, -1},
+        {640, 480, 400, 355, SceneTitle, 4, -1, -1},
+        {640, 480, 300, 190, SceneTitle, NoItem, -1, -1},
+        {1600, 1000, 160 + 800, 20 + 380, SceneTitle, 0, -1, -1},
+        {1600, 1000, 100, 400, SceneTitle, NoItem, -1, -1},   // on the left bar
+        {1600, 1000, 960, 10, SceneTitle, NoItem, -1, -1},    // on the top bar
+        {640, 480, 400, 230, SceneCategory, 1, -1, -1},
+        {640, 480, 100, 110, ScenePuzzleSelect, 0, -1, -1},
+        {1600, 1000, 160 + 2 * 540, 20 + 2 * 400, ScenePuzzleSelect, 19, -1, -1},
+        {640, 480, 250, 240, ScenePause, 1, -1, -1},
+        {640, 480, 304, 224, ScenePlay, NoItem, 0, 0},
+        {640, 480, 383, 303, ScenePlay, NoItem, 4, 4},
+        {640, 480, 303, 224, ScenePlay, NoItem, -1, -1},
+        {1600, 1000, 160 + 2 * 350, 20 + 2 * 270, ScenePlay, NoItem, 2, 2},
+        {1600, 1000, 160 + 2 * 384, 20 + 2 * 270, ScenePlay, NoItem, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.windowWidth << "x" << c.windowHeight << " at " << c.wx << "," << c.wy);
+        GameState state;
+        state.scene = c.scene;
+        state.pointerInside = PictureFromWindow(c.windowWidth, c.windowHeight, c.wx, c.wy, state.pointerX, state.pointerY);
+        EXPECT_EQ(PointerItem(state), c.item);
+        int x = -1;
+        int y = -1;
+        bool onCell = PointerCell(state, false, x, y);
+        EXPECT_EQ(onCell, c.cellX >= 0);
+        if (onCell) {
+            EXPECT_EQ(x, c.cellX);
+            EXPECT_EQ(y, c.cellY);
+        }
+    }
+}
+
+class MouseBoardTest : public ScriptedGameTest {
+protected:
+    // One frame with the pointer at (x, y) of the picture: the sample, the
+    // update, and the sounds it played.
+    std::vector<int> Mouse(int x, int y, bool left = false, bool right = false) {
+        InputSample sample;
+        sample.keyboardRead = true;
+        sample.mouseRead = true;
+        sample.mouse.inside = true;
+        sample.mouse.x = x;
+        sample.mouse.y = y;
+        sample.mouse.left = left;
+        sample.mouse.right = right;
+        return Run(sample);
+    }
+    std::vector<int> Keys(std::initializer_list<GameKey> keys) {
+        InputSample sample;
+        sample.keyboardRead = true;
+        for (GameKey k : keys) sample.keyboard.down[k] = true;
+        return Run(sample);
+    }
+    std::vector<int> Run(const InputSample& sample) {
+        ApplyInput(*state, sample);
+        state->dt = 1.0 / 64;
+        Scripted().sounds.clear();
+        Update(UpdatePlay);
+        InputSeenByUpdate(*state);
+        return Scripted().sounds;
+    }
+    // The centre of cell (x, y) of a 5 by 5 board.
+    static int CellX(int x) { return 312 + 16 * x; }
+    static int CellY(int y) { return 232 + 16 * y; }
+    int Row(int y, int mark) {
+        int n = 0;
+        for (int x = 0; x < 5; ++x) n += state->marks[x][y] == mark;
+        return n;
+    }
+    const std::vector<std::string> picture = {"#####", ".###.", "..#..", ".###.", "#####"};
+};
+
+TEST_F(MouseBoardTest, LeftDragFillsTheRowAndRightDragCrosses) {
+    StartPlay(*state, CategorySecond, picture, 0, 0);
+    Mouse(CellX(0), CellY(0), true);
+    EXPECT_EQ(state->marks[0][0], MarkFilled);
+    // One frame's jump to the far end fills every cell between.
+    EXPECT_EQ(Mouse(CellX(4), CellY(0), true), (std::vector<int>{4, 4, 4, 4}));
+    EXPECT_EQ(Row(0, MarkFilled), 5);
+    Mouse(CellX(4), CellY(0));
+    Mouse(CellX(0), CellY(2), false, true);
+    Mouse(CellX(4), CellY(2), false, true);
+    EXPECT_EQ(Row(2, MarkCrossed), 5);
+    EXPECT_EQ(state->dragMode, DragCross);
+}
+
+TEST_F(MouseBoardTest, WanderingDragStaysOnItsLine) {
+    StartPlay(*state, CategorySecond, picture, 0, 0);
+    Mouse(CellX(1), CellY(1), true);
+    Mouse(CellX(2), CellY(1) + 5, true);  // along the row, a little low
+    EXPECT_EQ(state->strokeLine, StrokeLineRow);
+    Mouse(CellX(3), CellY(3), true);  // strays two rows down
+    EXPECT_EQ(state->cursorY, 1);
+    EXPECT_EQ(state->cursorX, 3);
+    EXPECT_EQ(Row(1, MarkFilled), 3);
+    EXPECT_EQ(Row(2, MarkFilled) + Row(3, MarkFilled), 0);
+    // A stroke that first moves down keeps to its column.
+    Mouse(CellX(3), CellY(3));
+    Mouse(CellX(0), CellY(2), true);
+    Mouse(CellX(0), CellY(4), true);
+    Mouse(CellX(4), CellY(4), true);
+    EXPECT_EQ(state->strokeLine, StrokeLineColumn);
+    EXPECT_EQ(state->cursorX, 0);
+    EXPECT_EQ(state->marks[0][3], MarkFilled);
+    EXPECT_EQ(state->marks[1][4], MarkEmpty);
+}
+
+// In the first category a click on a cell outside the picture is a mistake,
+// exactly as the confirm key on it.
+TEST_F(MouseBoardTest, WrongClickIsAMistakeAsAKeyPressIs) {
+    StartPlay(*state, CategoryFirst, picture, 0, 1);
+    std::vector<int> byMouse = Mouse(CellX(0), CellY(1), true);
+    GameState afterMouse = *state;
+    state = std::make_unique<GameState>();
+    StartPlay(*state, CategoryFirst, picture, 0, 1);
+    std::vector<int> byKey = Keys({KeyJ});
+    EXPECT_EQ(byMouse, std::vector<int>{SoundRefusal});
+    EXPECT_EQ(byKey, byMouse);
+    EXPECT_EQ(afterMouse.mistakes, 1);
+    EXPECT_EQ(state->mistakes, 1);
+    EXPECT_EQ(afterMouse.marks[0][1], MarkCrossed);
+    EXPECT_EQ(afterMouse.dragMode, DragCross);
+}
+
+TEST_F(MouseBoardTest, UndoAndRedoAStrokeKeepTheMistakes) {
+    StartPlay(*state, CategoryFirst, picture, 0, 0);
+    ClearHistory(*state);
+    // One stroke along the top row, then a wrong fill.
+    Mouse(CellX(0), CellY(0), true);
+    Mouse(CellX(3), CellY(0), true);
+    Mouse(CellX(3), CellY(0));
+    Mouse(CellX(0), CellY(1), true);
+    Mouse(CellX(0), CellY(1));
+    ASSERT_EQ(state->mistakes, 1);
+    EXPECT_EQ(Keys({KeyU}), std::vector<int>{SoundErase});
+    EXPECT_EQ(state->marks[0][1], MarkEmpty);
+    EXPECT_EQ(state->mistakes, 1);
+    Keys({});
+    const int cursorY = state->cursorY;
+    Keys({KeyCtrl, KeyZ});
+    EXPECT_EQ(Row(0, MarkFilled), 0);
+    EXPECT_EQ(state->cursorY, cursorY) << "Ctrl+Z must not move down";
+    Keys({});
+    EXPECT_EQ(Keys({KeyCtrl, KeyZ}), std::vector<int>{SoundRefusal});
+    Keys({});
+    Keys({KeyR});
+    EXPECT_EQ(Row(0, MarkFilled), 4);
+    Keys({});
+    Keys({KeyCtrl, KeyShift, KeyZ});
+    EXPECT_EQ(state->marks[0][1], MarkCrossed);
+    EXPECT_EQ(state->mistakes, 1);
+    // A new stroke forgets what could be redone; a load forgets everything.
+    Keys({});
+    Keys({KeyU});
+    Keys({});
+    Mouse(CellX(4), CellY(0), true);
+    Mouse(CellX(4), CellY(0));
+    EXPECT_EQ(Keys({KeyR}), std::vector<int>{SoundRefusal});
+    Keys({});
+    state->nextScene = ScenePlay;
+    state->fadePhase = FadeOut;
+    state->fadeLevel = 0;
+    state->dt = 0.01;
+    SceneStep(*state);
+    EXPECT_EQ(state->historyStrokeCount, 0);
+    EXPECT_FALSE(UndoStroke(*state));
+}
+
+}  // namespace
