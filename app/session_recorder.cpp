@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <filesystem>
+#include <vector>
 
 #include "puzzle/display_mode_file.h"
+#include "puzzle/file_read.h"
 #include "puzzle/user_puzzle_file.h"
 
 namespace {
@@ -18,19 +19,14 @@ constexpr const char* KeyNames[GameKeyCount] = {"a", "s", "w", "z", "j", "k", "l
 // The bytes a replay writes to make the file the game reads, or nothing when
 // the game would find no readable file there.
 bool FileLine(const std::string& path, size_t maxBytes, std::string& line) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return false;
+    std::vector<uint8_t> bytes;
+    if (ReadFileBytes(path, maxBytes, LongFile::Cut, bytes) != FileOutcome::Read) return false;
     line = "write " + path;
-    for (size_t i = 0; i < maxBytes; ++i) {
-        int c = std::fgetc(file);
-        if (c == EOF) break;
+    for (uint8_t byte : bytes) {
         char hex[4];
-        std::snprintf(hex, sizeof hex, " %02x", c);
+        std::snprintf(hex, sizeof hex, " %02x", byte);
         line += hex;
     }
-    std::fclose(file);
     return true;
 }
 

@@ -2,7 +2,7 @@
 # art) and tesseram-solve-bench (the median line-solve time per puzzle size).
 # Both build from the solver and the catalogue sources alone, without a platform.
 add_library(tesseram_puzzle_core OBJECT puzzle/line_solver.cpp puzzle/catalogue_data.cpp puzzle/puzzle_model.cpp
-  puzzle/user_puzzle_file.cpp)
+  puzzle/user_puzzle_file.cpp puzzle/file_read.cpp puzzle/file_replace.cpp)
 target_include_directories(tesseram_puzzle_core PUBLIC ${CMAKE_SOURCE_DIR})
 
 add_executable(tesseram-solve tools/solve/solve_main.cpp tools/solve/puzzle_input.cpp)

@@ -64,7 +64,7 @@ bool VideoShowsNothing() {
 
 // The game's icon, when the build made one; a window without an icon otherwise.
 void SetGameIcon(SDL_Window* window) {
-    SDL_Surface* icon = IMG_Load(IconPath);
+    SDL_Surface* icon = LoadImageFile(IconPath, MaxImageBytes);
     if (icon == nullptr) return;
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);

@@ -1,0 +1,166 @@
+// Making the folders of a kept file and replacing the file in one step, and
+// clearing away what a killed save left behind.
+#include "puzzle/file_replace.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <ctime>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int MaxLinkHops = 40;          // as the kernel allows
+constexpr time_t StaleAfterSeconds = 60;  // a save takes far less than this
+
+std::string FolderOf(const std::string& path) {
+    std::string folder = fs::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+// The file a save to path really writes: path itself, or the file at the end
+// of its chain of symbolic links (which may not exist yet). False on a loop or
+// an unreadable link.
+bool FollowLinks(std::string& path) {
+    for (int hop = 0; hop < MaxLinkHops; ++hop) {
+        struct stat info {};
+        if (lstat(path.c_str(), &info) != 0) return errno == ENOENT;
+        if (!S_ISLNK(info.st_mode)) return true;
+        char target[PATH_MAX];
+        ssize_t length = readlink(path.c_str(), target, sizeof target - 1);
+        if (length <= 0) return false;
+        target[length] = '\0';
+        fs::path next(target);
+        path = next.is_absolute() ? next.string() : (fs::path(path).parent_path() / next).string();
+    }
+    return false;
+}
+
+// Whether the save may go ahead, and the permissions the new file gets: those
+// of the file it replaces, or those of any new file.
+bool MayReplace(const std::string& path, mode_t& mode) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) {
+        if (errno != ENOENT) return false;
+        mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+        return true;
+    }
+    // A folder, pipe or device where the file should be is never replaced; nor
+    // is a file the player protected or does not own the right to change. The
+    // test is made for the real user, as the file's permissions mean it.
+    if (!S_ISREG(info.st_mode) || access(path.c_str(), W_OK) != 0) return false;
+    mode = info.st_mode & 0777;
+    return true;
+}
+
+bool WriteAll(int fd, const uint8_t* bytes, size_t count) {
+    while (count > 0) {
+        ssize_t n = write(fd, bytes, count);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes += n;
+        count -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void FlushFolder(const std::string& folder) {
+    int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return;
+    fsync(dir);
+    close(dir);
+}
+
+}  // namespace
+
+bool MakeFolders(const std::string& folder) {
+    std::error_code ec;
+    if (folder.empty() || fs::is_directory(folder, ec)) return true;
+    // The missing folders from the top down, each with mode 0700.
+    fs::path path = fs::path(folder).lexically_normal();
+    fs::path partial;
+    for (const fs::path& part : path) {
+        partial /= part;
+        if (part.empty() || fs::is_directory(partial, ec)) continue;
+        if (mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    return fs::is_directory(folder, ec);
+}
+
+bool IsTemporaryName(const std::string& name, const std::string& base) {
+    if (name.size() != base.size() + 7 || name.compare(0, base.size(), base) != 0 || name[base.size()] != '.') {
+        return false;
+    }
+    for (size_t i = base.size() + 1; i < name.size(); ++i) {
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    }
+    return true;
+}
+
+void RemoveStaleTemporaries(const std::string& folder, const std::string& name) {
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr) return;
+    const time_t now = std::time(nullptr);
+    while (const dirent* entry = readdir(dir)) {
+        if (!IsTemporaryName(entry->d_name, name)) continue;
+        // Only a plain file is removed, never what a link points to.
+        struct stat info {};
+        if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(info.st_mode) || now - info.st_mtime <= StaleAfterSeconds) continue;
+        unlinkat(dirfd(dir), entry->d_name, 0);
+    }
+    closedir(dir);
+}
+
+bool ReplaceFile(const std::string& path, const uint8_t* bytes, size_t count, bool makeFolders) {
+    return ReplaceFileUntil(path, bytes, count, makeFolders, ReplaceStep::FolderFlushed);
+}
+
+bool ReplaceFileUntil(const std::string& path, const uint8_t* bytes, size_t count, bool makeFolders,
+                      ReplaceStep last) {
+    // 1. The folder, made on the first write when the caller asks for it; then
+    // the file that is really written, at the end of any symbolic links, and
+    // whether the player lets it be replaced.
+    if (makeFolders && !MakeFolders(fs::path(path).parent_path().string())) return false;
+    std::string target = path;
+    mode_t mode = 0;
+    if (!FollowLinks(target) || !MayReplace(target, mode)) return false;
+    const std::string folder = FolderOf(target);
+    const std::string name = fs::path(target).filename().string();
+    RemoveStaleTemporaries(folder, name);
+
+    // 2. A temporary file beside the file, written and flushed to disk. mkstemp
+    // makes it private to its owner; it gets the permissions the file should.
+    std::string temporary = target + ".XXXXXX";
+    int fd = mkstemp(temporary.data());
+    if (fd < 0) return false;
+    // A test's kill stops at the step named by last and leaves all as it is.
+    bool ok = fchmod(fd, mode) == 0;
+    const size_t half = count / 2;
+    if (ok && last >= ReplaceStep::HalfWritten) ok = WriteAll(fd, bytes, half);
+    if (ok && last >= ReplaceStep::Written) ok = WriteAll(fd, bytes + half, count - half);
+    if (ok && last >= ReplaceStep::Flushed) ok = fsync(fd) == 0;
+    if (close(fd) != 0) ok = false;
+    if (ok && last < ReplaceStep::Renamed) return false;
+
+    // 3. The temporary file replaces the old one in one step, so the old file
+    // stays whole until the new one is complete; the folder's entry is then
+    // flushed too, so the new name survives a power cut.
+    ok = ok && rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    if (last < ReplaceStep::FolderFlushed) return false;
+    FlushFolder(folder);
+    return true;
+}
