@@ -11,8 +11,10 @@ target_link_libraries(tesseram-solve PRIVATE tesseram_puzzle_core)
 add_executable(tesseram-solve-bench tools/solve/solve_bench.cpp)
 target_link_libraries(tesseram-solve-bench PRIVATE tesseram_puzzle_core)
 
-# The unit tests also cover the solver tool's input parsing.
+# The unit tests also cover the solver tool's input parsing, and run the tool
+# on hostile paths.
 target_sources(tesseram_tests PRIVATE tools/solve/puzzle_input.cpp)
+add_dependencies(tesseram_tests tesseram-solve)
 
 # The tool on a drawing that line logic solves, and on one with two solutions.
 add_test(NAME puzzle_tools/solve_text_art

@@ -2,14 +2,17 @@
 #include "puzzle/display_mode_file.h"
 
 #include <cstdio>
+#include <vector>
+
+#include "puzzle/file_read.h"
 
 void ReadDisplayMode(GameState& state) {
-    FILE* file = std::fopen(DisplayModePath, "rb");
-    if (file == nullptr) return;
-    int value = std::fgetc(file);
+    // Only the first byte counts; a pipe or folder in the file's place is no file.
+    std::vector<uint8_t> bytes;
+    if (ReadFileBytes(DisplayModePath, 1, LongFile::Cut, bytes) != FileOutcome::Read) return;
+    const int value = bytes.empty() ? -1 : bytes[0];
     state.fullscreenSetting = (value == 0 || value == 1) ? value : 0;
     state.fullscreenActive = state.fullscreenSetting;
-    std::fclose(file);
 }
 
 bool WriteDisplayMode(const GameState& state) {

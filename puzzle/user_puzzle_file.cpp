@@ -11,6 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <vector>
+
+#include "puzzle/file_read.h"
 
 namespace {
 
@@ -20,32 +23,16 @@ constexpr int TitleOffset = 1;
 constexpr int IconOffset = 11;
 constexpr int CellOffset = 12;
 
-// Opens path for reading, or returns null. Only regular files are opened: a
-// directory opens on this platform but reads nothing sensible, and a pipe or
-// device could block the game on a read.
-FILE* OpenRegularFile(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
-    return std::fopen(path.c_str(), "rb");
-}
-
 // Fills bytes with the file's first 62 bytes and size with how many there
-// were. Returns false when the file cannot be read at all.
+// were. Returns false when the file cannot be read at all: it is missing, no
+// regular file (a folder, a pipe or device that could block the game), or a
+// read failed part-way, which gives no trustworthy bytes.
 bool ReadRecord(const std::string& path, uint8_t (&bytes)[UserPuzzleBytes], size_t& size) {
-    FILE* file = OpenRegularFile(path);
-    if (file == nullptr) return false;
-    size = 0;
-    for (uint8_t& b : bytes) {
-        int c = std::fgetc(file);
-        if (c == EOF) break;
-        b = static_cast<uint8_t>(c);
-        size += 1;
-    }
-    // A read error part-way (a failing disk, say) gives no trustworthy bytes
-    // at all, so the file is treated as missing.
-    bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return !failed;
+    std::vector<uint8_t> read;
+    if (ReadFileBytes(path, UserPuzzleBytes, LongFile::Cut, read) != FileOutcome::Read) return false;
+    size = read.size();
+    std::memcpy(bytes, read.data(), size);
+    return true;
 }
 
 // Cell i is column i mod 20 of row i div 20, and bit i mod 8 of byte 12 + i div 8.
@@ -99,10 +86,8 @@ std::string UserPuzzlePath(int n) {
 }
 
 bool UserPuzzleExists(int n) {
-    FILE* file = OpenRegularFile(UserPuzzlePath(n));
-    if (file == nullptr) return false;
-    std::fclose(file);
-    return true;
+    // Any length will do: the reader takes the first 62 bytes.
+    return CheckFile(UserPuzzlePath(n), SIZE_MAX) == FileOutcome::Read;
 }
 
 void ReadUserPuzzle(GameState& state, int n) {
