@@ -26,6 +26,7 @@ void RequestFade(GameState& state, int scene) {
 }  // namespace
 
 void ScanUserPuzzles(GameState& state) {
+    RemoveStaleUserPuzzleTemporaries();
     for (int n = 0; n < PuzzlesPerCategory; ++n) {
         state.puzzleState[CategoryUser][n] = UserPuzzleExists(n) ? ProgressOpen : ProgressFileMissing;
     }

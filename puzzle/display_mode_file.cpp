@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "puzzle/file_read.h"
+#include "puzzle/file_replace.h"
 
 void ReadDisplayMode(GameState& state) {
     // Only the first byte counts; a pipe or folder in the file's place is no file.
@@ -16,9 +17,8 @@ void ReadDisplayMode(GameState& state) {
 }
 
 bool WriteDisplayMode(const GameState& state) {
-    FILE* file = std::fopen(DisplayModePath, "wb");
-    if (file == nullptr) return false;
-    bool ok = std::fputc(state.fullscreenSetting != 0 ? 1 : 0, file) != EOF;
-    if (std::fclose(file) != 0) ok = false;
-    return ok;
+    // Replaced whole, never truncated in place: a kill leaves the old byte or
+    // the new one. The game never makes game/ itself.
+    const uint8_t byte = state.fullscreenSetting != 0 ? 1 : 0;
+    return ReplaceFile(DisplayModePath, &byte, 1, false);
 }

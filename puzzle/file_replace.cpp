@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <ctime>
@@ -106,12 +107,14 @@ bool IsTemporaryName(const std::string& name, const std::string& base) {
     return true;
 }
 
-void RemoveStaleTemporaries(const std::string& folder, const std::string& name) {
+void RemoveStaleTemporaries(const std::string& folder, const std::vector<std::string>& names) {
     DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
     if (dir == nullptr) return;
     const time_t now = std::time(nullptr);
     while (const dirent* entry = readdir(dir)) {
-        if (!IsTemporaryName(entry->d_name, name)) continue;
+        const std::string entryName = entry->d_name;
+        auto ours = [&](const std::string& name) { return IsTemporaryName(entryName, name); };
+        if (std::none_of(names.begin(), names.end(), ours)) continue;
         // Only a plain file is removed, never what a link points to.
         struct stat info {};
         if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
@@ -136,7 +139,7 @@ bool ReplaceFileUntil(const std::string& path, const uint8_t* bytes, size_t coun
     if (!FollowLinks(target) || !MayReplace(target, mode)) return false;
     const std::string folder = FolderOf(target);
     const std::string name = fs::path(target).filename().string();
-    RemoveStaleTemporaries(folder, name);
+    RemoveStaleTemporaries(folder, {name});
 
     // 2. A temporary file beside the file, written and flushed to disk. mkstemp
     // makes it private to its owner; it gets the permissions the file should.

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Makes folder and every missing folder above it (private to the player, as
 // the XDG base directories ask). True when folder exists as a folder afterwards.
@@ -38,10 +39,11 @@ bool ReplaceFile(const std::string& path, const uint8_t* bytes, size_t count, bo
 bool ReplaceFileUntil(const std::string& path, const uint8_t* bytes, size_t count, bool makeFolders,
                       ReplaceStep last);
 
-// Removes from folder the temporary files the writer makes for a file called
-// name ("name." and six letters or digits) that are older than a minute. Other
-// files are never touched, nor a temporary file a running save may still need.
-void RemoveStaleTemporaries(const std::string& folder, const std::string& name);
+// Removes from folder the temporary files the writer makes for the files
+// called names ("name." and six letters or digits) that are older than a
+// minute. Other files are never touched, nor a temporary file a running save
+// may still need.
+void RemoveStaleTemporaries(const std::string& folder, const std::vector<std::string>& names);
 
 // True when name is one of the writer's temporary files for a file called base.
 bool IsTemporaryName(const std::string& name, const std::string& base);

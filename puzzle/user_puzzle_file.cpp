@@ -3,17 +3,13 @@
 // writer used by the editor's save.
 #include "puzzle/user_puzzle_file.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
 #include "puzzle/file_read.h"
+#include "puzzle/file_replace.h"
 
 namespace {
 
@@ -79,11 +75,13 @@ bool ReadUserPuzzleFile(const std::string& path, UserPuzzle& out) {
     return true;
 }
 
-std::string UserPuzzlePath(int n) {
+std::string UserPuzzleName(int n) {
     char name[32];
-    std::snprintf(name, sizeof name, n <= 8 ? "edit/%1d.logic" : "edit/%2d.logic", n + 1);
+    std::snprintf(name, sizeof name, n <= 8 ? "%1d.logic" : "%2d.logic", n + 1);
     return name;
 }
+
+std::string UserPuzzlePath(int n) { return std::string(UserPuzzleFolder) + "/" + UserPuzzleName(n); }
 
 bool UserPuzzleExists(int n) {
     // Any length will do: the reader takes the first 62 bytes.
@@ -105,8 +103,6 @@ void ReadUserPuzzle(GameState& state, int n) {
 }
 
 bool WriteUserPuzzle(const GameState& state, int n) {
-    namespace fs = std::filesystem;
-
     // 1. The record: size class, title, setter icon, then the canvas packed
     // eight cells to a byte in the reader's order.
     uint8_t bytes[UserPuzzleBytes] = {};
@@ -119,33 +115,14 @@ bool WriteUserPuzzle(const GameState& state, int n) {
         }
     }
 
-    // 2. The folder, made on the first save.
-    std::string path = UserPuzzlePath(n);
-    std::error_code ec;
-    fs::create_directory(fs::path(path).parent_path(), ec);
+    // 2. The slot's file replaced whole, edit/ made on the first save; what
+    // killed saves left in edit/ goes.
+    RemoveStaleUserPuzzleTemporaries();
+    return ReplaceFile(UserPuzzlePath(n), bytes, UserPuzzleBytes, true);
+}
 
-    // 3. A temporary file beside the slot's file, written and flushed to disk.
-    std::string temporary = path + ".XXXXXX";
-    int fd = mkstemp(temporary.data());
-    if (fd < 0) return false;
-    // mkstemp makes the file private to its owner; a puzzle file gets the
-    // permissions any new file would, since players pass them on.
-    mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    FILE* file = fdopen(fd, "wb");
-    if (file == nullptr) {
-        close(fd);
-        std::remove(temporary.c_str());
-        return false;
-    }
-    bool ok = std::fwrite(bytes, 1, UserPuzzleBytes, file) == UserPuzzleBytes;
-    ok = ok && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-    if (std::fclose(file) != 0) ok = false;
-
-    // 4. The temporary file replaces the slot's file in one step, so the old
-    // puzzle stays whole until the new one is complete.
-    if (ok) ok = std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(temporary.c_str());
-    return ok;
+void RemoveStaleUserPuzzleTemporaries() {
+    std::vector<std::string> names;
+    for (int n = 0; n < PuzzlesPerCategory; ++n) names.push_back(UserPuzzleName(n));
+    RemoveStaleTemporaries(UserPuzzleFolder, names);
 }

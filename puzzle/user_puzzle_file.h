@@ -30,7 +30,11 @@ UserPuzzle DecodeUserPuzzle(const uint8_t* bytes, size_t size);
 // cannot be read; out is then left alone.
 bool ReadUserPuzzleFile(const std::string& path, UserPuzzle& out);
 
-// The file name of slot n, 0..19: "edit/1.logic" .. "edit/20.logic".
+inline constexpr const char* UserPuzzleFolder = "edit";
+
+// The file of slot n, 0..19: its name "1.logic" .. "20.logic", and its path
+// "edit/1.logic" .. "edit/20.logic".
+std::string UserPuzzleName(int n);
 std::string UserPuzzlePath(int n);
 
 // True when the file of slot n is a regular file that can be opened for
@@ -45,7 +49,12 @@ bool UserPuzzleExists(int n);
 void ReadUserPuzzle(GameState& state, int n);
 
 // Writes sizeClass, titleGlyphs, setterIcon and the marks canvas to slot n,
-// creating edit/ when it is missing. The bytes go to a temporary file that then
-// replaces the slot's file, so a failure never leaves half a puzzle behind.
-// Returns false when the puzzle could not be saved.
+// creating edit/ when it is missing, through ReplaceFile: a failure or a kill
+// never leaves half a puzzle behind, a slot that is a symbolic link updates the
+// file it names, and a slot the player protected (by its mode or its owner) is
+// refused. Returns false when the puzzle was not saved.
 bool WriteUserPuzzle(const GameState& state, int n);
+
+// Removes from edit/ the temporary files of saves killed over a minute ago;
+// done on every save and every scan of the user category.
+void RemoveStaleUserPuzzleTemporaries();
