@@ -7,10 +7,10 @@ set -eu
 cd "$(dirname "$0")"
 tools/setup/install-packages.sh --tests
 dir=build
-options="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSERAM_WERROR=ON"
+options="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSERAM_WERROR=ON -DTESSERAM_TESTS=ON"
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build-sanitize
-  options="-DCMAKE_BUILD_TYPE=Debug -DTESSERAM_SANITIZE=ON -DTESSERAM_WERROR=ON"
+  options="-DCMAKE_BUILD_TYPE=Debug -DTESSERAM_SANITIZE=ON -DTESSERAM_WERROR=ON -DTESSERAM_TESTS=ON"
 fi
 cmake -S . -B "$dir" $options
 cmake --build "$dir" -j "$(nproc)"

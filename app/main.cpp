@@ -1,15 +1,19 @@
-// The game's entry point: the one state record and the platform object, both
-// alive for the whole run. `tesseram --record FILE` also writes the session as a
-// replay script for tesseram-replay, to turn a player's report into a test.
+// The game's entry point on the SDL platform: the player's locale, the stop
+// signals, the data folders, then the one state record and the platform object,
+// both alive for the whole run. `tesseram --record FILE` also writes the session
+// as a replay script for tesseram-replay, to turn a player's report into a test.
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
+#include "app/data_folders.h"
 #include "app/main_loop.h"
 #include "app/session_recorder.h"
+#include "platform/sdl/sdl_platform.h"
 
 namespace {
 
@@ -33,8 +37,24 @@ int main(int argc, char** argv) {
     } else if (argc != 1) {
         return Usage();
     }
+    // 1. Character handling in the player's locale: the window system writes the
+    //    window title's legacy property (WM_NAME) in the locale's encoding.
+    std::setlocale(LC_CTYPE, "");
+    // 2. SIGTERM and SIGINT, taken before any other thread starts.
+    WatchStopSignals();
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetMainReady();
     static GameState state;
     Platform platform;
-    return GameMain(state, platform, recorder.get());
+    // 3. Where the assets are and where the game keeps its files.
+    const DataFolders folders = LocateDataFolders(ProcessFolderInputs(), FolderHoldsAtlas);
+    platform.assetFolder = folders.assets;
+    state.settingsFolder = folders.settings;
+    state.puzzleFolder = folders.puzzles;
+    state.settingsInAssetFolder = folders.settings == folders.assets;
+    state.assetSearch = SearchedFolderList(folders);
+    // 4. The game.
+    const int exitCode = GameMain(state, platform, recorder.get());
+    EndByStopSignal();
+    return exitCode;
 }

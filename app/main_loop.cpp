@@ -1,12 +1,16 @@
 // Start-up, the main loop, UpdateFrame, the platform requests and Cleanup.
 #include "app/main_loop.h"
 
+#include <cstdio>
+
 #include "app/session_recorder.h"
+#include "app/startup_failure.h"
 #include "app/window_procedure.h"
 #include "platform/input.h"
 #include "play/input_state.h"
 #include "play/scene_machine.h"
 #include "puzzle/display_mode_file.h"
+#include "puzzle/progress_file.h"
 #include "render/frame_renderer.h"
 
 namespace {
@@ -15,8 +19,12 @@ constexpr int TargetFps = 60;
 constexpr uint32_t MinSleepMs = 5;
 constexpr uint32_t MaxSleepMs = 50;
 
-bool Fail(const char* text) {
-    ShowMessageBox(StartupFailureCaption, text);
+// The failure on standard error first, so that a terminal shows it while the
+// box waits for the player.
+bool Fail(const GameState& state, const Platform& platform, const StartupStep& step) {
+    std::fputs(StartupFailureConsoleText(state, platform, step).c_str(), stderr);
+    std::fflush(stderr);
+    ShowMessageBox(StartupFailureCaption, StartupFailureBoxText(state, platform, step).c_str());
     return false;
 }
 
@@ -37,18 +45,19 @@ void AdaptPacing(GameState& state) {
 }  // namespace
 
 bool StartUp(GameState& state, Platform& platform) {
-    // 1. The display mode kept from the last run.
+    // 1. The display mode and the cleared puzzles kept from earlier runs.
     ReadDisplayMode(state);
+    ReadProgress(state);
     // 2. and 3. The window, shown before any device exists.
-    if (!InitWindow(platform, state.fullscreenSetting != 0)) return Fail(WindowFailureText);
+    if (!InitWindow(platform, state.fullscreenSetting != 0)) return Fail(state, platform, WindowStep);
     if (ShowGameWindow(platform)) WindowProcedure(state, platform, MessageActivate);
     // 4. Graphics.
-    if (!InitGraphics(platform)) return Fail(GraphicsFailureText);
+    if (!InitGraphics(platform)) return Fail(state, platform, GraphicsStep);
     // 5. and 6. Keyboard, then the controller, whose absence is no failure.
-    if (!InitInput(platform)) return Fail(InputFailureText);
+    if (!InitInput(platform)) return Fail(state, platform, InputStep);
     state.controllerPresent = InitJoystick(platform);
     // 7. Sound.
-    if (!InitSound(platform.sound)) return Fail(MusicFailureText);
+    if (!InitSound(platform.sound, platform.assetFolder, platform.failure)) return Fail(state, platform, MusicStep);
     // 8. The frame clock starts here.
     state.lastTick = GetTickCount32();
     // 9. The title, with its song.
@@ -131,7 +140,7 @@ int GameMain(GameState& state, Platform& platform, SessionRecorder* recorder) {
     if (!StartUp(state, platform)) {
         // Release whatever the steps before the failure created.
         Cleanup(platform);
-        return 0;
+        return StartupFailureExitCode;
     }
     if (recorder != nullptr) recorder->Begin(state, platform);
     int exitCode = 0;

@@ -4,21 +4,16 @@
 // platform object both belong to the caller (main, a replay, a test).
 #pragma once
 
+#include "app/startup_failure.h"
 #include "core/game_state.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 
 class SessionRecorder;
 
-// Texts of the start-up failures.
-inline constexpr const char* StartupFailureCaption = "初期化失敗";
-inline constexpr const char* WindowFailureText = "アプリケーションの初期化を失敗しました(´･ω･`)";
-inline constexpr const char* GraphicsFailureText = "グラフィックスの初期化を失敗しました(´･ω･`)";
-inline constexpr const char* InputFailureText = "入力装置の初期化を失敗しました(´･ω･`)";
-inline constexpr const char* MusicFailureText = "サウンドの初期化を失敗しました(´･ω･`)";
-
-// Called by GameMain (and replays): steps 1 to 9 of start-up. On a failure shows
-// its message box and returns false.
+// Called by GameMain (and replays): steps 1 to 9 of start-up. On a failure
+// writes its message (app/startup_failure.h) to standard error, shows it in a
+// message box and returns false.
 bool StartUp(GameState& state, Platform& platform);
 
 // What one pass of the main loop did.
@@ -54,7 +49,8 @@ void RunPlatformRequests(GameState& state, Platform& platform);
 // input, graphics and the window, in that order.
 void Cleanup(Platform& platform);
 
-// The whole program: start-up, the loop, Cleanup. Returns the exit code (0 after
-// a start-up failure, else the quit message's parameter). With a recorder the
+// The whole program: start-up, the loop, Cleanup. Returns the exit code
+// (StartupFailureExitCode, 1, after a start-up failure, else the quit message's
+// parameter). With a recorder the
 // session is written as a replay script.
 int GameMain(GameState& state, Platform& platform, SessionRecorder* recorder = nullptr);

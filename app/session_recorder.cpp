@@ -9,6 +9,7 @@
 
 #include "puzzle/display_mode_file.h"
 #include "puzzle/file_read.h"
+#include "puzzle/progress_file.h"
 #include "puzzle/user_puzzle_file.h"
 
 namespace {
@@ -16,18 +17,18 @@ namespace {
 constexpr uint32_t MaxStep = 10000;  // the longest step a script may take
 constexpr const char* KeyNames[GameKeyCount] = {"a", "s", "w", "z", "j", "k", "l", "9"};
 
-// The bytes a replay writes to make the file the game reads, or nothing when
-// the game would find no readable file there.
-bool FileLine(const std::string& path, size_t maxBytes, std::string& line) {
+// The line that makes a replay's file at scriptPath hold what the game read
+// from path: its bytes, or its removal when the game found no readable file.
+std::string FileLine(const std::string& path, const std::string& scriptPath, size_t maxBytes) {
     std::vector<uint8_t> bytes;
-    if (ReadFileBytes(path, maxBytes, LongFile::Cut, bytes) != FileOutcome::Read) return false;
-    line = "write " + path;
+    if (ReadFileBytes(path, maxBytes, LongFile::Cut, bytes) != FileOutcome::Read) return "remove " + scriptPath;
+    std::string line = "write " + scriptPath;
     for (uint8_t byte : bytes) {
         char hex[4];
         std::snprintf(hex, sizeof hex, " %02x", byte);
         line += hex;
     }
-    return true;
+    return line;
 }
 
 std::string Number(double value) {
@@ -53,12 +54,14 @@ SessionRecorder::SessionRecorder(const std::string& path) : out_(path, std::ios:
 
 void SessionRecorder::Begin(const GameState& state, const Platform& platform) {
     out_ << "# A session recorded by tesseram --record; play it back with tesseram-replay.\n";
-    // 1. The files the session starts from.
-    std::string line;
-    out_ << (FileLine(DisplayModePath, 1, line) ? line : std::string("remove ") + DisplayModePath) << "\n";
+    // 1. The files the session starts from, read where this game keeps them
+    //    (the working directory's or the player's folders) and written where a
+    //    replay's game reads them: the working directory's game/ and edit/.
+    const GameState replay;
+    out_ << FileLine(DisplayModePath(state), DisplayModePath(replay), 1) << "\n";
+    out_ << FileLine(ProgressPath(state), ProgressPath(replay), ProgressBytes) << "\n";
     for (int n = 0; n < PuzzlesPerCategory; ++n) {
-        const std::string path = UserPuzzlePath(n);
-        out_ << (FileLine(path, UserPuzzleBytes, line) ? line : "remove " + path) << "\n";
+        out_ << FileLine(UserPuzzlePath(state, n), UserPuzzlePath(replay, n), UserPuzzleBytes) << "\n";
     }
     // 2. The controller, and a window that started without the focus.
     if (platform.joystick != nullptr) out_ << "controller on\n";

@@ -8,6 +8,9 @@ add_executable(tesseram-soak tools/soak/soak_main.cpp tools/soak/random_player.c
 target_include_directories(tesseram-soak PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(tesseram-soak PRIVATE ${GAME_LAYERS} tesseram_renderer tesseram_scripted PkgConfig::SDL)
 add_dependencies(tesseram-soak game_assets)
+if(NOT TESSERAM_BUILD_TESTS)
+  return()
+endif()
 add_test(NAME soak/one-hour
   COMMAND tesseram-soak --assets ${GAME_ASSET_DIR} --seed 1 --frames 216000 --raster-every 1009 --require-coverage
           --out ${CMAKE_BINARY_DIR})

@@ -1,5 +1,5 @@
 # The sound engine of the SDL platform, the tools that make the sound files
-# from readable sources, the sound tests and the sound benchmark.
+# from readable sources and the sound benchmark (the tests: sound_tests.cmake).
 pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
 
 # The engine: plain code (files, sequencer, mixer) and the SDL audio device.
@@ -13,15 +13,22 @@ add_library(tesseram_sound OBJECT platform/sdl/sdl_sound.cpp)
 target_include_directories(tesseram_sound PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(tesseram_sound PUBLIC tesseram_sound_engine PkgConfig::SDL PkgConfig::FLUIDSYNTH)
 
+# The loudness meter, and offline renders through the mixer to measure the sounds.
+add_library(tesseram_sound_measure STATIC tools/sounds/loudness.cpp tools/sounds/sound_measure.cpp)
+target_link_libraries(tesseram_sound_measure PUBLIC tesseram_sound_engine)
+
 # The two songs, written from their scores, and the eight effects.
 add_executable(make-song tools/sounds/make_song.cpp)
+target_link_libraries(make-song PRIVATE tesseram_sound_measure)
 add_executable(make-effects tools/sounds/make_effects.cpp)
+target_link_libraries(make-effects PRIVATE tesseram_sound_measure)
 set(SOUND_FILES)
-foreach(song music0 music1)
+foreach(number 0 1)
+  set(song music${number})
   add_custom_command(
     OUTPUT ${GAME_ASSET_DIR}/${song}.mid
-    COMMAND make-song ${CMAKE_SOURCE_DIR}/assets/sounds/${song}.score ${GAME_ASSET_DIR}/${song}.mid
-    DEPENDS make-song ${CMAKE_SOURCE_DIR}/assets/sounds/${song}.score
+    COMMAND make-song ${CMAKE_SOURCE_DIR}/assets/sounds/${song}.score ${GAME_ASSET_DIR}/${song}.mid --level ${number}
+    DEPENDS make-song ${CMAKE_SOURCE_DIR}/assets/sounds/${song}.score ${CMAKE_SOURCE_DIR}/tools/sounds/mix_levels.h
     COMMENT "Writing the song ${song}.mid")
   list(APPEND SOUND_FILES ${GAME_ASSET_DIR}/${song}.mid)
 endforeach()
@@ -32,7 +39,7 @@ endforeach()
 add_custom_command(
   OUTPUT ${EFFECT_FILES}
   COMMAND make-effects ${GAME_ASSET_DIR}
-  DEPENDS make-effects
+  DEPENDS make-effects ${CMAKE_SOURCE_DIR}/tools/sounds/mix_levels.h
   COMMENT "Synthesising the sound effects")
 add_custom_target(sound_assets ALL DEPENDS ${SOUND_FILES} ${EFFECT_FILES})
 
@@ -41,17 +48,7 @@ if(NOT TARGET game_assets)
 endif()
 add_dependencies(game_assets sound_assets)
 
-# The sound tests: the engine offline and the game's sound calls on a dummy device.
-file(GLOB SOUND_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/sound/*.cpp)
-add_executable(tesseram_sound_tests ${SOUND_TEST_SOURCES})
-target_link_libraries(tesseram_sound_tests PRIVATE tesseram_sound tesseram_sound_engine
-  PkgConfig::SDL PkgConfig::FLUIDSYNTH GTest::gtest_main)
-add_dependencies(tesseram_sound_tests sound_assets)
-gtest_discover_tests(tesseram_sound_tests
-  DISCOVERY_MODE PRE_TEST
-  PROPERTIES ENVIRONMENT "TESSERAM_ASSETS=${GAME_ASSET_DIR}")
-
-# The benchmark: CPU time to render each song with effects.
+# The benchmark: CPU time to render each song with effects, and the loudness of every sound.
 add_executable(sound-bench tools/sounds/sound_bench.cpp)
-target_link_libraries(sound-bench PRIVATE tesseram_sound_engine PkgConfig::FLUIDSYNTH)
+target_link_libraries(sound-bench PRIVATE tesseram_sound_measure tesseram_sound_engine PkgConfig::FLUIDSYNTH)
 add_dependencies(sound-bench sound_assets)

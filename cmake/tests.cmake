@@ -31,3 +31,9 @@ add_test(NAME app/command_line_unwritable_recording COMMAND tesseram --record /n
 set_tests_properties(app/command_line_unknown_option PROPERTIES PASS_REGULAR_EXPRESSION "usage: tesseram")
 set_tests_properties(app/command_line_unwritable_recording PROPERTIES
   PASS_REGULAR_EXPRESSION "cannot write the recording")
+
+# Progress kept between runs: two runs of the replay program in one folder.
+add_test(NAME replay/progress_across_runs
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/progress/run_two_runs.sh $<TARGET_FILE:tesseram-replay>
+          ${CMAKE_SOURCE_DIR}/tests/progress/clear_then_quit.replay
+          ${CMAKE_SOURCE_DIR}/tests/progress/cleared_at_start.replay ${GAME_ASSET_DIR})

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Scenes: the game is always in exactly one of them.
 enum Scene : int32_t {
@@ -143,7 +144,7 @@ struct GameState {
     int32_t fpsMeasured = 0;     // frames counted in the last completed window
     uint32_t sleepMs = 30;       // ms slept at the start of every frame, 5..50
 
-    // --- Display mode (kept in game/window.dat) ---
+    // --- Display mode (kept in window.dat of settingsFolder) ---
     int32_t fullscreenSetting = 0;  // 0 window, 1 full screen; toggled by the title menu
     int32_t fullscreenActive = 0;   // the mode in effect for this run; never changes
 
@@ -166,7 +167,7 @@ struct GameState {
     int32_t titleGlyphs[TitleLength] = {};        // title as glyph codes, BlankGlyph padded
     int32_t setterIcon = 0;                       // icon shown with the puzzle, 0..14
 
-    // --- Progress (this run only) ---
+    // --- Progress (categories 0 and 1 kept in progress.dat; the user row from the files) ---
     int32_t puzzleState[CategoryCount][PuzzleStateWidth] = {};  // PuzzleProgress of each puzzle
 
     // --- Puzzle-grid miniatures (loaded when the grid is entered) ---
@@ -212,6 +213,13 @@ struct GameState {
     int32_t pickerY = 0;           // picker cursor row
     bool editorEntryHold = false;  // set on entering a row, cleared once confirm is up
     int32_t editSlot = 0;          // slot the puzzle is saved to, 0..19
+
+    // --- Data folders (set before start-up; the defaults are the working directory's;
+    //     the asset folder itself belongs to the platform object) ---
+    std::string settingsFolder = "game/";  // window.dat and progress.dat
+    std::string puzzleFolder = "edit/";    // the user puzzle files 1.logic .. 20.logic
+    bool settingsInAssetFolder = true;     // settingsFolder is the asset folder, which the game never makes
+    std::string assetSearch;               // the folders searched for the assets, for failure messages
 
     // --- Window ---
     bool windowActive = false;  // true while the window has the focus

@@ -26,9 +26,9 @@ void RequestFade(GameState& state, int scene) {
 }  // namespace
 
 void ScanUserPuzzles(GameState& state) {
-    RemoveStaleUserPuzzleTemporaries();
+    RemoveStaleUserPuzzleTemporaries(state);
     for (int n = 0; n < PuzzlesPerCategory; ++n) {
-        state.puzzleState[CategoryUser][n] = UserPuzzleExists(n) ? ProgressOpen : ProgressFileMissing;
+        state.puzzleState[CategoryUser][n] = UserPuzzleExists(state, n) ? ProgressOpen : ProgressFileMissing;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "core/game_state.h"
 
@@ -37,14 +38,24 @@ using PlatformHandle = std::unique_ptr<T, PlatformRelease>;
 // What a frame is drawn with. Released font first, then atlas, then device.
 struct Graphics {
     PlatformHandle<GraphicsDevice> device;  // the renderer and its target
-    PlatformHandle<AtlasTexture> atlas;     // game/bitmap.png with white made transparent
+    PlatformHandle<AtlasTexture> atlas;     // bitmap.png of the asset folder, white made transparent
     PlatformHandle<TextFont> font;          // the one text face, height 16, bold
 };
 
-// Every platform object of the run, owned by main. Its members are released in
+// What a failed start-up step reports for its message: the file that was
+// missing or unreadable, when a file was the cause, and the cause in the
+// system's own words (SDL, FluidSynth), in English. Empty when it has nothing to say.
+struct StartupFailureReport {
+    std::string failedFile;
+    std::string failureReason;
+};
+
+// Every platform object of the run, owned by main. Its handles are released in
 // the reverse order of their declaration, which is Cleanup's order: sound,
 // controller, graphics, window.
 struct Platform {
+    std::string assetFolder = "game/";  // bitmap.png, icon.png, the songs and effects; set by main
+    StartupFailureReport failure;       // filled by the start-up step that failed
     PlatformHandle<PlatformWindow> window;  // the game window
     Graphics graphics;
     PlatformHandle<JoystickDevice> joystick;  // the controller found at start-up, or null
@@ -75,7 +86,8 @@ enum WindowMessage : int {
 };
 
 // Called by StartUp first. Creates the window (not yet shown), full screen or
-// not, into platform.window; false on failure.
+// not, into platform.window (its icon from platform.assetFolder); false on
+// failure, with its cause in platform.failure.
 bool InitWindow(Platform& platform, bool fullscreen);
 
 // Called by StartUp right after InitWindow: shows the window in its normal
@@ -95,9 +107,10 @@ void PostWindowMessage(Platform& platform, WindowMessage message);
 // screen (the platform keeps its resources until Cleanup).
 void DestroyGameWindow(Platform& platform);
 
-// Called by GameMain when a start-up step fails: a modal box with one OK button
-// (standard error where no box can be shown).
-void ShowMessageBox(const char* caption, const char* text);
+// Called by GameMain when a start-up step fails, after the failure went to
+// standard error: a modal box with one OK button that Enter and Escape also
+// press. False when no box could be shown (no window system).
+bool ShowMessageBox(const char* caption, const char* text);
 
 // Called on the two failures the game reports without a box: a missing font at
 // start-up and an effect that could not be played. Writes file, line and
@@ -107,8 +120,9 @@ void TraceError(const char* file, int line, const char* message);
 // ---- Graphics ----
 
 // Called by StartUp after the window is shown. Creates the renderer, loads the
-// atlas game/bitmap.png (opaque white made transparent) and the font into
-// platform.graphics; false on failure.
+// atlas bitmap.png of platform.assetFolder (opaque white made transparent) and
+// the font into platform.graphics; false on failure, with its cause in
+// platform.failure.
 bool InitGraphics(Platform& platform);
 
 // Called by RunFrame after every RenderFrame. True while the device is usable.
@@ -129,8 +143,9 @@ bool InitJoystick(Platform& platform);
 // ---- Sound ----
 
 // Called by StartUp after the input set-up: opens the audio output and loads the
-// ten sounds of game/ into sound. False on failure.
-bool InitSound(PlatformHandle<SoundEngine>& sound);
+// ten sounds of assetFolder into sound. False on failure, with its cause in
+// failure.
+bool InitSound(PlatformHandle<SoundEngine>& sound, const std::string& assetFolder, StartupFailureReport& failure);
 
 // Called by RunPlatformRequests for every sound the rules asked for. Songs (0, 1)
 // replace each other and start from their start point; effects (2..9) play once

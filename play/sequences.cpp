@@ -4,6 +4,7 @@
 #include "play/sequences.h"
 
 #include "play/requests.h"
+#include "puzzle/progress_file.h"
 
 namespace {
 
@@ -52,6 +53,9 @@ void UpdateCleared(GameState& state) {
         if (state.category >= 0 && state.category < CategoryCount && state.puzzleIndex >= 0 &&
             state.puzzleIndex < PuzzlesPerCategory) {
             state.puzzleState[state.category][state.puzzleIndex] = ProgressCleared;
+            // A built-in puzzle stays cleared in later runs. A failed write
+            // keeps the old file; the mark holds for this run regardless.
+            if (state.category < ProgressCategories) WriteProgress(state);
         }
     }
     // 3. The banner's entrance.

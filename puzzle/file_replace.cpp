@@ -26,41 +26,40 @@ std::string FolderOf(const std::string& path) {
     return folder.empty() ? "." : folder;
 }
 
-// The file a save to path really writes: path itself, or the file at the end
-// of its chain of symbolic links (which may not exist yet). False on a loop or
-// an unreadable link.
-bool FollowLinks(std::string& path) {
-    for (int hop = 0; hop < MaxLinkHops; ++hop) {
-        struct stat info {};
-        if (lstat(path.c_str(), &info) != 0) return errno == ENOENT;
-        if (!S_ISLNK(info.st_mode)) return true;
-        char target[PATH_MAX];
-        ssize_t length = readlink(path.c_str(), target, sizeof target - 1);
-        if (length <= 0) return false;
-        target[length] = '\0';
-        fs::path next(target);
-        path = next.is_absolute() ? next.string() : (fs::path(path).parent_path() / next).string();
-    }
-    return false;
-}
-
-// Whether the save may go ahead, and the permissions the new file gets: those
-// of the file it replaces, or those of any new file.
-bool MayReplace(const std::string& path, mode_t& mode) {
+// The file a save to path really writes, and the permissions it gets. A path
+// that leads, through any symbolic links, to a regular file writes that file
+// (the links stay), when the player may write it; its permissions are kept.
+// Anything else (no file yet, a link leading nowhere or round in a loop, a
+// pipe) is replaced by a new file at path itself, with the permissions any new
+// file would get; a folder there makes the rename fail. False when the save
+// must not go ahead.
+bool ChooseTarget(const std::string& path, std::string& target, mode_t& mode) {
+    target = path;
     struct stat info {};
-    if (stat(path.c_str(), &info) != 0) {
-        if (errno != ENOENT) return false;
+    const bool found = stat(path.c_str(), &info) == 0;
+    if (!found && errno == EACCES) return false;  // a folder on the way the player may not enter
+    if (!found || !S_ISREG(info.st_mode)) {
         mode_t mask = umask(0);
         umask(mask);
         mode = 0666 & ~mask;
         return true;
     }
-    // A folder, pipe or device where the file should be is never replaced; nor
-    // is a file the player protected or does not own the right to change. The
-    // test is made for the real user, as the file's permissions mean it.
-    if (!S_ISREG(info.st_mode) || access(path.c_str(), W_OK) != 0) return false;
+    // A file the player protected, or whose owner does not let the player
+    // change it, is never replaced. The test is made for the real user, as the
+    // file's permissions mean it.
+    if (access(path.c_str(), W_OK) != 0) return false;
     mode = info.st_mode & 0777;
-    return true;
+    for (int hop = 0; hop < MaxLinkHops; ++hop) {
+        if (lstat(target.c_str(), &info) != 0) return false;
+        if (!S_ISLNK(info.st_mode)) return true;
+        char link[PATH_MAX];
+        ssize_t length = readlink(target.c_str(), link, sizeof link - 1);
+        if (length <= 0) return false;
+        link[length] = '\0';
+        fs::path next(link);
+        target = next.is_absolute() ? next.string() : (fs::path(target).parent_path() / next).string();
+    }
+    return false;
 }
 
 bool WriteAll(int fd, const uint8_t* bytes, size_t count) {
@@ -134,9 +133,9 @@ bool ReplaceFileUntil(const std::string& path, const uint8_t* bytes, size_t coun
     // the file that is really written, at the end of any symbolic links, and
     // whether the player lets it be replaced.
     if (makeFolders && !MakeFolders(fs::path(path).parent_path().string())) return false;
-    std::string target = path;
+    std::string target;
     mode_t mode = 0;
-    if (!FollowLinks(target) || !MayReplace(target, mode)) return false;
+    if (!ChooseTarget(path, target, mode)) return false;
     const std::string folder = FolderOf(target);
     const std::string name = fs::path(target).filename().string();
     RemoveStaleTemporaries(folder, {name});

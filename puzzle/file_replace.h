@@ -24,14 +24,14 @@ enum class ReplaceStep : uint8_t {
 };
 
 // Replaces the file at path with count bytes, creating its folders first when
-// makeFolders is set. When path is a symbolic link the file it names is
-// replaced (the temporary file goes beside that file) and the link stays. A
-// file the player may not write (its mode or its owner says so), or anything
-// but a regular file, is refused. A replaced file keeps its permissions; a new
-// one gets those any new file would (0666 less the umask). Temporary files of
-// the same name older than a minute, left by a save that was killed, are
-// removed. False when anything failed or was refused; the old file is then
-// unchanged.
+// makeFolders is set. When path leads through symbolic links to a regular
+// file, that file is replaced (the temporary file goes beside it) and the links
+// stay; a link leading nowhere is replaced by the file itself. A regular file
+// the player may not write (its mode or its owner says so) is refused. A
+// replaced file keeps its permissions; a new one gets those any new file would
+// (0666 less the umask). Temporary files of the same name older than a minute,
+// left by a save that was killed, are removed. False when anything failed or
+// was refused; the old file is then unchanged.
 bool ReplaceFile(const std::string& path, const uint8_t* bytes, size_t count, bool makeFolders);
 
 // ReplaceFile stopping right after step last, as if the game were killed there:

@@ -27,16 +27,28 @@ struct LineSolveResult {
     bool complete = false;                       // every cell is known
     int rounds = 0;                              // sweeps over all rows and columns
     int unknownAfterFirstRound = 0;              // cells still open after the first sweep
+    int lineSolves = 0;                          // single lines solved on the way
     int8_t cells[GridSize][GridSize] = {};       // [x][y], CellKnowledge
 };
 
 // Refines one line of length cells: every cell that is the same in all
 // placements of the runs that agree with the known cells becomes known.
-// Returns false when no placement agrees (a contradiction).
+// Returns false when no placement agrees (a contradiction), leaving the line as it
+// was; a run shorter than 1 or longer than the line has no placement.
 bool SolveLine(const LineClue& clue, int8_t* line, int length);
 
-// Applies SolveLine to every row and column until nothing changes.
+// SolveLine on a line held as bit masks (bit i: cell i), known filled cells and
+// known empty ones; both are refined in place. Lines of up to 20 cells.
+bool SolveLineMasks(const LineClue& clue, int length, uint32_t& filled, uint32_t& empty);
+
+// Solves every row, then every column, and again, looking only at lines with a
+// cell fixed since their last look, until a whole sweep changes nothing. Its
+// sweep count and the cells open after the first sweep are the puzzle's
+// difficulty figures (the catalogue orders its puzzles by them). A queue that
+// takes the most-changed line first saves about a sixth of the line solves but
+// costs more than it saves in bookkeeping (tesseram-solve-bench measures both).
 LineSolveResult SolveByLines(const Nonogram& puzzle);
+
 
 // The clues of a picture of size cells a side; picture is [x][y], 1 filled.
 Nonogram NonogramFromPicture(const int (&picture)[GridSize][GridSize], int size);

@@ -81,18 +81,18 @@ std::string UserPuzzleName(int n) {
     return name;
 }
 
-std::string UserPuzzlePath(int n) { return std::string(UserPuzzleFolder) + "/" + UserPuzzleName(n); }
+std::string UserPuzzlePath(const GameState& state, int n) { return state.puzzleFolder + UserPuzzleName(n); }
 
-bool UserPuzzleExists(int n) {
+bool UserPuzzleExists(const GameState& state, int n) {
     // Any length will do: the reader takes the first 62 bytes.
-    return CheckFile(UserPuzzlePath(n), SIZE_MAX) == FileOutcome::Read;
+    return CheckFile(UserPuzzlePath(state, n), SIZE_MAX) == FileOutcome::Read;
 }
 
 void ReadUserPuzzle(GameState& state, int n) {
     // An empty picture and ten glyph codes 0 when nothing can be read; the
     // size class and the setter icon then keep their values.
     UserPuzzle puzzle;
-    if (ReadUserPuzzleFile(UserPuzzlePath(n), puzzle)) {
+    if (ReadUserPuzzleFile(UserPuzzlePath(state, n), puzzle)) {
         state.sizeClass = puzzle.sizeClass;
         state.setterIcon = puzzle.setterIcon;
     } else {
@@ -115,14 +115,14 @@ bool WriteUserPuzzle(const GameState& state, int n) {
         }
     }
 
-    // 2. The slot's file replaced whole, edit/ made on the first save; what
-    // killed saves left in edit/ goes.
-    RemoveStaleUserPuzzleTemporaries();
-    return ReplaceFile(UserPuzzlePath(n), bytes, UserPuzzleBytes, true);
+    // 2. The slot's file replaced whole, puzzleFolder made on the first save;
+    // what killed saves left there goes.
+    RemoveStaleUserPuzzleTemporaries(state);
+    return ReplaceFile(UserPuzzlePath(state, n), bytes, UserPuzzleBytes, true);
 }
 
-void RemoveStaleUserPuzzleTemporaries() {
+void RemoveStaleUserPuzzleTemporaries(const GameState& state) {
     std::vector<std::string> names;
     for (int n = 0; n < PuzzlesPerCategory; ++n) names.push_back(UserPuzzleName(n));
-    RemoveStaleTemporaries(UserPuzzleFolder, names);
+    RemoveStaleTemporaries(state.puzzleFolder, names);
 }

@@ -1,4 +1,5 @@
-// The user puzzle files edit/1.logic to edit/20.logic: 62 bytes each, the size
+// The user puzzle files 1.logic to 20.logic in puzzleFolder (edit/ under the
+// working directory, or the player's data folder): 62 bytes each, the size
 // class, ten title glyph codes, the setter icon and 400 cells packed 8 a byte.
 // The files are shared between players, so reading trusts none of their bytes.
 #pragma once
@@ -30,17 +31,16 @@ UserPuzzle DecodeUserPuzzle(const uint8_t* bytes, size_t size);
 // cannot be read; out is then left alone.
 bool ReadUserPuzzleFile(const std::string& path, UserPuzzle& out);
 
-inline constexpr const char* UserPuzzleFolder = "edit";
-
-// The file of slot n, 0..19: its name "1.logic" .. "20.logic", and its path
-// "edit/1.logic" .. "edit/20.logic".
+// The file name of slot n, 0..19: "1.logic" .. "20.logic".
 std::string UserPuzzleName(int n);
-std::string UserPuzzlePath(int n);
+
+// The file of slot n: puzzleFolder followed by its name, e.g. "edit/1.logic".
+std::string UserPuzzlePath(const GameState& state, int n);
 
 // True when the file of slot n is a regular file that can be opened for
 // reading. An empty file counts as present; a directory, a file without read
 // permission or a link to neither counts as missing.
-bool UserPuzzleExists(int n);
+bool UserPuzzleExists(const GameState& state, int n);
 
 // Reads slot n into sizeClass, titleGlyphs, setterIcon and all 400 cells of
 // solution, decoded by DecodeUserPuzzle. When the file cannot be read, solution
@@ -49,12 +49,12 @@ bool UserPuzzleExists(int n);
 void ReadUserPuzzle(GameState& state, int n);
 
 // Writes sizeClass, titleGlyphs, setterIcon and the marks canvas to slot n,
-// creating edit/ when it is missing, through ReplaceFile: a failure or a kill
+// creating puzzleFolder when it is missing, through ReplaceFile: a failure or a kill
 // never leaves half a puzzle behind, a slot that is a symbolic link updates the
 // file it names, and a slot the player protected (by its mode or its owner) is
 // refused. Returns false when the puzzle was not saved.
 bool WriteUserPuzzle(const GameState& state, int n);
 
-// Removes from edit/ the temporary files of saves killed over a minute ago;
-// done on every save and every scan of the user category.
-void RemoveStaleUserPuzzleTemporaries();
+// Removes from puzzleFolder the temporary files of saves killed over a minute
+// ago; done on every save and every scan of the user category.
+void RemoveStaleUserPuzzleTemporaries(const GameState& state);

@@ -35,8 +35,8 @@ SDL_Surface* LoadImageFile(const std::string& path, size_t maxBytes) {
     return IMG_Load_RW(memory, 1);
 }
 
-PlatformHandle<AtlasTexture> LoadAtlasTexture(SDL_Renderer* renderer) {
-    SDL_Surface* loaded = LoadImageFile(AtlasPath, MaxImageBytes);
+PlatformHandle<AtlasTexture> LoadAtlasTexture(SDL_Renderer* renderer, const std::string& path) {
+    SDL_Surface* loaded = LoadImageFile(path, MaxImageBytes);
     if (loaded == nullptr) return nullptr;
     SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
@@ -108,15 +108,21 @@ void RendererDrawSprite(GraphicsDevice* device, AtlasTexture* atlas, const Atlas
     SDL_RenderCopy(device->renderer, atlas->texture, &src, &dst);
 }
 
-bool LoadDrawingResources(Graphics& graphics) {
+bool LoadDrawingResources(Graphics& graphics, const std::string& assetFolder, StartupFailureReport& failure) {
     if (graphics.device == nullptr) return false;
     // The atlas, at its own size, with opaque white transparent.
-    graphics.atlas = LoadAtlasTexture(graphics.device->renderer);
-    if (graphics.atlas == nullptr) return false;
+    const std::string atlasPath = assetFolder + AtlasName;
+    graphics.atlas = LoadAtlasTexture(graphics.device->renderer, atlasPath);
+    if (graphics.atlas == nullptr) {
+        failure.failedFile = atlasPath;
+        failure.failureReason = SDL_GetError();
+        return false;
+    }
     // The font: the system's Japanese face in bold, height 16.
     graphics.font = OpenGameFont();
     if (graphics.font == nullptr) {
         TraceError("main", __LINE__, "InitGraphics: no Japanese bold font could be opened");
+        failure.failureReason = "no Japanese font found through fontconfig (install fonts-noto-cjk or fonts-ipafont-gothic)";
         return false;
     }
     return true;

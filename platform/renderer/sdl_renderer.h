@@ -39,7 +39,7 @@ struct TextFont {
     std::unordered_map<std::string, SDL_Texture*> cache;
 };
 
-inline constexpr const char* AtlasPath = "game/bitmap.png";
+inline constexpr const char* AtlasName = "bitmap.png";  // in assetFolder
 constexpr int FontHeight = 16;
 constexpr size_t MaxImageBytes = 64u << 20;  // the atlas PNG is far smaller
 
@@ -48,9 +48,10 @@ constexpr size_t MaxImageBytes = 64u << 20;  // the atlas PNG is far smaller
 // is missing, no regular file, over maxBytes or no picture.
 SDL_Surface* LoadImageFile(const std::string& path, size_t maxBytes);
 
-// Loads game/bitmap.png into a texture for the renderer; every opaque pure white
-// pixel becomes fully transparent. Null when the file is missing or unreadable.
-PlatformHandle<AtlasTexture> LoadAtlasTexture(SDL_Renderer* renderer);
+// Loads the atlas picture at path into a texture for the renderer; every opaque
+// pure white pixel becomes fully transparent. Null when the file is missing or
+// unreadable (SDL_GetError then says why).
+PlatformHandle<AtlasTexture> LoadAtlasTexture(SDL_Renderer* renderer, const std::string& path);
 
 // Makes the atlas texture again from the kept picture (after the renderer lost
 // its textures). False when the renderer cannot make it yet.
@@ -64,9 +65,10 @@ PlatformHandle<TextFont> OpenGameFont();
 void ClearTextCache(TextFont* font);
 
 // The last steps of InitGraphics on either platform, once graphics.device holds
-// the renderer: the atlas and the font (whose absence also writes the trace
-// line). False when either is missing.
-bool LoadDrawingResources(Graphics& graphics);
+// the renderer: the atlas bitmap.png of assetFolder and the font (whose absence
+// also writes the trace line). False when either is missing, with the atlas's
+// path or the cause in failure.
+bool LoadDrawingResources(Graphics& graphics, const std::string& assetFolder, StartupFailureReport& failure);
 
 // The graphics part of Cleanup on either platform: the font, the atlas, the
 // renderer and its offscreen picture, each only if it exists, each left null.

@@ -91,9 +91,10 @@ void DestroyGameWindow(Platform& platform) {
     if (platform.window != nullptr) platform.window->shown = false;
 }
 
-void ShowMessageBox(const char* caption, const char* text) {
+bool ShowMessageBox(const char* caption, const char* text) {
     devices.messageCaption = caption;
     devices.messageText = text;
+    return true;
 }
 
 void TraceError(const char* file, int line, const char* message) {
@@ -114,7 +115,7 @@ bool InitGraphics(Platform& platform) {
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     platform.graphics.device.reset(new GraphicsDevice{renderer, target, false});
-    return LoadDrawingResources(platform.graphics);
+    return LoadDrawingResources(platform.graphics, platform.assetFolder, platform.failure);
 }
 
 bool TestDevice(const Graphics&) { return true; }
@@ -204,7 +205,7 @@ void CleanupInput(Platform& platform) { platform.joystick.reset(); }
 
 // ---- Sound ----
 
-bool InitSound(PlatformHandle<SoundEngine>& sound) {
+bool InitSound(PlatformHandle<SoundEngine>& sound, const std::string&, StartupFailureReport&) {
     if (devices.failMusic) return false;
     sound.reset(new SoundEngine);
     return true;

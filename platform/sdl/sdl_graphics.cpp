@@ -24,7 +24,7 @@ bool InitGraphics(Platform& platform) {
     SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     // 4. and 5. The atlas with opaque white transparent, and the font.
-    return LoadDrawingResources(graphics);
+    return LoadDrawingResources(graphics, platform.assetFolder, platform.failure);
 }
 
 bool TestDevice(const Graphics& graphics) { return graphics.device == nullptr || !graphics.device->lost; }

@@ -15,3 +15,22 @@ inline bool WindowHasFocus(const Platform& platform) {
     if (platform.window == nullptr || platform.window->window == nullptr) return false;
     return (SDL_GetWindowFlags(platform.window->window) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
+
+// ---- Stop signals (sdl_signals.cpp) ----
+
+// Called by main first, before any other thread exists: SIGTERM and SIGINT are
+// blocked in every thread, and one thread of their own waits for them.
+void WatchStopSignals();
+
+// The stop signal that arrived (SIGTERM or SIGINT), or 0. The window's message
+// queue turns it into a close request, so the game ends through Cleanup.
+int StopSignal();
+
+// Set while a start-up failure box waits for the player: a stop signal then
+// ends the program at once with exit status 1 (the sound device is never open
+// while such a box shows). A signal that came before ends it here.
+void SetStopSignalsEndAtOnce(bool atOnce);
+
+// Called by main after Cleanup: a game ended by a stop signal ends by that same
+// signal, so whoever sent it sees it did.
+void EndByStopSignal();

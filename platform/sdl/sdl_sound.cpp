@@ -33,25 +33,32 @@ SDL_AudioDeviceID OpenDevice(Mixer* mixer) {
 
 }  // namespace
 
-bool InitSound(PlatformHandle<SoundEngine>& sound) {
+bool InitSound(PlatformHandle<SoundEngine>& sound, const std::string& assetFolder, StartupFailureReport& failure) {
     // 1. The audio subsystem.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        failure.failureReason = SDL_GetError();
+        return false;
+    }
     sound.reset(new SoundEngine);
     SoundEngine& engine = *sound;
     // 2. The synthesizer with its soundfont.
     std::string error;
     engine.mixer = CreateMixer(SoundfontPath, error);
     if (engine.mixer == nullptr) {
+        failure.failedFile = SoundfontPath;
+        failure.failureReason = error;
         CleanupSound(sound);
         return false;
     }
     // 3. The ten sounds. A file that cannot be read leaves its sound silent; a
     //    song that cannot loop as set fails the start-up.
     for (int n = 0; n < SoundCount; ++n) {
+        const std::string path = assetFolder + SoundFileNames[n];
         SoundSegment* segment = nullptr;
-        LoadOutcome outcome = LoadSoundSegment(n, SoundFileNames[n], segment);
+        LoadOutcome outcome = LoadSoundSegment(n, path.c_str(), segment);
         engine.segments[n].reset(segment);
         if (outcome == LoadBadLoopPoints) {
+            failure.failureReason = "the song " + path + " ends before its loop end";
             CleanupSound(sound);
             return false;
         }
@@ -59,6 +66,7 @@ bool InitSound(PlatformHandle<SoundEngine>& sound) {
     // 4. The device, started only now that everything it plays exists.
     engine.device = OpenDevice(engine.mixer);
     if (engine.device == 0) {
+        failure.failureReason = std::string("no audio output: ") + SDL_GetError();
         CleanupSound(sound);
         return false;
     }

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <string>
 
 #include "platform/platform.h"
 #include "platform/renderer/sdl_renderer.h"
@@ -14,7 +15,7 @@
 namespace {
 
 constexpr const char* WindowCaption = "テッセラム";
-constexpr const char* IconPath = "game/icon.png";
+constexpr const char* IconName = "icon.png";  // in assetFolder
 
 // Messages the game posted to itself (close request, quit), handled before the
 // system's events as a window's own queue would.
@@ -63,8 +64,8 @@ bool VideoShowsNothing() {
 }
 
 // The game's icon, when the build made one; a window without an icon otherwise.
-void SetGameIcon(SDL_Window* window) {
-    SDL_Surface* icon = LoadImageFile(IconPath, MaxImageBytes);
+void SetGameIcon(const std::string& assetFolder, SDL_Window* window) {
+    SDL_Surface* icon = LoadImageFile(assetFolder + IconName, MaxImageBytes);
     if (icon == nullptr) return;
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
@@ -78,8 +79,14 @@ void SleepMs(uint32_t ms) { SDL_Delay(ms); }
 
 bool InitWindow(Platform& platform, bool fullscreen) {
     // 1. The video and event system.
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
-    if (VideoShowsNothing()) return false;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        platform.failure.failureReason = std::string("no display could be reached (") + SDL_GetError() + ")";
+        return false;
+    }
+    if (VideoShowsNothing()) {
+        platform.failure.failureReason = "no display could be reached (is DISPLAY or WAYLAND_DISPLAY set?)";
+        return false;
+    }
     // 2. The window: 640 by 480 of client area centred on the screen, a caption
     //    and a close box, not resizable; in full screen the desktop's own mode,
     //    the picture scaled up inside it by the renderer (sdl_graphics.cpp).
@@ -87,8 +94,11 @@ bool InitWindow(Platform& platform, bool fullscreen) {
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* window = SDL_CreateWindow(WindowCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth,
                                           ScreenHeight, flags);
-    if (window == nullptr) return false;
-    SetGameIcon(window);
+    if (window == nullptr) {
+        platform.failure.failureReason = std::string("the window could not be created: ") + SDL_GetError();
+        return false;
+    }
+    SetGameIcon(platform.assetFolder, window);
     // 3. No input method: the game reads keys by position, never text.
     SDL_StopTextInput();
     // 4. In full screen the mouse pointer is hidden over the game.
@@ -105,6 +115,13 @@ bool ShowGameWindow(Platform& platform) {
 }
 
 bool PeekWindowMessage(Platform& platform, WindowMessage& message) {
+    // SIGTERM or SIGINT: the game closes as from the close box, once.
+    static bool stopTaken = false;
+    if (!stopTaken && StopSignal() != 0) {
+        stopTaken = true;
+        message = MessageClose;
+        return true;
+    }
     if (!posted.empty()) {
         message = posted.front();
         posted.pop_front();
@@ -125,13 +142,28 @@ void DestroyGameWindow(Platform& platform) {
     if (platform.window != nullptr && platform.window->window != nullptr) SDL_HideWindow(platform.window->window);
 }
 
-void ShowMessageBox(const char* caption, const char* text) {
+bool ShowMessageBox(const char* caption, const char* text) {
     // Without a working window system there is nothing to show a box on (and
-    // SDL would try to reach the display again): the message goes to stderr.
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 ||
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, nullptr) != 0) {
-        std::fprintf(stderr, "%s: %s\n", caption, text);
-    }
+    // SDL would try to reach the display again).
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
+    // One button, pressed by Enter as by Escape.
+    SDL_MessageBoxButtonData button{};
+    button.flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    button.buttonid = 0;
+    button.text = "OK";
+    SDL_MessageBoxData box{};
+    box.flags = SDL_MESSAGEBOX_ERROR;
+    box.title = caption;
+    box.message = text;
+    box.numbuttons = 1;
+    box.buttons = &button;
+    // While the box waits, a stop signal ends the program at once (the box's
+    // own event loop never returns to the game's).
+    SetStopSignalsEndAtOnce(true);
+    int pressed = 0;
+    bool shown = SDL_ShowMessageBox(&box, &pressed) == 0;
+    SetStopSignalsEndAtOnce(false);
+    return shown;
 }
 
 void TraceError(const char* file, int line, const char* message) {

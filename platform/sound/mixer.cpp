@@ -1,5 +1,6 @@
 // Mixing: requests taken from the mailbox, the song rendered by FluidSynth
-// through the sequencer, effect voices added, master gain and one clamp.
+// through the sequencer and faded out where it is stopped or replaced, effect
+// voices added (faded out on a stop), master gain and one clamp.
 #include "platform/sound/mixer.h"
 
 #include <algorithm>
@@ -8,7 +9,9 @@
 
 namespace {
 
-constexpr double SynthGain = 1.0;  // FluidSynth's own output level: songs peak some 10 dB under full scale, below the effects
+// FluidSynth's own output level: loud enough that every song reaches its
+// loudness with room to spare; each song's expression then sets it exactly.
+constexpr double SynthGain = 3.5;
 constexpr int SynthPolyphony = 96;
 
 void SendToSynth(void* context, const MidiMessage& m) {
@@ -28,7 +31,7 @@ void SendToSynth(void* context, const MidiMessage& m) {
 
 void RenderSynth(void* context, int frameOffset, int frames) {
     Mixer* mixer = static_cast<Mixer*>(context);
-    float* block = mixer->songBlock.data();
+    float* block = mixer->songOut;
     fluid_synth_write_float(mixer->synth, frames, block, frameOffset * 2, 2, block, frameOffset * 2 + 1, 2);
     mixer->synthFrames += static_cast<uint64_t>(frames);
 }
@@ -43,6 +46,7 @@ void RenderSynth(void* context, int frameOffset, int frames) {
 void ResetSynth(Mixer& mixer) {
     int internal = fluid_synth_get_internal_bufsize(mixer.synth);
     int leftover = static_cast<int>((internal - mixer.synthFrames % internal) % internal);
+    mixer.songOut = mixer.discardBlock.data();
     fluid_synth_all_sounds_off(mixer.synth, -1);
     RenderSynth(&mixer, 0, leftover + internal);
     fluid_synth_system_reset(mixer.synth);
@@ -61,6 +65,15 @@ EffectVoice& VoiceFor(Mixer& mixer) {
     return *oldest;
 }
 
+// Where a song's fade-out ends: the synthesizer is reset, voices, reverb and
+// all, and the next song, if any, starts from its start point.
+void EndSongFade(Mixer& mixer) {
+    mixer.player = SongPlayer{};
+    ResetSynth(mixer);
+    if (mixer.nextSong != nullptr) StartSong(mixer.player, *mixer.nextSong, SynthOutput(mixer));
+    mixer.nextSong = nullptr;
+}
+
 // Acts on the requests posted since the last block, in the order stop, song, effects.
 void TakeRequests(Mixer& mixer) {
     MixerMailbox requests;
@@ -70,38 +83,82 @@ void TakeRequests(Mixer& mixer) {
         mixer.mailbox = MixerMailbox{};
     }
     if (requests.stopAll) {
-        mixer.player = SongPlayer{};
-        for (EffectVoice& v : mixer.voices) v = EffectVoice{};
-        ResetSynth(mixer);
+        // Everything fades out from this block's first frame; a fade under way goes on.
+        if (mixer.player.song != nullptr && mixer.songFadeLeft == 0) mixer.songFadeLeft = RampFrames;
+        mixer.nextSong = nullptr;
+        for (EffectVoice& v : mixer.voices) {
+            if (v.wave != nullptr && v.fadeLeft == 0) v.fadeLeft = RampFrames;
+        }
     }
     if (requests.songRequested) {
-        // Both songs stop at once: the synthesizer is reset, voices, reverb and all.
-        ResetSynth(mixer);
-        StartSong(mixer.player, *requests.song, SynthOutput(mixer));
+        if (mixer.player.song == nullptr) {
+            ResetSynth(mixer);
+            StartSong(mixer.player, *requests.song, SynthOutput(mixer));
+        } else {
+            // The playing song fades out first; the last song asked for follows it.
+            if (mixer.songFadeLeft == 0) mixer.songFadeLeft = RampFrames;
+            mixer.nextSong = requests.song;
+        }
     }
     for (int i = 0; i < requests.effectCount; ++i) {
         EffectVoice& v = VoiceFor(mixer);
         v.wave = requests.effects[i];
         v.position = 0;
         v.startOrder = ++mixer.voicesStarted;
+        v.fadeLeft = 0;
     }
 }
 
+// One frame of a fade-out: the gain falls by 1/RampFrames a frame from 1, so
+// the last faded frame keeps 1/RampFrames of the signal and the next is silent.
+float FadeGain(int& fadeLeft) {
+    float gain = static_cast<float>(fadeLeft) / RampFrames;
+    fadeLeft -= 1;
+    return gain;
+}
+
 void MixChunk(Mixer& mixer, float* out, int frames) {
-    // 1. The song, or silence.
-    float* song = mixer.songBlock.data();
-    if (mixer.player.song != nullptr) {
-        PlaySongBlock(mixer.player, frames, SynthOutput(mixer));
-    } else {
-        std::fill(song, song + frames * 2, 0.0f);
+    // 1. The song, or silence, in pieces that end where a fade-out ends, so
+    //    the next song starts on the exact frame after it.
+    for (int done = 0; done < frames;) {
+        int count = frames - done;
+        if (mixer.songFadeLeft > 0) count = std::min(count, mixer.songFadeLeft);
+        float* song = out + done * 2;
+        if (mixer.player.song != nullptr) {
+            mixer.songOut = song;
+            PlaySongBlock(mixer.player, count, SynthOutput(mixer));
+        } else {
+            std::fill(song, song + count * 2, 0.0f);
+        }
+        if (mixer.songFadeLeft > 0) {
+            for (int i = 0; i < count; ++i) {
+                float gain = FadeGain(mixer.songFadeLeft);
+                song[i * 2] *= gain;
+                song[i * 2 + 1] *= gain;
+            }
+            if (mixer.songFadeLeft == 0) EndSongFade(mixer);
+        }
+        done += count;
     }
-    std::copy(song, song + frames * 2, out);
-    // 2. The effects over it.
+    // 2. The effects over it; a fading voice is freed where its fade ends.
     for (EffectVoice& v : mixer.voices) {
         if (v.wave == nullptr) continue;
         int64_t count = std::min<int64_t>(frames, v.wave->frameCount - v.position);
         const float* from = v.wave->samples.data() + v.position * 2;
-        for (int64_t i = 0; i < count * 2; ++i) out[i] += from[i];
+        if (v.fadeLeft > 0) {
+            count = std::min<int64_t>(count, v.fadeLeft);
+            for (int64_t i = 0; i < count; ++i) {
+                float gain = FadeGain(v.fadeLeft);
+                out[i * 2] += from[i * 2] * gain;
+                out[i * 2 + 1] += from[i * 2 + 1] * gain;
+            }
+            if (v.fadeLeft == 0) {
+                v = EffectVoice{};
+                continue;
+            }
+        } else {
+            for (int64_t i = 0; i < count * 2; ++i) out[i] += from[i];
+        }
         v.position += count;
         if (v.position >= v.wave->frameCount) v = EffectVoice{};
     }
@@ -119,7 +176,8 @@ Mixer* CreateMixer(const char* soundfontPath, std::string& error) {
     fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
     fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
     Mixer* mixer = new Mixer;
-    mixer->songBlock.assign(MaxBlockFrames * 2, 0.0f);
+    mixer->discardBlock.assign(MaxBlockFrames * 2, 0.0f);
+    mixer->songOut = mixer->discardBlock.data();
     mixer->settings = new_fluid_settings();
     if (mixer->settings != nullptr) {
         fluid_settings_setnum(mixer->settings, "synth.sample-rate", MixRate);

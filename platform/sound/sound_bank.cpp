@@ -13,8 +13,8 @@ constexpr size_t MaxSoundFileBytes = 16u << 20;  // far above any of the game's 
 }  // namespace
 
 const char* const SoundFileNames[SoundCount] = {
-    "game/music0.mid", "game/music1.mid", "game/wave02.wav", "game/wave03.wav", "game/wave04.wav",
-    "game/wave05.wav", "game/wave06.wav", "game/wave07.wav", "game/wave08.wav", "game/wave09.wav",
+    "music0.mid", "music1.mid", "wave02.wav", "wave03.wav", "wave04.wav",
+    "wave05.wav", "wave06.wav", "wave07.wav", "wave08.wav", "wave09.wav",
 };
 
 const SongPoints SongSettings[2] = {

@@ -12,7 +12,7 @@
 // The soundfont of the General MIDI synthesizer, where its package installs it.
 constexpr const char* SoundfontPath = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
-// File names relative to the working directory, by sound number.
+// File names within the asset folder, by sound number.
 extern const char* const SoundFileNames[SoundCount];
 
 // Start and loop points of songs 0 and 1, in music time.

@@ -3,11 +3,18 @@
 # Runs the real game on a virtual X display (Xvfb) in a fresh working directory
 # and drives it with real key presses (xdotool); screenshots are compared with
 # what the replay program draws for the same input. CASE is one of:
-#   window      the title in a 640 by 480 window, a key press, Escape, exit 0
+#   window      the title in a 640 by 480 window, its caption in both title
+#               properties under a UTF-8 locale, a key press, Escape, exit 0
 #   fullscreen  full screen: the picture scaled by 2 in the middle of 1600x1000
 #   close-box   the window manager closes the window (the close box): exit 0
-#   no-atlas    without game/bitmap.png: the failure box, then exit 0
-#   no-display  no display at all: the failure message on standard error, exit 0
+#   no-atlas    without game/bitmap.png: the failure box naming the file, closed
+#               with Enter; the same in English on standard error; exit 1
+#   box-escape  the failure box closes with Escape too; exit 1
+#   box-sigterm SIGTERM ends a game showing its failure box at once; exit 1
+#   sigterm     SIGTERM ends a running game at once, by that signal
+#   no-display  no display at all: the failure on standard error, exit 1
+#   elsewhere   started from a folder without game/: the assets beside the
+#               program; the display mode goes to $XDG_CONFIG_HOME; exit 0
 set -u
 case=$1
 game=$2
@@ -50,12 +57,17 @@ frames 60
 shot expected-b.png
 EOF
   mkdir -p "$work/replay-dir/game"
-  for f in "$assets"/*; do ln -s "$f" "$work/replay-dir/game/"; done
+  for f in "$assets"/*; do
+    case "$f" in *.dat) continue ;; esac
+    ln -s "$f" "$work/replay-dir/game/"
+  done
   "$replay" "$work/expected.replay" --dir "$work/replay-dir" >/dev/null || fail "the replay failed"
 }
 
 case "$case" in
   window)
+    # The player's locale, UTF-8 (xprop shows the title in it too).
+    export LC_ALL=C.UTF-8
     start_display 1024x768x24
     expected_pictures
     start_game
@@ -63,6 +75,7 @@ case "$case" in
     [ -n "$window" ] || fail "no game window"
     # The window: its caption, 640 by 480 of client area centred on the screen.
     xprop -id "$window" _NET_WM_NAME | grep -q '"テッセラム"' || fail "caption: $(xprop -id "$window" _NET_WM_NAME)"
+    xprop -id "$window" WM_NAME | grep -q '"テッセラム"' || fail "legacy caption: $(xprop -id "$window" WM_NAME)"
     geometry=$(xwininfo -id "$window" | sed -n 's/^ *-geometry //p')
     [ "$geometry" = "640x480+192+144" ] || fail "geometry $geometry"
     xprop -id "$window" WM_NORMAL_HINTS | grep -q 'maximum size: 640 by 480' || fail "the window is resizable"
@@ -125,23 +138,74 @@ case "$case" in
     wait_game
     [ "$status" = 0 ] || fail "exit status $status"
     ;;
-  no-atlas)
+  no-atlas|box-escape|box-sigterm)
     start_display 1024x768x24
     rm "$work/game/bitmap.png"
-    start_game
+    # A copy of the program, so no game/ beside it has the atlas either.
+    mkdir "$work/bin"
+    cp "$game" "$work/bin/tesseram"
+    start_game "$work/bin/tesseram"
     box=$(find_named_window 初期化失敗)
     [ -n "$box" ] || fail "no message box"
-    xdotool windowfocus --sync "$box"
-    xdotool key Return
-    wait_game
-    [ "$status" = 0 ] || fail "exit status $status"
+    # Standard error says in English what failed and where the game looked.
+    grep -q "missing or unreadable: $work/game/bitmap.png" "$work/game.out" || fail "no file named on stderr"
+    grep -q "folders searched: $work/game/, $work/bin/game/, $work/bin/../share/tesseram/game/" "$work/game.out" ||
+      fail "no folders on stderr"
+    case "$case" in
+      no-atlas)
+        xdotool windowfocus --sync "$box"
+        xdotool key Return
+        ;;
+      box-escape)
+        xdotool windowfocus --sync "$box"
+        xdotool key Escape
+        ;;
+      box-sigterm)
+        kill -TERM "$game_pid"
+        ;;
+    esac
+    wait_game 20
+    [ "$status" = 1 ] || fail "exit status $status"
+    ;;
+  sigterm)
+    start_display 1024x768x24
+    start_game
+    window=$(find_window tesseram)
+    [ -n "$window" ] || fail "no game window"
+    sleep 1
+    kill -TERM "$game_pid"
+    wait_game 20
+    [ "$status" = 143 ] || fail "exit status $status, not ended by SIGTERM"
     ;;
   no-display)
     unset DISPLAY WAYLAND_DISPLAY
     start_game
     wait_game
+    [ "$status" = 1 ] || fail "exit status $status"
+    grep -q 'could not open its window' "$work/game.out" || fail "output: $(cat "$work/game.out")"
+    grep -q 'no display could be reached' "$work/game.out" || fail "output: $(cat "$work/game.out")"
+    ;;
+  elsewhere)
+    # The build folder's tesseram with its game/ beside it, started from a
+    # folder of the player's; what it writes goes to the XDG folders.
+    start_display 1024x768x24
+    mkdir "$work/elsewhere"
+    (cd "$work/elsewhere" && XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+      exec "$game" >"$work/game.out" 2>&1) &
+    game_pid=$!
+    window=$(find_window tesseram)
+    [ -n "$window" ] || fail "no game window"
+    xdotool windowfocus --sync "$window"
+    sleep 1
+    # The display-mode item (fourth on the title menu), chosen.
+    for _ in 1 2 3; do press z; sleep 0.2; done
+    press j
+    sleep 0.5
+    xdotool key Escape
+    wait_game
     [ "$status" = 0 ] || fail "exit status $status"
-    grep -q 'アプリケーションの初期化を失敗しました' "$work/game.out" || fail "output: $(cat "$work/game.out")"
+    [ "$(od -An -tx1 "$work/config/tesseram/window.dat" | tr -d ' ')" = 01 ] || fail "no window.dat in XDG_CONFIG_HOME"
+    [ -z "$(ls -A "$work/elsewhere")" ] || fail "wrote into the working directory: $(ls -A "$work/elsewhere")"
     ;;
   *)
     fail "unknown case"

@@ -145,33 +145,114 @@ TEST(Mixer, EffectsAddUpAndTheOneClampHoldsTheSum) {
     EXPECT_FLOAT_EQ(Peak(out, 0, 1000), 1.0f);
 }
 
-TEST(Mixer, StartingASongSilencesTheOtherAtOnce) {
-    MixerPtr mixer = NewMixer();
-    Song held = MakeSong({1500}, 20000, {1500, 2000, 30000}, 30000);
-    Song late = MakeSong({4000}, 768, {1500, 2000, 30000}, 30000);  // first note 2500 ticks in
-    RequestSong(*mixer, held);
-    std::vector<float> before = Render(*mixer, 5000, 300);
-    ASSERT_GT(Peak(before, 4000, 5000), 0.01f);
-    RequestSong(*mixer, late);
-    std::vector<float> after = Render(*mixer, 20000, 300);
-    // Until the new song's first note (71777 frames in) nothing of the old
-    // song is heard: from the very first frame only a trace of its reverb,
-    // below -60 dBFS, is left.
-    EXPECT_LT(Peak(after, 0, 20000), 1e-3f);
+// Checks that out, from frame at on, is plain faded out over exactly
+// RampFrames: frame i of the ramp keeps (RampFrames - i) / RampFrames of it,
+// so no step is larger than plain's own steps there plus 1/RampFrames of its
+// level; returns the largest step.
+float ExpectRamp(const std::vector<float>& out, const std::vector<float>& plain, int64_t at) {
+    float largestStep = 0, plainStep = 0;
+    for (int64_t f = at; f < at + RampFrames; ++f) {
+        float gain = float(at + RampFrames - f) / RampFrames;
+        for (int c = 0; c < 2; ++c) {
+            EXPECT_NEAR(out[f * 2 + c], plain[f * 2 + c] * gain, 1e-6f) << "frame " << f - at << " of the ramp";
+            largestStep = std::max(largestStep, std::fabs(out[f * 2 + c] - out[(f - 1) * 2 + c]));
+            plainStep = std::max(plainStep, std::fabs(plain[f * 2 + c] - plain[(f - 1) * 2 + c]));
+        }
+    }
+    float level = Peak(plain, at, at + RampFrames);
+    EXPECT_LE(largestStep, plainStep + level / RampFrames + 1e-6f);
+    // Into the silence after the ramp the step is 1/RampFrames of the level, no more.
+    for (int c = 0; c < 2; ++c) EXPECT_LE(std::fabs(out[(at + RampFrames - 1) * 2 + c]), level / RampFrames + 1e-6f);
+    return largestStep;
 }
 
-TEST(Mixer, StopAllSilencesTheNextBlock) {
-    MixerPtr mixer = NewMixer();
+// Renders frames in blocks of uneven sizes, so ramps start and end anywhere in a block.
+std::vector<float> RenderUneven(Mixer& mixer, int frames) {
+    std::vector<float> out(frames * 2, 0.0f);
+    const int sizes[] = {100, 333, 7, 512, 64};
+    for (int at = 0, i = 0; at < frames; ++i) {
+        int count = std::min(sizes[i % 5], frames - at);
+        MixBlock(mixer, out.data() + at * 2, count);
+        at += count;
+    }
+    return out;
+}
+
+TEST(Mixer, StopFadesTheSongAndEveryEffectOutOverTheRampThenLeavesSilence) {
+    MixerPtr plain = NewMixer();
+    MixerPtr stopped = NewMixer();
     Song song = MakeSong({1500}, 20000, {1500, 2000, 30000}, 30000);
     WaveSound effect = Tone(40000, 0.5f);
-    RequestSong(*mixer, song);
-    RequestEffect(*mixer, effect);
-    ASSERT_GT(Peak(Render(*mixer, 4096), 2048, 4096), 0.01f);
+    for (Mixer* m : {plain.get(), stopped.get()}) {
+        RequestSong(*m, song);
+        RequestEffect(*m, effect);
+        RequestEffect(*m, effect);
+        Render(*m, 4095);
+    }
+    // The last frame before the stop, then the stop, taken at the start of the next block.
+    std::vector<float> last = Render(*plain, 1, 1);
+    Render(*stopped, 1, 1);
+    RequestStopAll(*stopped);
+    std::vector<float> expected = Render(*plain, 4096);
+    std::vector<float> out = RenderUneven(*stopped, 4096);
+    out.insert(out.begin(), last.begin(), last.end());
+    expected.insert(expected.begin(), last.begin(), last.end());
+    float level = Peak(expected, 1, 1 + RampFrames);
+    ASSERT_GT(level, 0.2f);  // a loud song and effects to stop
+    float step = ExpectRamp(out, expected, 1);
+    EXPECT_LT(step, level / 8);  // a hard stop here would step by up to the whole level
+    EXPECT_EQ(Peak(out, 1 + RampFrames, 4097), 0.0f);
+    // A song asked for after the stop plays again, at once.
+    RequestSong(*stopped, song);
+    EXPECT_GT(Peak(Render(*stopped, 4096), 0, 4096), 0.01f);
+}
+
+TEST(Mixer, SongChangeFadesTheOldSongOutAndStartsTheNewOneRightAfter) {
+    MixerPtr plain = NewMixer();
+    MixerPtr changed = NewMixer();
+    Song held = MakeSong({1500}, 20000, {1500, 2000, 30000}, 30000);
+    // The new song's first note is 36 ticks (1033.6 frames) after its start point.
+    Song next = MakeSong({1536}, 768, {1500, 2000, 30000}, 30000);
+    for (Mixer* m : {plain.get(), changed.get()}) {
+        RequestSong(*m, held);
+        Render(*m, 5000, 300);
+    }
+    std::vector<float> last = Render(*plain, 1, 1);
+    Render(*changed, 1, 1);
+    RequestSong(*changed, next);
+    std::vector<float> expected = Render(*plain, 4000);
+    std::vector<float> out = RenderUneven(*changed, 4000);
+    out.insert(out.begin(), last.begin(), last.end());
+    expected.insert(expected.begin(), last.begin(), last.end());
+    ASSERT_GT(Peak(expected, 1, 1 + RampFrames), 0.05f);
+    ExpectRamp(out, expected, 1);
+    // Nothing of the old song after the ramp (at most a trace of its reverb,
+    // under -60 dBFS), then the new song's first note on time from the ramp's end.
+    int64_t onset = Onset(out, 1 + RampFrames, 1e-3f);
+    EXPECT_GE(onset, 1 + RampFrames + 1033);
+    EXPECT_LE(onset, 1 + RampFrames + 1034 + 64 + 64);
+}
+
+TEST(Mixer, AnotherSongAskedForDuringTheFadeReplacesTheOneWaitingAndStopCancelsIt) {
+    MixerPtr mixer = NewMixer();
+    Song held = MakeSong({1500}, 20000, {1500, 2000, 30000}, 30000);
+    Song early = MakeSong({1500}, 768, {1500, 2000, 30000}, 30000, 12);
+    Song late = MakeSong({1536}, 768, {1500, 2000, 30000}, 30000, 40);
+    RequestSong(*mixer, held);
+    Render(*mixer, 4096);
+    RequestSong(*mixer, early);
+    Render(*mixer, 100, 100);  // the fade is under way
+    RequestSong(*mixer, late);
+    std::vector<float> out = Render(*mixer, 3000, 100);
+    int sfont = 0, bank = 0, preset = 0;
+    fluid_synth_get_program(mixer->synth, 0, &sfont, &bank, &preset);
+    EXPECT_EQ(preset, 40);  // the late song, started where the one fade ended
+    EXPECT_LT(Peak(out, RampFrames - 100 + 64, RampFrames - 100 + 1033), 1e-3f);
+    // A stop during a fade: the waiting song never starts.
+    RequestSong(*mixer, held);
+    Render(*mixer, 100, 100);
     RequestStopAll(*mixer);
-    EXPECT_EQ(Peak(Render(*mixer, 512, 512), 0, 512), 0.0f);
-    // A song asked for after the stop plays again.
-    RequestSong(*mixer, song);
-    EXPECT_GT(Peak(Render(*mixer, 4096), 0, 4096), 0.01f);
+    EXPECT_EQ(Peak(Render(*mixer, 20000, 100), RampFrames, 20000), 0.0f);
 }
 
 TEST(Mixer, SameSongRestartsFromItsStartPointWithoutCuttingAnEffect) {
@@ -188,13 +269,14 @@ TEST(Mixer, SameSongRestartsFromItsStartPointWithoutCuttingAnEffect) {
     std::vector<float> out = Render(*mixer, 4000, 1000);
     // Before the song's first note, the output is the effect alone, going on
     // from where it was (give or take the first note's last trace of reverb);
-    // then the note comes exactly as at the first start.
+    // then, after the old song's fade-out, the note comes as at the first start.
     for (int f = 0; f < 1000; ++f) {
-        ASSERT_NEAR(out[f * 2], effect.samples[(1024 + f) * 2] * MasterGain, 1e-4f) << f;
+        float trace = f < RampFrames ? 5e-3f : 1e-4f;  // the old reverb trace fades out with the old song
+        ASSERT_NEAR(out[f * 2], effect.samples[(1024 + f) * 2] * MasterGain, trace) << f;
     }
     std::vector<float> songOnly(out.size());
     for (size_t i = 0; i < out.size(); ++i) songOnly[i] = out[i] - effect.samples[1024 * 2 + i] * MasterGain;
-    int64_t onset = Onset(songOnly, 0, 2e-4f);
-    EXPECT_GE(onset, 1033);
-    EXPECT_LE(onset, 1034 + 64);
+    int64_t onset = Onset(songOnly, RampFrames, 2e-4f);
+    EXPECT_GE(onset, RampFrames + 1033);
+    EXPECT_LE(onset, RampFrames + 1034 + 64);
 }

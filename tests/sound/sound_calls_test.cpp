@@ -33,22 +33,24 @@ protected:
         const char* assets = std::getenv("TESSERAM_ASSETS");
         ASSERT_NE(assets, nullptr);
         for (const char* name : SoundFileNames) {
-            fs::copy_file(fs::path(assets) / fs::path(name).filename(), dir_ / name);
+            fs::copy_file(fs::path(assets) / name, dir_ / "game" / name);
         }
         previous_ = fs::current_path();
         fs::current_path(dir_);
         traces.clear();
         sound.reset();
+        failure = {};
     }
     void TearDown() override {
         CleanupSound(sound);
         fs::current_path(previous_);
         fs::remove_all(dir_);
     }
-    void Replace(const char* name, const std::string& contents) {
+    void Replace(const std::string& name, const std::string& contents) {
         std::ofstream(dir_ / name, std::ios::binary) << contents;
     }
     PlatformHandle<SoundEngine> sound;
+    StartupFailureReport failure;  // what a failed start-up reports
 
 private:
     fs::path dir_, previous_;
@@ -57,7 +59,7 @@ private:
 }  // namespace
 
 TEST_F(SoundCallsTest, LoadsAllTenSoundsAndReleasesThemAtCleanup) {
-    ASSERT_TRUE(InitSound(sound));
+    ASSERT_TRUE(InitSound(sound, "game/", failure));
     ASSERT_NE(sound, nullptr);
     for (int n = 0; n < SoundCount; ++n) {
         ASSERT_NE(sound->segments[n], nullptr) << n;
@@ -74,7 +76,7 @@ TEST_F(SoundCallsTest, MissingOrUnreadableFilesLeaveOnlyThoseSoundsSilent) {
     std::filesystem::remove("game/wave08.wav");
     Replace("game/music1.mid", "not a song");
     Replace("game/wave03.wav", "RIFF");
-    ASSERT_TRUE(InitSound(sound));
+    ASSERT_TRUE(InitSound(sound, "game/", failure));
     for (int n = 0; n < SoundCount; ++n) {
         bool silent = n == 1 || n == 3 || n == 8;
         EXPECT_EQ(sound->segments[n] == nullptr, silent) << n;
@@ -100,7 +102,7 @@ TEST_F(SoundCallsTest, StartUpFailsWhenASongEndsBeforeItsLoopEnd) {
     const unsigned char shortSong[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 3, 0,
                                        'M', 'T', 'r', 'k', 0, 0, 0, 5, 0x86, 0x00, 0xFF, 0x2F, 0x00};
     Replace("game/music1.mid", std::string(reinterpret_cast<const char*>(shortSong), sizeof shortSong));
-    EXPECT_FALSE(InitSound(sound));
+    EXPECT_FALSE(InitSound(sound, "game/", failure));
     EXPECT_EQ(sound, nullptr);
 }
 
@@ -108,7 +110,7 @@ TEST_F(SoundCallsTest, StartUpFailsWithoutAnAudioDevice) {
     const char* previous = std::getenv("SDL_AUDIODRIVER");
     std::string saved = previous != nullptr ? previous : "";
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    bool result = InitSound(sound);
+    bool result = InitSound(sound, "game/", failure);
     if (previous != nullptr) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
     else unsetenv("SDL_AUDIODRIVER");
     EXPECT_FALSE(result);
@@ -116,7 +118,7 @@ TEST_F(SoundCallsTest, StartUpFailsWithoutAnAudioDevice) {
 }
 
 TEST_F(SoundCallsTest, AFailedPlaybackWritesTheTraceLine) {
-    ASSERT_TRUE(InitSound(sound));
+    ASSERT_TRUE(InitSound(sound, "game/", failure));
     // With the audio thread held, requests pile up: the seventeenth effect
     // before the next block has no voice and fails.
     SDL_LockAudioDevice(sound->device);
@@ -135,23 +137,24 @@ TEST_F(SoundCallsTest, EachBrokenFileSilencesOnlyItsOwnSound) {
     enum Damage { Missing, Empty, Truncated, Garbage };
     const char* damageNames[] = {"missing", "empty", "truncated", "garbage"};
     for (int n = 0; n < SoundCount; ++n) {
-        std::ifstream in(SoundFileNames[n], std::ios::binary);
+        const std::string file = std::string("game/") + SoundFileNames[n];
+        std::ifstream in(file, std::ios::binary);
         std::string original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         in.close();
-        ASSERT_GT(original.size(), 64u) << SoundFileNames[n];
+        ASSERT_GT(original.size(), 64u) << file;
         for (Damage damage : {Missing, Empty, Truncated, Garbage}) {
-            SCOPED_TRACE(std::string(SoundFileNames[n]) + " " + damageNames[damage]);
+            SCOPED_TRACE(file + " " + damageNames[damage]);
             switch (damage) {
-                case Missing: fs::remove(SoundFileNames[n]); break;
-                case Empty: Replace(SoundFileNames[n], ""); break;
-                case Truncated: Replace(SoundFileNames[n], original.substr(0, original.size() / 2)); break;
-                case Garbage: Replace(SoundFileNames[n], std::string(original.size(), '\x93')); break;
+                case Missing: fs::remove(file); break;
+                case Empty: Replace(file, ""); break;
+                case Truncated: Replace(file, original.substr(0, original.size() / 2)); break;
+                case Garbage: Replace(file, std::string(original.size(), '\x93')); break;
             }
-            ASSERT_TRUE(InitSound(sound));
+            ASSERT_TRUE(InitSound(sound, "game/", failure));
             for (int k = 0; k < SoundCount; ++k) EXPECT_EQ(sound->segments[k] == nullptr, k == n) << k;
             for (int k = 0; k < SoundCount; ++k) PlaySegment(sound.get(), k);
             CleanupSound(sound);
-            Replace(SoundFileNames[n], original);
+            Replace(file, original);
         }
     }
     EXPECT_TRUE(traces.empty());

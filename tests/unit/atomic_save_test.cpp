@@ -79,7 +79,7 @@ TEST_P(KilledSave, LeavesOldOrNewBytesAndTheNextScanClearsTheTemporaryFile) {
     const StepCase& c = GetParam();
     const std::vector<uint8_t> before = Record(0x11);
     const std::vector<uint8_t> after = Record(0x22);
-    const std::string slot = UserPuzzlePath(2);
+    const std::string slot = UserPuzzlePath(GameState{}, 2);
     ASSERT_TRUE(ReplaceFile(slot, before.data(), before.size(), true));
     EXPECT_FALSE(ReplaceFileUntil(slot, after.data(), after.size(), true, c.killedAfter));
     const std::vector<uint8_t>& kept = c.newBytes ? after : before;
@@ -104,8 +104,9 @@ INSTANTIATE_TEST_SUITE_P(AtEachStep, KilledSave,
 TEST(LeftoverTemporaries, OnlyTheGamesOwnStaleOnesGoWhenTheFolderIsSavedTo) {
     WorkingDirectory dir;
     const std::vector<uint8_t> bytes = Record(0x33);
-    ASSERT_TRUE(ReplaceFile("game/window.dat", bytes.data(), 1, false));
-    EXPECT_FALSE(ReplaceFileUntil("game/window.dat", bytes.data(), 1, false, ReplaceStep::Written));
+    const std::string window = DisplayModePath(GameState{});
+    ASSERT_TRUE(ReplaceFile(window, bytes.data(), 1, false));
+    EXPECT_FALSE(ReplaceFileUntil(window, bytes.data(), 1, false, ReplaceStep::Written));
     fs::create_directory("edit");
     for (const char* name : {"5.logic.Ab12Cd", "notes.txt", "5.logic.bak", "5.logic.Ab12Cd7", "21.logic.Ab12Cd",
                              "5.logicXAb12Cd"}) {
@@ -123,7 +124,7 @@ TEST(LeftoverTemporaries, OnlyTheGamesOwnStaleOnesGoWhenTheFolderIsSavedTo) {
     state.fullscreenSetting = 1;
     ASSERT_TRUE(WriteDisplayMode(state));
     for (const std::string& name : FilesIn("game")) EXPECT_FALSE(IsTemporaryName(name, "window.dat")) << name;
-    EXPECT_EQ(Contents("game/window.dat"), std::string(1, '\1'));
+    EXPECT_EQ(Contents(window), std::string(1, '\1'));
 }
 
 TEST(SymbolicLinkSlot, ASaveUpdatesTheFileItNamesAndKeepsTheLink) {
@@ -132,16 +133,16 @@ TEST(SymbolicLinkSlot, ASaveUpdatesTheFileItNamesAndKeepsTheLink) {
     fs::create_directory("kept");
     std::ofstream("kept/heart.logic") << "old";
     fs::create_symlink("../kept/heart.logic", "edit/4.logic");
-    // A link to a puzzle not made yet makes it where the link says.
-    fs::create_symlink("../kept/later.logic", "edit/5.logic");
+    // A link that leads nowhere is replaced by the puzzle, as before.
+    fs::create_symlink("../kept/gone.logic", "edit/5.logic");
 
     ASSERT_TRUE(WriteUserPuzzle(Canvas(), 3));
     ASSERT_TRUE(WriteUserPuzzle(Canvas(), 4));
     EXPECT_TRUE(fs::is_symlink("edit/4.logic"));
-    EXPECT_TRUE(fs::is_symlink("edit/5.logic"));
     EXPECT_EQ(Contents("kept/heart.logic").size(), static_cast<size_t>(UserPuzzleBytes));
-    EXPECT_EQ(Contents("kept/later.logic"), Contents("kept/heart.logic"));
-    EXPECT_EQ(FilesIn("kept"), (std::vector<std::string>{"heart.logic", "later.logic"}));
+    EXPECT_EQ(FilesIn("kept"), std::vector<std::string>{"heart.logic"});
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status("edit/5.logic")));
+    EXPECT_EQ(Contents("edit/5.logic"), Contents("kept/heart.logic"));
     GameState state;
     ReadUserPuzzle(state, 3);
     EXPECT_EQ(state.solution[3][7], 1);

@@ -41,27 +41,6 @@ std::vector<fs::path> FilesIn(const fs::path& dir) {
     return files;
 }
 
-// Lowers the process's file-size limit for the life of the object, as a disk
-// that fills up does: writes beyond it fail instead of killing the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
-
 TEST(FaultFiles, DiskFillingUpDuringASaveLosesNothing) {
     WorkingDirectory dir;
     ASSERT_TRUE(WriteUserPuzzle(Canvas(0), 5));
@@ -97,7 +76,7 @@ TEST(FaultFiles, GarbageAndFoldersInEditLoadOnlyValidPuzzles) {
     fs::create_directory("edit");
     std::mt19937 rng(7);
     for (int n = 0; n < PuzzlesPerCategory; ++n) {
-        fs::path path = UserPuzzlePath(n);
+        fs::path path = UserPuzzlePath(GameState{}, n);
         if (n % 5 == 4) {
             fs::create_directory(path);  // a folder named like a puzzle
             continue;

@@ -1,5 +1,5 @@
 // Broken files read at start-up: a broken atlas ends start-up with the graphics
-// message and exit code 0; a broken display-mode file gives window mode and the
+// message naming the file and exit code 1; a broken display-mode file gives window mode and the
 // game runs on.
 #include <gtest/gtest.h>
 
@@ -54,9 +54,10 @@ TEST_F(FaultStartUpTest, BrokenAtlasEndsStartUpWithTheGraphicsMessage) {
         ResetScriptedDevices();
         GameState s;
         Platform p;
-        EXPECT_EQ(GameMain(s, p), 0) << c.name;
+        EXPECT_EQ(GameMain(s, p), 1) << c.name;
         EXPECT_EQ(Scripted().messageCaption, StartupFailureCaption) << c.name;
-        EXPECT_EQ(Scripted().messageText, GraphicsFailureText) << c.name;
+        EXPECT_EQ(Scripted().messageText.rfind(GraphicsStep.japanese, 0), 0u) << c.name;
+        EXPECT_NE(Scripted().messageText.find("game/bitmap.png"), std::string::npos) << c.name;
         EXPECT_EQ(p.graphics.device, nullptr) << c.name;
     }
 }

@@ -19,6 +19,7 @@
 #include "platform/renderer/sdl_renderer.h"
 #include "puzzle/display_mode_file.h"
 #include "puzzle/file_read.h"
+#include "puzzle/progress_file.h"
 #include "puzzle/user_puzzle_file.h"
 #include "test_support.h"
 
@@ -146,12 +147,13 @@ TEST_P(HostilePaths, TheFileReaderNamesIt) {
 }
 
 TEST_P(HostilePaths, TheAssetLoaderRefusesIt) {
-    MakeHostile(AtlasPath, GetParam().kind);
-    EXPECT_EQ(StatusWithinASecond([] { return LoadImageFile(AtlasPath, MaxImageBytes) == nullptr; }), 0);
+    const std::string atlas = std::string("game/") + AtlasName;
+    MakeHostile(atlas, GetParam().kind);
+    EXPECT_EQ(StatusWithinASecond([&] { return LoadImageFile(atlas, MaxImageBytes) == nullptr; }), 0);
 }
 
 TEST_P(HostilePaths, TheDisplayModeReaderStartsInAWindow) {
-    MakeHostile(DisplayModePath, GetParam().kind);
+    MakeHostile(DisplayModePath(GameState{}), GetParam().kind);
     EXPECT_EQ(StatusWithinASecond([] {
                   GameState state;
                   ReadDisplayMode(state);
@@ -162,13 +164,29 @@ TEST_P(HostilePaths, TheDisplayModeReaderStartsInAWindow) {
 
 TEST_P(HostilePaths, ThePuzzleReaderCountsItMissing) {
     const HostileCase& c = GetParam();
-    MakeHostile(UserPuzzlePath(0), c.kind);
+    const GameState state;
+    MakeHostile(UserPuzzlePath(state, 0), c.kind);
     // The puzzle file's format ignores bytes after the 62nd: a huge file is the
     // empty puzzle its first bytes make, read at once.
     const bool reads = c.kind == Hostile::SparseFile;
     EXPECT_EQ(StatusWithinASecond([&] {
                   UserPuzzle puzzle;
-                  return ReadUserPuzzleFile(UserPuzzlePath(0), puzzle) == reads && UserPuzzleExists(0) == reads;
+                  return ReadUserPuzzleFile(UserPuzzlePath(state, 0), puzzle) == reads && UserPuzzleExists(state, 0) == reads;
+              }),
+              0);
+}
+
+TEST_P(HostilePaths, TheProgressReaderClearsNothing) {
+    MakeHostile(ProgressPath(GameState{}), GetParam().kind);
+    EXPECT_EQ(StatusWithinASecond([] {
+                  GameState state;
+                  ReadProgress(state);
+                  for (const auto& category : state.puzzleState) {
+                      for (int entry : category) {
+                          if (entry != 0) return false;
+                      }
+                  }
+                  return true;
               }),
               0);
 }

@@ -112,7 +112,7 @@ TEST(DisplayModeFile, OnlyAFirstByteOfZeroOrOneCounts) {
     };
     for (const Case& c : cases) {
         WorkingDirectory dir;
-        if (std::string(c.bytes) != "absent") std::ofstream(DisplayModePath, std::ios::binary) << c.bytes;
+        if (std::string(c.bytes) != "absent") std::ofstream(DisplayModePath(GameState{}), std::ios::binary) << c.bytes;
         GameState state;
         ReadDisplayMode(state);
         EXPECT_EQ(state.fullscreenSetting, c.expected) << c.name;
@@ -122,11 +122,11 @@ TEST(DisplayModeFile, OnlyAFirstByteOfZeroOrOneCounts) {
 
 TEST(DisplayModeFile, WriteLeavesExactlyOneByte) {
     WorkingDirectory dir;
-    std::ofstream(DisplayModePath, std::ios::binary) << "\x00\x00\x00garbage";
+    std::ofstream(DisplayModePath(GameState{}), std::ios::binary) << "\x00\x00\x00garbage";
     GameState state;
     state.fullscreenSetting = 1;
     EXPECT_TRUE(WriteDisplayMode(state));
-    std::ifstream in(DisplayModePath, std::ios::binary);
+    std::ifstream in(DisplayModePath(GameState{}), std::ios::binary);
     std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(content, std::string("\x01"));
 }
@@ -140,24 +140,25 @@ TEST(DisplayModeFile, UnwritableFolderReportsFailure) {
 
 class StartUpTest : public ScriptedGameTest {};
 
-TEST_F(StartUpTest, EachFailingStepShowsItsMessageAndTheProgramReturnsZero) {
+TEST_F(StartUpTest, EachFailingStepShowsItsMessageAndTheProgramReturnsOne) {
     struct Case {
         bool ScriptedDevices::*knob;
-        const char* text;
+        StartupStep step;
     };
     const Case cases[] = {
-        {&ScriptedDevices::failWindow, WindowFailureText},
-        {&ScriptedDevices::failInput, InputFailureText},
-        {&ScriptedDevices::failMusic, MusicFailureText},
+        {&ScriptedDevices::failWindow, WindowStep},
+        {&ScriptedDevices::failInput, InputStep},
+        {&ScriptedDevices::failMusic, MusicStep},
     };
     for (const Case& c : cases) {
         ResetScriptedDevices();
         GameState fresh;
         Platform freshPlatform;
         Scripted().*(c.knob) = true;
-        EXPECT_EQ(GameMain(fresh, freshPlatform), 0);
+        EXPECT_EQ(GameMain(fresh, freshPlatform), 1);
         EXPECT_EQ(Scripted().messageCaption, "初期化失敗");
-        EXPECT_EQ(Scripted().messageText, c.text);
+        EXPECT_EQ(Scripted().messageText.rfind(c.step.japanese, 0), 0u) << "Japanese first: " << Scripted().messageText;
+        EXPECT_NE(Scripted().messageText.find(c.step.english), std::string::npos) << "then English";
         EXPECT_EQ(freshPlatform.graphics.device, nullptr) << "resources of earlier steps are released";
         EXPECT_EQ(freshPlatform.window, nullptr);
     }
@@ -165,8 +166,10 @@ TEST_F(StartUpTest, EachFailingStepShowsItsMessageAndTheProgramReturnsZero) {
 
 TEST_F(StartUpTest, MissingAtlasIsAGraphicsFailure) {
     std::filesystem::remove("game/bitmap.png");
-    EXPECT_EQ(GameMain(*state, platform), 0);
-    EXPECT_EQ(Scripted().messageText, GraphicsFailureText);
+    EXPECT_EQ(GameMain(*state, platform), 1);
+    EXPECT_EQ(Scripted().messageText.rfind(GraphicsStep.japanese, 0), 0u);
+    EXPECT_NE(Scripted().messageText.find((dir.Path() / "game/bitmap.png").string()), std::string::npos)
+        << "the missing file, in full: " << Scripted().messageText;
 }
 
 TEST_F(StartUpTest, StartsOnTheTitleWithTheTitleSongAndQuitsOnEscape) {

@@ -1,11 +1,15 @@
-// The line solver: single lines, whole puzzles that line logic does and does not
-// settle, contradictions, and the solver tool's two input forms.
+// The line solver: single lines, against every placement and against the
+// previous solver; whole puzzles under both schedules, that line logic does and
+// does not settle, contradictions; and the solver tool's two input forms.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "puzzle/line_solver.h"
+#include "tools/solve/baseline_solvers.h"
 #include "tools/solve/puzzle_input.h"
 
 namespace {
@@ -48,6 +52,9 @@ TEST(LineSolverTest, SingleLinesKeepOnlyWhatEveryPlacementAgreesOn) {
         {{1}, "#?#??", ""},                           // two filled cells, one run of 1
         {{2, 1}, "?????.????", "?????.????"},
         {{4}, "?????.??", "?###?..."},               // too long for the right part
+        {{6}, "?????", ""},                           // longer than the line
+        {{2, 1}, "##..#", "##..#"},                   // complete and right
+        {{1, 1}, "##...", ""},                        // complete and wrong
     };
     for (const Case& c : cases) {
         std::vector<int8_t> line = Line(c.before);
@@ -59,6 +66,114 @@ TEST(LineSolverTest, SingleLinesKeepOnlyWhatEveryPlacementAgreesOn) {
             EXPECT_EQ(Text(line), c.after) << c.before;
         }
     }
+}
+
+// The runs of a line of length cells, bit i filled.
+std::vector<int> RunsOf(unsigned bits, int length) {
+    std::vector<int> runs;
+    for (int i = 0; i < length; ++i) {
+        if (!(bits >> i & 1)) continue;
+        if (i == 0 || !(bits >> (i - 1) & 1)) runs.push_back(0);
+        runs.back() += 1;
+    }
+    return runs;
+}
+
+// Random lines with a fixed seed: clues of random pictures, sometimes with a run
+// changed, and known cells that sometimes disagree with the picture. Up to 10
+// cells the answer is checked against every filling of the line; at every
+// length against the previous solver and the enumerating reference.
+TEST(LineSolverTest, SingleLinesMatchEveryFillingAndThePreviousSolver) {
+    std::mt19937 random(15);
+    int contradictions = 0;
+    for (int trial = 0; trial < 3000; ++trial) {
+        const int length = 1 + static_cast<int>(random() % GridSize);
+        unsigned picture = random() & ((1u << length) - 1);
+        std::vector<int> runs = RunsOf(picture, length);
+        if (!runs.empty() && random() % 8 == 0) runs[random() % runs.size()] += 1;
+        std::vector<int8_t> line(length);
+        for (int i = 0; i < length; ++i) {
+            int pick = static_cast<int>(random() % 10);
+            bool filled = pick < 9 ? (picture >> i & 1) : (random() & 1);
+            line[i] = pick < 5 ? CellUnknown : filled ? CellFilled : CellEmpty;
+        }
+        const std::string before = Text(line);
+        SCOPED_TRACE(before);
+        std::vector<int8_t> ours = line;
+        std::vector<int8_t> previous = line;
+        std::vector<int8_t> enumerated = line;
+        bool ok = SolveLine(Clue(runs), ours.data(), length);
+        EXPECT_EQ(ok, SolveLineWithTables(Clue(runs), previous.data(), length));
+        EXPECT_EQ(ok, SolveLineByEnumeration(Clue(runs), enumerated.data(), length));
+        EXPECT_EQ(Text(ours), ok ? Text(previous) : before);
+        EXPECT_EQ(Text(enumerated), Text(previous));
+        contradictions += ok ? 0 : 1;
+        if (length > 10) continue;
+
+        // Every filling that agrees with the known cells and has the clue's runs.
+        bool canFill[GridSize] = {};
+        bool canEmpty[GridSize] = {};
+        bool any = false;
+        for (unsigned bits = 0; bits < (1u << length); ++bits) {
+            bool agrees = RunsOf(bits, length) == runs;
+            for (int i = 0; i < length && agrees; ++i) {
+                agrees = line[i] == CellUnknown || (line[i] == CellFilled) == static_cast<bool>(bits >> i & 1);
+            }
+            if (!agrees) continue;
+            any = true;
+            for (int i = 0; i < length; ++i) (bits >> i & 1 ? canFill : canEmpty)[i] = true;
+        }
+        ASSERT_EQ(ok, any);
+        for (int i = 0; i < length && any; ++i) {
+            int8_t expected = canFill[i] && canEmpty[i] ? CellUnknown : canFill[i] ? CellFilled : CellEmpty;
+            EXPECT_EQ(ours[i], expected) << i;
+        }
+    }
+    EXPECT_GT(contradictions, 100);  // the table really holds both kinds of line
+}
+
+// Random puzzles with a fixed seed, of every size, some with a clue changed so
+// that they have no solution or several: SolveByLines gives exactly the previous
+// solver's result, sweep counts included (the catalogue's difficulty figures),
+// and the same line work under the benchmark's queue reaches the same answer.
+TEST(LineSolverTest, BothSchedulesGiveThePreviousSolversAnswers) {
+    std::mt19937 random(1515);
+    int solved = 0;
+    int contradictions = 0;
+    for (int trial = 0; trial < 600; ++trial) {
+        const int size = 1 + static_cast<int>(random() % GridSize);
+        const unsigned percent = 30 + random() % 50;
+        int picture[GridSize][GridSize] = {};
+        for (int x = 0; x < size; ++x) {
+            for (int y = 0; y < size; ++y) picture[x][y] = random() % 100 < percent ? 1 : 0;
+        }
+        Nonogram puzzle = NonogramFromPicture(picture, size);
+        if (random() % 4 == 0) {
+            LineClue& clue = puzzle.rows[random() % size];
+            if (clue.count > 0) clue.runs[random() % clue.count] += 1;
+        }
+        SCOPED_TRACE(trial);
+        LineSolveResult previous = SolveByTablesInSweeps(puzzle);
+        LineSolveResult sweeps = SolveByLines(puzzle);
+        LineSolveResult queued = SolveByMasksMostChangedFirst(puzzle);
+        EXPECT_EQ(sweeps.contradiction, previous.contradiction);
+        EXPECT_EQ(sweeps.complete, previous.complete);
+        EXPECT_EQ(sweeps.rounds, previous.rounds);
+        EXPECT_EQ(sweeps.unknownAfterFirstRound, previous.unknownAfterFirstRound);
+        EXPECT_EQ(sweeps.lineSolves, previous.lineSolves);
+        EXPECT_EQ(std::memcmp(sweeps.cells, previous.cells, sizeof sweeps.cells), 0);
+        EXPECT_EQ(queued.contradiction, previous.contradiction);
+        EXPECT_EQ(queued.complete, previous.complete);
+        if (!previous.contradiction) {
+            EXPECT_EQ(std::memcmp(queued.cells, previous.cells, sizeof queued.cells), 0);
+        }
+        solved += previous.complete ? 1 : 0;
+        contradictions += previous.contradiction ? 1 : 0;
+    }
+    // The set holds solved, stuck and contradictory puzzles alike.
+    EXPECT_GT(solved, 100);
+    EXPECT_GT(contradictions, 50);
+    EXPECT_GT(600 - solved - contradictions, 50);
 }
 
 Nonogram FromRows(const std::vector<std::string>& rows) {

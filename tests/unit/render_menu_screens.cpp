@@ -138,7 +138,7 @@ void WriteFilledUserPuzzle(int n, int sizeClass) {
             bytes[12 + cell / 8] |= static_cast<unsigned char>(1 << (cell % 8));
         }
     }
-    FILE* file = std::fopen(UserPuzzlePath(n).c_str(), "wb");
+    FILE* file = std::fopen(UserPuzzlePath(GameState{}, n).c_str(), "wb");
     ASSERT_NE(file, nullptr);
     std::fwrite(bytes, 1, sizeof bytes, file);
     std::fclose(file);

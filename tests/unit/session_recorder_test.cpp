@@ -85,4 +85,43 @@ TEST_F(SessionRecorderTest, ARecordedSessionPlaysBackToTheSameState) {
     EXPECT_EQ(RunReplay(options), ReplayPassed) << text.str();
 }
 
+// An installed game keeps its files in the player's folders; the script takes
+// them from there and puts them where a replay's game reads them.
+TEST_F(SessionRecorderTest, KeptFilesComeFromThePlayersFoldersAndGoWhereAReplayReadsThem) {
+    const std::filesystem::path config = dir.Path() / "config/tesseram";
+    const std::filesystem::path puzzles = dir.Path() / "data/tesseram/edit";
+    std::filesystem::create_directories(config);
+    std::filesystem::create_directories(puzzles);
+    std::string progress = std::string("TSPR\x01", 5) + std::string(40, '\0');
+    progress[5 + 20 + 4] = 1;  // the second category's fifth puzzle is cleared
+    std::ofstream(config / "progress.dat", std::ios::binary) << progress;
+    std::ofstream(puzzles / "2.logic", std::ios::binary) << std::string("\x00\x07", 2);
+    state->settingsFolder = config.string() + "/";
+    state->puzzleFolder = puzzles.string() + "/";
+    state->settingsInAssetFolder = false;
+    ASSERT_TRUE(StartUp(*state, platform));
+    ASSERT_EQ(state->puzzleState[1][4], ProgressCleared);
+    const std::string script = (dir.Path() / "session.replay").string();
+    SessionRecorder recorder(script);
+    ASSERT_TRUE(recorder.Open());
+    recorder.Begin(*state, platform);
+    Frames(5, recorder);
+    recorder.End(*state);
+    Cleanup(platform);
+
+    std::ifstream in(script);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("remove game/window.dat\n"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("write game/progress.dat 54 53 50 52 01 00"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("write edit/2.logic 00 07\n"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("expect puzzleState[1][4] == 1\n"), std::string::npos) << text.str();
+    EXPECT_EQ(text.str().find(dir.Path().string()), std::string::npos) << "no path of this machine";
+
+    WorkingDirectory fresh;
+    ReplayOptions options;
+    options.script = script;
+    EXPECT_EQ(RunReplay(options), ReplayPassed) << text.str();
+}
+
 }  // namespace

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +28,8 @@ public:
         const char* assets = std::getenv("TESSERAM_ASSETS");
         if (assets != nullptr) {
             for (const auto& entry : fs::directory_iterator(assets)) {
+                // Not the files a game run from the build folder keeps there.
+                if (entry.path().extension() == ".dat") continue;
                 fs::create_symlink(entry.path(), path_ / "game" / entry.path().filename());
             }
         }
@@ -62,4 +67,25 @@ protected:
     WorkingDirectory dir;
     std::unique_ptr<GameState> state;
     Platform platform;  // released before the working directory goes
+};
+
+// Lowers the process's file-size limit for the life of the object, as a disk
+// that fills up does: writes beyond it fail instead of killing the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
 };

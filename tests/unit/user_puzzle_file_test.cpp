@@ -54,10 +54,10 @@ protected:
 }  // namespace
 
 TEST(UserPuzzlePathTest, SlotsAreNumberedFromOneWithoutPadding) {
-    EXPECT_EQ(UserPuzzlePath(0), "edit/1.logic");
-    EXPECT_EQ(UserPuzzlePath(8), "edit/9.logic");
-    EXPECT_EQ(UserPuzzlePath(9), "edit/10.logic");
-    EXPECT_EQ(UserPuzzlePath(19), "edit/20.logic");
+    EXPECT_EQ(UserPuzzlePath(GameState{}, 0), "edit/1.logic");
+    EXPECT_EQ(UserPuzzlePath(GameState{}, 8), "edit/9.logic");
+    EXPECT_EQ(UserPuzzlePath(GameState{}, 9), "edit/10.logic");
+    EXPECT_EQ(UserPuzzlePath(GameState{}, 19), "edit/20.logic");
 }
 
 TEST_F(UserPuzzleFileTest, EachCellHasItsOwnBitInRowOrder) {
@@ -139,7 +139,7 @@ TEST_F(UserPuzzleFileTest, UntrustedBytesAlwaysGiveAPlayablePuzzle) {
         GameState loaded;
         loaded.sizeClass = 1;
         loaded.setterIcon = 9;
-        ASSERT_TRUE(UserPuzzleExists(2));
+        ASSERT_TRUE(UserPuzzleExists(GameState{}, 2));
         ReadUserPuzzle(loaded, 2);
         EXPECT_EQ(loaded.sizeClass, c.sizeClass);
         EXPECT_EQ(loaded.setterIcon, c.icon);
@@ -184,7 +184,7 @@ TEST_F(UserPuzzleFileTest, ASlotThatCannotBeReadCountsAsMissingAndLoadsNothing) 
         SCOPED_TRACE(c.what);
         fs::remove_all("edit");
         c.make();
-        EXPECT_FALSE(UserPuzzleExists(0));
+        EXPECT_FALSE(UserPuzzleExists(GameState{}, 0));
         GameState loaded;
         loaded.sizeClass = 2;
         loaded.setterIcon = 7;
@@ -202,7 +202,7 @@ TEST_F(UserPuzzleFileTest, AFileWithoutReadPermissionCountsAsMissing) {
     if (geteuid() == 0) GTEST_SKIP() << "read permission does not bind the superuser";
     WriteBytes("edit/1.logic", Record(1, 1, 0xFF));
     fs::permissions("edit/1.logic", fs::perms::none);
-    EXPECT_FALSE(UserPuzzleExists(0));
+    EXPECT_FALSE(UserPuzzleExists(GameState{}, 0));
     state.sizeClass = 2;
     ReadUserPuzzle(state, 0);
     EXPECT_EQ(state.sizeClass, 2);
@@ -213,8 +213,8 @@ TEST_F(UserPuzzleFileTest, AnEmptyFileAndALinkToAFileArePresent) {
     WriteBytes("edit/1.logic", {});
     WriteBytes("shared/puzzle.logic", Record(1, 1, 0x00));
     fs::create_symlink("../shared/puzzle.logic", "edit/2.logic");
-    EXPECT_TRUE(UserPuzzleExists(0));
-    EXPECT_TRUE(UserPuzzleExists(1));
+    EXPECT_TRUE(UserPuzzleExists(GameState{}, 0));
+    EXPECT_TRUE(UserPuzzleExists(GameState{}, 1));
     ReadUserPuzzle(state, 1);
     EXPECT_EQ(state.sizeClass, 1);
 }

@@ -1,6 +1,7 @@
-// make-atlas ATLAS.png ICON.png: draws the sprite atlas (2048 by 2048, opaque
-// pure white standing for transparent) and the window icon (64 by 64, with a
-// real alpha channel) from the drawing code of this folder.
+// make-atlas ATLAS.png ICON.png [LARGE-ICON.png]: draws the sprite atlas (2048
+// by 2048, opaque pure white standing for transparent), the window icon (64 by
+// 64, with a real alpha channel) and, when asked, the same icon at 256 by 256
+// for the desktop's launcher, from the drawing code of this folder.
 #include <cairo.h>
 
 #include <cstdint>
@@ -64,13 +65,19 @@ bool MakeAtlas(const char* path) {
     return ok;
 }
 
-bool MakeIcon(const char* path) {
-    constexpr int IconSize = 64;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, IconSize, IconSize);
+constexpr int IconSize = 64;
+constexpr int LargeIconSize = 256;
+
+bool MakeIcon(const char* path, int size) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
     cairo_t* cr = cairo_create(surface);
-    DrawWindowIcon(cr, IconSize);
+    DrawWindowIcon(cr, size);
+    bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    if (!drawn) {
+        std::fprintf(stderr, "make-atlas: drawing the icon failed: %s\n", cairo_status_to_string(cairo_status(cr)));
+    }
     cairo_destroy(cr);
-    bool ok = WritePng(surface, path);
+    bool ok = drawn && WritePng(surface, path);
     cairo_surface_destroy(surface);
     return ok;
 }
@@ -78,11 +85,12 @@ bool MakeIcon(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make-atlas ATLAS.png ICON.png\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: make-atlas ATLAS.png ICON.png [LARGE-ICON.png]\n");
         return 2;
     }
     if (!MakeAtlas(argv[1])) return 1;
-    if (!MakeIcon(argv[2])) return 1;
+    if (!MakeIcon(argv[2], IconSize)) return 1;
+    if (argc == 4 && !MakeIcon(argv[3], LargeIconSize)) return 1;
     return 0;
 }

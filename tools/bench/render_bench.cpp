@@ -34,7 +34,7 @@ void WriteFullUserPuzzle(int n) {
     bytes[0] = 3;
     for (int i = 1; i <= 10; ++i) bytes[i] = BlankGlyph;
     for (int i = 12; i < 62; ++i) bytes[i] = 0xFF;
-    FILE* file = std::fopen(UserPuzzlePath(n).c_str(), "wb");
+    FILE* file = std::fopen(UserPuzzlePath(GameState{}, n).c_str(), "wb");
     if (file == nullptr) return;
     std::fwrite(bytes, 1, sizeof bytes, file);
     std::fclose(file);

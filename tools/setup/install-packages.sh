@@ -1,14 +1,16 @@
 #!/bin/sh
-# Installs the Debian packages the game, its tools and its tests need, through
-# sudo when not run as root. Does nothing when they are all present.
+# Installs the Debian packages the game and its asset tools need to build and
+# run (./play.sh), and with --tests also what the tests need (./run-tests.sh),
+# through sudo when not run as root. Does nothing when they are all present.
 set -eu
-packages="build-essential cmake pkg-config git
+packages="build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev
   fonts-noto-cjk fonts-ipafont-gothic
   libfluidsynth-dev timgm6mb-soundfont
   libcairo2-dev libpango1.0-dev"
 if [ "${1:-}" = "--tests" ]; then
-  packages="$packages googletest libgtest-dev libbenchmark-dev clang xvfb xdotool x11-apps x11-utils imagemagick valgrind openbox"
+  packages="$packages googletest libgtest-dev libbenchmark-dev clang xvfb xdotool x11-apps x11-utils imagemagick valgrind openbox
+    desktop-file-utils appstream dpkg-dev man-db"
 fi
 missing=""
 for p in $packages; do

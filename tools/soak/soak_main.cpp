@@ -56,6 +56,8 @@ fs::path MakeWorkDir(const std::string& assets) {
     fs::path dir = mkdtemp(pattern);
     fs::create_directory(dir / "game");
     for (const auto& entry : fs::directory_iterator(assets)) {
+        // Not the files a game run from the build folder keeps there.
+        if (entry.path().extension() == ".dat") continue;
         fs::create_symlink(fs::absolute(entry.path()), dir / "game" / entry.path().filename());
     }
     return dir;

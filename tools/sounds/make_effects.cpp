@@ -1,5 +1,8 @@
 // make-effects: synthesises the eight effects wave02.wav..wave09.wav (44.1 kHz,
-// 16-bit mono) from the tone tables below, each normalised to a peak of -3 dBFS.
+// 16-bit mono) from the tone tables below, each brought to the loudness its
+// role has in the mix (tools/sounds/mix_levels.h), measured as the game plays
+// it: on both channels at the master gain. Fails when that would take an
+// effect's peak over MaxEffectPeak.
 //
 //   make-effects OUTPUT_DIRECTORY
 #include <algorithm>
@@ -9,10 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/sound/mixer.h"
+#include "tools/sounds/loudness.h"
+#include "tools/sounds/mix_levels.h"
+
 namespace {
 
 constexpr int Rate = 44100;
-constexpr double PeakLevel = 0.7079;  // -3 dBFS
 constexpr double Pi = 3.14159265358979323846;
 
 enum Shape { Sine, Triangle, Square, Noise, Bell };
@@ -52,7 +58,7 @@ const std::vector<Effect> Effects = {
         {0.070, 0.40, E6, E6, Bell, 1.0, 0.002, 0.14, 0},
     }},
     {"wave04.wav", "fill: a soft, round knock", {
-        {0.000, 0.10, 520, 180, Sine, 1.0, 0.001, 0.030, 0},
+        {0.000, 0.10, 520, 180, Sine, 1.0, 0.002, 0.045, 0},
         {0.000, 0.015, 3000, 1500, Noise, 0.35, 0.0005, 0.004, 0},
     }},
     {"wave05.wav", "cross: two quick dry strokes", {
@@ -69,11 +75,12 @@ const std::vector<Effect> Effects = {
         {0.00, 0.30, C5, C5, Bell, 0.7, 0.003, 0.20, 0},
         {0.10, 0.30, E5, E5, Bell, 0.7, 0.003, 0.20, 0},
         {0.20, 0.30, G5, G5, Bell, 0.7, 0.003, 0.20, 0},
+        // The chord rolled over 30 ms, so its notes do not all strike at once.
         {0.30, 1.30, C6, C6, Bell, 0.8, 0.003, 0.45, 0},
-        {0.30, 1.30, E6, E6, Bell, 0.5, 0.003, 0.40, 0},
-        {0.30, 1.30, G6, G6, Bell, 0.4, 0.003, 0.35, 0},
-        {0.30, 1.30, C5, C5, Triangle, 0.5, 0.010, 0.45, 0.15},
-        {0.30, 1.30, G4, G4, Triangle, 0.4, 0.010, 0.45, 0.15},
+        {0.31, 1.29, E6, E6, Bell, 0.5, 0.003, 0.40, 0},
+        {0.32, 1.28, G6, G6, Bell, 0.4, 0.003, 0.35, 0},
+        {0.30, 1.30, C5, C5, Triangle, 0.5, 0.030, 0.45, 0.15},
+        {0.33, 1.27, G4, G4, Triangle, 0.4, 0.030, 0.45, 0.15},
     }},
     {"wave08.wav", "refusal: a low double buzz", {
         {0.000, 0.11, 140, 130, Square, 0.6, 0.003, 0.08, 0},
@@ -136,10 +143,19 @@ void AddTone(std::vector<double>& out, const Tone& t) {
     }
 }
 
-bool WriteWave(const std::string& path, const std::vector<double>& samples) {
-    double peak = 0;
-    for (double s : samples) peak = std::max(peak, std::fabs(s));
-    double scale = peak > 0 ? PeakLevel / peak : 0;
+// The effect's loudness in the mix: its loudest 400 ms on both channels at the master gain.
+double LoudnessInMix(const std::vector<double>& samples) {
+    std::vector<float> stereo;
+    for (double s : samples) {
+        stereo.push_back(static_cast<float>(s * MasterGain));
+        stereo.push_back(static_cast<float>(s * MasterGain));
+    }
+    LoudnessMeter meter = NewLoudnessMeter(Rate, 2);
+    FeedLoudness(meter, stereo.data(), static_cast<int64_t>(samples.size()));
+    return MaxMomentaryLoudness(meter);
+}
+
+bool WriteWave(const std::string& path, const std::vector<double>& samples, double scale) {
     std::vector<uint8_t> bytes;
     auto little = [&](uint32_t value, int count) {
         for (int i = 0; i < count; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
@@ -174,11 +190,26 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: make-effects OUTPUT_DIRECTORY\n");
         return 2;
     }
-    for (const Effect& effect : Effects) {
+    for (size_t e = 0; e < Effects.size(); ++e) {
+        const Effect& effect = Effects[e];
         std::vector<double> samples;
         for (const Tone& tone : effect.tones) AddTone(samples, tone);
+        // The gain that gives the role's loudness, and the peak it leads to.
+        if (std::string(effect.file) != "wave0" + std::to_string(EffectLevels[e].sound) + ".wav") {
+            std::fprintf(stderr, "make-effects: %s has no level in the table\n", effect.file);
+            return 1;
+        }
+        double target = SongLoudness + EffectLevels[e].relative;
+        double scale = std::pow(10.0, (target - LoudnessInMix(samples)) / 20.0);
+        double peak = 0;
+        for (double s : samples) peak = std::max(peak, std::fabs(s) * scale);
+        if (20 * std::log10(peak) > MaxEffectPeak) {
+            std::fprintf(stderr, "make-effects: %s at %.1f LUFS would peak at %.1f dBFS, over %.1f\n", effect.file,
+                         target, 20 * std::log10(peak), MaxEffectPeak);
+            return 1;
+        }
         std::string path = std::string(argv[1]) + "/" + effect.file;
-        if (!WriteWave(path, samples)) {
+        if (!WriteWave(path, samples, scale)) {
             std::fprintf(stderr, "make-effects: cannot write %s\n", path.c_str());
             return 1;
         }

@@ -2,9 +2,17 @@
 // MIDI file of format 1 at 768 ticks to a quarter note. The score language is
 // described at the top of every score file; errors name the line.
 //
-//   make-song SCORE OUTPUT.mid
+//   make-song SCORE OUTPUT.mid [--level SONG_NUMBER]
+//
+// With --level the song is brought to the songs' loudness (SongLoudness in
+// tools/sounds/mix_levels.h): it is played through the game's own sequencer
+// and mixer with the start and loop points of that song number, its first loop
+// pass measured, and one expression level (controller 11 at tick 0, on every
+// channel) found that gives the loudness. The score keeps the balance of the
+// parts; the expression only sets the whole.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,9 +22,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/sound/midi_file.h"
+#include "platform/sound/sound_bank.h"
+#include "tools/sounds/mix_levels.h"
+#include "tools/sounds/sound_measure.h"
+
 namespace {
 
 constexpr int Division = 768;  // ticks per quarter note
+constexpr int AccentVelocity = 10;  // added to a note marked >
 
 struct Note {
     int64_t tick;
@@ -29,11 +43,19 @@ struct Channel {
     std::vector<Note> events;
 };
 
+// A bar played slower by a number of ticks, slowing steadily through it.
+struct Ritardando {
+    int64_t from = 0, to = 0;  // the bar as written
+    int64_t extra = 0;         // ticks it gains: later events move by extra
+};
+
 struct Score {
     int64_t tempoMicros = 500000;
     int meterTop = 4, meterBottom = 4;
+    int scale = 1;  // written lengths are 1/scale of their value
     int64_t barOrigin = 0;
     int64_t end = 0;
+    std::vector<Ritardando> ritardandos;
     std::map<std::string, std::string> macros;
     Channel channels[16];
     int order = 0;
@@ -67,8 +89,9 @@ int Pitch(const std::string& name, int line) {
     return pitch;
 }
 
-// "4" quarter, "8." dotted eighth, "8t" eighth triplet, "2+8" a sum.
-int64_t Duration(const std::string& text, int line) {
+// "4" quarter, "8." dotted eighth, "8t" eighth triplet, "2+8" a sum; then
+// divided by the score's scale.
+int64_t Duration(const std::string& text, int scale, int line) {
     int64_t total = 0;
     std::stringstream parts(text);
     std::string part;
@@ -86,7 +109,8 @@ int64_t Duration(const std::string& text, int line) {
         else if (!suffix.empty()) Die(line, "bad duration " + text);
         total += ticks;
     }
-    return total;
+    if (total % scale != 0) Die(line, "duration " + text + " is not a whole number of ticks at this scale");
+    return total / scale;
 }
 
 void Add(Score& score, int channel, int64_t tick, uint8_t kind, int data1, int data2) {
@@ -100,6 +124,7 @@ struct PartCursor {
     int channel = -1;
     int64_t tick = 0;
     int velocity = 90;
+    int dynamic = 0;  // added to velocity: the phrase's shape
     int gate = 90;  // percent of each note's length that it sounds
     int64_t lastDuration = Division;
 };
@@ -130,7 +155,7 @@ void PlayTokens(Score& score, PartCursor& part, const std::string& text, int lin
 
 void PlayToken(Score& score, PartCursor& part, const std::string& token, int line) {
     if (token == "|") {
-        int64_t bar = int64_t{Division} * 4 * score.meterTop / score.meterBottom;
+        int64_t bar = int64_t{Division} * 4 * score.meterTop / score.meterBottom / score.scale;
         if (((part.tick - score.barOrigin) % bar + bar) % bar != 0) {
             Die(line, "bar check failed at tick " + std::to_string(part.tick));
         }
@@ -148,21 +173,30 @@ void PlayToken(Score& score, PartCursor& part, const std::string& token, int lin
         part.gate = std::stoi(token.substr(1));
         return;
     }
-    // A note, a chord (pitches joined by commas) or a rest, with an optional :duration.
-    std::string pitches = token;
-    size_t colon = token.find(':');
+    if (token[0] == 'd' && token.size() > 1 && (token[1] == '+' || token[1] == '-' || std::isdigit(static_cast<unsigned char>(token[1])))) {
+        part.dynamic = std::stoi(token.substr(1));
+        return;
+    }
+    // A note, a chord (pitches joined by commas) or a rest, with an optional
+    // :duration and an optional accent >.
+    std::string body = token;
+    bool accent = body.size() > 1 && body.back() == '>';
+    if (accent) body.pop_back();
+    std::string pitches = body;
+    size_t colon = body.find(':');
     if (colon != std::string::npos) {
-        pitches = token.substr(0, colon);
-        part.lastDuration = Duration(token.substr(colon + 1), line);
+        pitches = body.substr(0, colon);
+        part.lastDuration = Duration(body.substr(colon + 1), score.scale, line);
     }
     int64_t length = part.lastDuration;
     if (pitches != "r") {
         int64_t sounding = std::max<int64_t>(1, length * part.gate / 100);
+        int velocity = std::clamp(part.velocity + part.dynamic + (accent ? AccentVelocity : 0), 1, 127);
         std::stringstream list(pitches);
         std::string name;
         while (std::getline(list, name, ',')) {
             int pitch = Pitch(name, line);
-            Add(score, part.channel, part.tick, 0x90, pitch, part.velocity);
+            Add(score, part.channel, part.tick, 0x90, pitch, velocity);
             Add(score, part.channel, part.tick + sounding, 0x80, pitch, 0);
         }
     }
@@ -189,6 +223,16 @@ void DeclareChannel(Score& score, std::stringstream& words, int line) {
     }
 }
 
+// Where tick lands when bar r is slowed: within the bar the extra time grows
+// with the square of the position (the tempo falls steadily), after it
+// everything moves by the whole of it.
+int64_t Slowed(const Ritardando& r, int64_t tick) {
+    if (tick <= r.from) return tick;
+    if (tick >= r.to) return tick + r.extra;
+    double u = double(tick - r.from) / double(r.to - r.from);
+    return tick + std::llround(r.extra * u * u);
+}
+
 Score ReadScore(const char* path) {
     std::ifstream in(path);
     if (!in) Die(0, std::string("cannot open ") + path);
@@ -210,6 +254,14 @@ Score ReadScore(const char* path) {
             score.tempoMicros = static_cast<int64_t>(60000000.0 / bpm + 0.5);
         } else if (first == "meter") {
             words >> score.meterTop >> score.meterBottom;
+        } else if (first == "scale") {
+            words >> score.scale;
+            if (score.scale < 1 || score.scale > 8) Die(line, "bad scale");
+        } else if (first == "ritardando") {
+            Ritardando r;
+            words >> r.from >> r.to >> r.extra;
+            if (r.to <= r.from || r.extra < 0 || r.extra > r.to - r.from) Die(line, "bad ritardando");
+            score.ritardandos.push_back(r);
         } else if (first == "bar-origin") {
             words >> score.barOrigin;
         } else if (first == "end") {
@@ -233,6 +285,14 @@ Score ReadScore(const char* path) {
         }
     }
     if (score.end <= 0) Die(line, "no end");
+    // The ritardandos, latest first so each moves only what was written after it.
+    std::sort(score.ritardandos.begin(), score.ritardandos.end(),
+              [](const Ritardando& a, const Ritardando& b) { return a.from > b.from; });
+    for (const Ritardando& r : score.ritardandos) {
+        for (Channel& c : score.channels) {
+            for (Note& n : c.events) n.tick = Slowed(r, n.tick);
+        }
+    }
     for (const Channel& c : score.channels) {
         for (const Note& n : c.events) {
             if (n.tick > score.end) Die(line, "a note goes past the end at tick " + std::to_string(n.tick));
@@ -311,14 +371,69 @@ std::vector<uint8_t> MidiBytes(const Score& score) {
     return file;
 }
 
+// ---- Levelling ----
+
+// The score with the expression set on every channel at tick 0.
+Score WithExpression(const Score& score, int expression) {
+    Score copy = score;
+    for (int channel = 0; channel < 16; ++channel) {
+        if (copy.channels[channel].declared) Add(copy, channel, 0, 0xB0, 11, expression);
+    }
+    return copy;
+}
+
+// Loudness in LUFS of the first loop pass of song songNumber written from score.
+double PassLoudness(const Score& score, int songNumber) {
+    MidiFile file;
+    Song song;
+    SoundMeasure pass;
+    std::string error;
+    if (!ParseMidiFile(MidiBytes(score), file, error) || !BuildSong(file, SongSettings[songNumber], MixRate, song, error) ||
+        !MeasureSongPass(song, pass, error)) {
+        std::fprintf(stderr, "make-song: cannot measure the song: %s\n", error.c_str());
+        std::exit(1);
+    }
+    return pass.loudness;
+}
+
+// The expression (1..127) that brings the song's loop pass to SongLoudness:
+// from full expression, each try corrects by the measured difference, taking
+// the expression's attenuation as 40 log10(value / 127) dB.
+int LevelExpression(const Score& score, int songNumber, const char* name) {
+    double loudness = PassLoudness(WithExpression(score, 127), songNumber);
+    if (loudness < SongLoudness - 0.1) {
+        std::fprintf(stderr, "make-song: %s reaches only %.1f LUFS at full expression, under %.1f: raise its volumes\n",
+                     name, loudness, SongLoudness);
+        std::exit(1);
+    }
+    double exact = 127.0;
+    int expression = 127;
+    for (int attempt = 0; attempt < 4 && std::fabs(loudness - SongLoudness) > 0.1; ++attempt) {
+        exact = std::min(127.0, exact * std::pow(10.0, (SongLoudness - loudness) / 40.0));
+        int next = std::clamp(static_cast<int>(std::lround(exact)), 1, 127);
+        if (next == expression) break;
+        expression = next;
+        loudness = PassLoudness(WithExpression(score, expression), songNumber);
+    }
+    if (std::fabs(loudness - SongLoudness) > SongLoudnessTolerance / 2) {
+        std::fprintf(stderr, "make-song: %s levels only to %.1f LUFS\n", name, loudness);
+        std::exit(1);
+    }
+    std::printf("make-song: %s at expression %d: %.1f LUFS over one loop pass\n", name, expression, loudness);
+    return expression;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make-song SCORE OUTPUT.mid\n");
+    bool level = argc == 5 && std::string(argv[3]) == "--level";
+    int songNumber = level ? std::atoi(argv[4]) : -1;
+    if ((argc != 3 && !level) || (level && (songNumber < 0 || songNumber > 1))) {
+        std::fprintf(stderr, "usage: make-song SCORE OUTPUT.mid [--level SONG_NUMBER]\n");
         return 2;
     }
     Score score = ReadScore(argv[1]);
+    if (level) score = WithExpression(score, LevelExpression(score, songNumber, argv[1]));
     std::vector<uint8_t> bytes = MidiBytes(score);
     std::FILE* out = std::fopen(argv[2], "wb");
     if (out == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size() || std::fclose(out) != 0) {

@@ -1,0 +1,19 @@
+# Tests of what gets installed: the desktop entry and the metainfo file pass
+# their validators, the game installed into a temporary prefix starts from
+# another folder on a virtual display and quits cleanly, and the .deb is made
+# with its dependencies and files.
+
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
+find_program(APPSTREAMCLI appstreamcli REQUIRED)
+add_test(NAME packaging/desktop-entry
+  COMMAND ${DESKTOP_FILE_VALIDATE} ${CMAKE_SOURCE_DIR}/packaging/${TESSERAM_APP_ID}.desktop)
+add_test(NAME packaging/metainfo COMMAND ${APPSTREAMCLI} validate --no-net ${METAINFO_FILE})
+
+add_test(NAME packaging/install
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run_install_test.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(packaging/install PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT
+  "SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/e2e/leak_suppressions.txt")
+
+# The .deb, made in a temporary folder.
+add_test(NAME packaging/deb COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/check_deb.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(packaging/deb PROPERTIES TIMEOUT 300)

@@ -1,0 +1,74 @@
+// SIGTERM and SIGINT on the SDL platform: a thread of their own takes them, so
+// the game ends through its normal close and Cleanup, or at once while a
+// start-up failure box (whose own event loop the game cannot reach) is showing.
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstring>
+#include <thread>
+
+#include "platform/sdl/sdl_platform.h"
+
+namespace {
+
+constexpr int CloseGraceSeconds = 5;  // how long Cleanup may take before the end is forced
+
+std::atomic<int> stopSignal{0};
+std::atomic<bool> endAtOnce{false};
+sigset_t stopSignals;
+
+void Say(const char* text) {
+    ssize_t written = write(STDERR_FILENO, text, std::strlen(text));
+    (void)written;
+}
+
+[[noreturn]] void EndNow(int status) {
+    Say("tesseram: stopped by a signal\n");
+    _exit(status);
+}
+
+void WaitForSignals() {
+    for (;;) {
+        int sig = 0;
+        if (sigwait(&stopSignals, &sig) != 0) continue;
+        if (endAtOnce.load()) EndNow(1);
+        stopSignal.store(sig);
+        // The main loop sees the request within a frame and closes the game.
+        // Should it not end in time, or should a second signal come, the
+        // program ends without waiting any longer.
+        timespec grace{CloseGraceSeconds, 0};
+        int again = sigtimedwait(&stopSignals, nullptr, &grace);
+        EndNow(endAtOnce.load() ? 1 : 128 + (again > 0 ? again : sig));
+    }
+}
+
+}  // namespace
+
+void WatchStopSignals() {
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    std::thread(WaitForSignals).detach();
+}
+
+int StopSignal() { return stopSignal.load(); }
+
+void SetStopSignalsEndAtOnce(bool atOnce) {
+    endAtOnce.store(atOnce);
+    if (atOnce && stopSignal.load() != 0) EndNow(1);
+}
+
+void EndByStopSignal() {
+    int sig = stopSignal.load();
+    if (sig == 0) return;
+    // The default action of the signal, delivered to this thread.
+    std::signal(sig, SIG_DFL);
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, sig);
+    pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
+    raise(sig);
+}
