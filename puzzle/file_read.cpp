@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -39,14 +40,13 @@ FileOutcome KindOf(const struct stat& info) {
 // Opens path for reading without blocking on a pipe or a device and checks that
 // it is a regular file of at most maxBytes (unless a long file is cut). On Read,
 // fd is open, blocking, and size holds the file's length.
-FileOutcome OpenRegular(const std::string& path, size_t maxBytes, LongFile longFile, int& fd) {
+FileOutcome OpenRegular(const std::string& path, size_t maxBytes, LongFile longFile, int& fd, size_t& size) {
     fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return OpenFailure(errno);
     struct stat info {};
     FileOutcome outcome = fstat(fd, &info) == 0 ? KindOf(info) : FileOutcome::Failed;
-    if (outcome == FileOutcome::Read && longFile == LongFile::Refuse && static_cast<uint64_t>(info.st_size) > maxBytes) {
-        outcome = FileOutcome::TooBig;
-    }
+    size = outcome == FileOutcome::Read ? static_cast<size_t>(info.st_size) : 0;
+    if (outcome == FileOutcome::Read && longFile == LongFile::Refuse && size > maxBytes) outcome = FileOutcome::TooBig;
     // A regular file never blocks, but the reads that follow should wait for
     // the disk rather than fail with EAGAIN on an odd file system.
     if (outcome == FileOutcome::Read) {
@@ -81,15 +81,18 @@ const char* FileOutcomeText(FileOutcome outcome) {
 FileOutcome ReadFileBytes(const std::string& path, size_t maxBytes, LongFile longFile, std::vector<uint8_t>& bytes) {
     bytes.clear();
     int fd = -1;
-    FileOutcome outcome = OpenRegular(path, maxBytes, longFile, fd);
+    size_t size = 0;
+    FileOutcome outcome = OpenRegular(path, maxBytes, longFile, fd, size);
     if (outcome != FileOutcome::Read) return outcome;
     // One byte beyond the limit is asked for when a long file is refused, so a
-    // file that grew since it was measured is still told apart.
+    // file that grew since it was measured is still told apart. The buffer
+    // starts at the measured size and grows only for a growing file.
     const size_t wanted = longFile == LongFile::Refuse ? maxBytes + 1 : maxBytes;
-    bytes.resize(wanted);
+    bytes.resize(std::min(wanted, size + 1));
     size_t got = 0;
     while (got < wanted) {
-        ssize_t n = read(fd, bytes.data() + got, wanted - got);
+        if (got == bytes.size()) bytes.resize(std::min(wanted, 2 * bytes.size()));
+        ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             outcome = FileOutcome::Failed;
@@ -107,7 +110,8 @@ FileOutcome ReadFileBytes(const std::string& path, size_t maxBytes, LongFile lon
 
 FileOutcome CheckFile(const std::string& path, size_t maxBytes) {
     int fd = -1;
-    FileOutcome outcome = OpenRegular(path, maxBytes, LongFile::Refuse, fd);
+    size_t size = 0;
+    FileOutcome outcome = OpenRegular(path, maxBytes, LongFile::Refuse, fd, size);
     if (fd >= 0) close(fd);
     return outcome;
 }

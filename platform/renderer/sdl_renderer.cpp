@@ -32,7 +32,7 @@ SDL_Surface* LoadImageFile(const std::string& path, size_t maxBytes) {
     if (ReadFileBytes(path, maxBytes, LongFile::Refuse, bytes) != FileOutcome::Read || bytes.empty()) return nullptr;
     SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (memory == nullptr) return nullptr;
-    return IMG_Load_RW(memory, 1);
+    return IMG_LoadTyped_RW(memory, 1, "PNG");
 }
 
 PlatformHandle<AtlasTexture> LoadAtlasTexture(SDL_Renderer* renderer, const std::string& path) {
