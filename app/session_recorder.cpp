@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <filesystem>
+#include <vector>
 
 #include "puzzle/display_mode_file.h"
+#include "puzzle/file_read.h"
 #include "puzzle/progress_file.h"
 #include "puzzle/user_puzzle_file.h"
 
@@ -18,19 +19,14 @@ constexpr uint32_t MaxStep = 10000;  // the longest step a script may take
 // The line that makes a replay's file at scriptPath hold what the game read
 // from path: its bytes, or its removal when the game found no readable file.
 std::string FileLine(const std::string& path, const std::string& scriptPath, size_t maxBytes) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return "remove " + scriptPath;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return "remove " + scriptPath;
+    std::vector<uint8_t> bytes;
+    if (ReadFileBytes(path, maxBytes, LongFile::Cut, bytes) != FileOutcome::Read) return "remove " + scriptPath;
     std::string line = "write " + scriptPath;
-    for (size_t i = 0; i < maxBytes; ++i) {
-        int c = std::fgetc(file);
-        if (c == EOF) break;
+    for (uint8_t byte : bytes) {
         char hex[4];
-        std::snprintf(hex, sizeof hex, " %02x", c);
+        std::snprintf(hex, sizeof hex, " %02x", byte);
         line += hex;
     }
-    std::fclose(file);
     return line;
 }
 

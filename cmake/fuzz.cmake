@@ -6,6 +6,7 @@ if(CLANGXX_FOR_FUZZING)
   set(FUZZ_SOURCES
     ${CMAKE_SOURCE_DIR}/tests/fuzz/user_puzzle_fuzz.cpp
     ${CMAKE_SOURCE_DIR}/puzzle/user_puzzle_file.cpp
+    ${CMAKE_SOURCE_DIR}/puzzle/file_read.cpp
     ${CMAKE_SOURCE_DIR}/puzzle/file_replace.cpp)
   set(FUZZ_BINARY ${CMAKE_BINARY_DIR}/user_puzzle_fuzz)
   add_custom_command(
@@ -14,14 +15,17 @@ if(CLANGXX_FOR_FUZZING)
       -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
       -I${CMAKE_SOURCE_DIR} ${FUZZ_SOURCES} -o ${FUZZ_BINARY}
     DEPENDS ${FUZZ_SOURCES} ${CMAKE_SOURCE_DIR}/puzzle/user_puzzle_file.h ${CMAKE_SOURCE_DIR}/puzzle/file_replace.h
-            ${CMAKE_SOURCE_DIR}/core/game_state.h
+            ${CMAKE_SOURCE_DIR}/puzzle/file_read.h ${CMAKE_SOURCE_DIR}/core/game_state.h
     COMMENT "Building the user puzzle fuzz target with clang++"
     VERBATIM)
   add_custom_target(user_puzzle_fuzz ALL DEPENDS ${FUZZ_BINARY})
 
   # A bounded run: a fixed number of inputs, and never longer than 20 seconds.
+  # The corpus is a fresh folder given as a relative path, as someone running the
+  # fuzzer by hand would give it.
   add_test(NAME fuzz/user_puzzle_file
-    COMMAND ${FUZZ_BINARY} -seed=1 -runs=50000 -max_total_time=20 -max_len=128
-      -artifact_prefix=${CMAKE_BINARY_DIR}/user_puzzle_fuzz-)
+    COMMAND sh -c "rm -rf user_puzzle_corpus && mkdir user_puzzle_corpus && exec \"$0\" \"$@\"" ${FUZZ_BINARY} user_puzzle_corpus
+      -seed=1 -runs=50000 -max_total_time=20 -max_len=128 -artifact_prefix=${CMAKE_BINARY_DIR}/user_puzzle_fuzz-
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(fuzz/user_puzzle_file PROPERTIES TIMEOUT 120)
 endif()

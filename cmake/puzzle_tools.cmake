@@ -4,7 +4,7 @@
 # Both build from the solver and the catalogue sources alone, without a platform;
 # so does tesseram-pictures, which draws the catalogue for a blind test (below).
 add_library(tesseram_puzzle_core OBJECT puzzle/line_solver.cpp puzzle/catalogue_data.cpp puzzle/puzzle_model.cpp
-  puzzle/user_puzzle_file.cpp puzzle/file_replace.cpp)
+  puzzle/user_puzzle_file.cpp puzzle/file_read.cpp puzzle/file_replace.cpp)
 target_include_directories(tesseram_puzzle_core PUBLIC ${CMAKE_SOURCE_DIR})
 
 add_executable(tesseram-solve tools/solve/solve_main.cpp tools/solve/puzzle_input.cpp)
@@ -19,9 +19,10 @@ add_executable(tesseram-pictures tools/catalogue/draw_pictures.cpp)
 target_link_libraries(tesseram-pictures PRIVATE tesseram_puzzle_core PkgConfig::ATLAS_CAIRO)
 
 if(TESSERAM_BUILD_TESTS)
-  # The unit tests also cover the solver tool's input parsing, and check the line
-  # solver against the previous one.
+  # The unit tests also cover the solver tool's input parsing, check the line
+  # solver against the previous one, and run the tool on hostile paths.
   target_sources(tesseram_tests PRIVATE tools/solve/puzzle_input.cpp tools/solve/baseline_solvers.cpp)
+  add_dependencies(tesseram_tests tesseram-solve)
 
   # The tool on a drawing that line logic solves, and on one with two solutions.
   add_test(NAME puzzle_tools/solve_text_art

@@ -4,7 +4,8 @@ pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
 
 # The engine: plain code (files, sequencer, mixer) and the SDL audio device.
 file(GLOB SOUND_ENGINE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/sound/*.cpp)
-add_library(tesseram_sound_engine STATIC ${SOUND_ENGINE_SOURCES})
+# The sound files are read through the game's one file reader.
+add_library(tesseram_sound_engine STATIC ${SOUND_ENGINE_SOURCES} ${CMAKE_SOURCE_DIR}/puzzle/file_read.cpp)
 target_include_directories(tesseram_sound_engine PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(tesseram_sound_engine PUBLIC PkgConfig::FLUIDSYNTH)
 

@@ -26,6 +26,7 @@ void RequestFade(GameState& state, int scene) {
 }  // namespace
 
 void ScanUserPuzzles(GameState& state) {
+    RemoveStaleUserPuzzleTemporaries(state);
     for (int n = 0; n < PuzzlesPerCategory; ++n) {
         state.puzzleState[CategoryUser][n] = UserPuzzleExists(state, n) ? ProgressOpen : ProgressFileMissing;
     }

@@ -1,15 +1,88 @@
-// Making the folders of a kept file and replacing the file in one step.
+// Making the folders of a kept file and replacing the file in one step, and
+// clearing away what a killed save left behind.
 #include "puzzle/file_replace.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <ctime>
 #include <filesystem>
 
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int MaxLinkHops = 40;          // as the kernel allows
+constexpr time_t StaleAfterSeconds = 60;  // a save takes far less than this
+
+std::string FolderOf(const std::string& path) {
+    std::string folder = fs::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+// The file a save to path really writes, and the permissions it gets. A path
+// that leads, through any symbolic links, to a regular file writes that file
+// (the links stay), when the player may write it; its permissions are kept.
+// Anything else (no file yet, a link leading nowhere or round in a loop, a
+// pipe) is replaced by a new file at path itself, with the permissions any new
+// file would get; a folder there makes the rename fail. False when the save
+// must not go ahead.
+bool ChooseTarget(const std::string& path, std::string& target, mode_t& mode) {
+    target = path;
+    struct stat info {};
+    const bool found = stat(path.c_str(), &info) == 0;
+    if (!found && errno == EACCES) return false;  // a folder on the way the player may not enter
+    if (!found || !S_ISREG(info.st_mode)) {
+        mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+        return true;
+    }
+    // A file the player protected, or whose owner does not let the player
+    // change it, is never replaced. The test is made for the real user, as the
+    // file's permissions mean it.
+    if (access(path.c_str(), W_OK) != 0) return false;
+    mode = info.st_mode & 0777;
+    for (int hop = 0; hop < MaxLinkHops; ++hop) {
+        if (lstat(target.c_str(), &info) != 0) return false;
+        if (!S_ISLNK(info.st_mode)) return true;
+        char link[PATH_MAX];
+        ssize_t length = readlink(target.c_str(), link, sizeof link - 1);
+        if (length <= 0) return false;
+        link[length] = '\0';
+        fs::path next(link);
+        target = next.is_absolute() ? next.string() : (fs::path(target).parent_path() / next).string();
+    }
+    return false;
+}
+
+bool WriteAll(int fd, const uint8_t* bytes, size_t count) {
+    while (count > 0) {
+        ssize_t n = write(fd, bytes, count);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes += n;
+        count -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void FlushFolder(const std::string& folder) {
+    int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return;
+    fsync(dir);
+    close(dir);
+}
+
+}  // namespace
+
 bool MakeFolders(const std::string& folder) {
-    namespace fs = std::filesystem;
     std::error_code ec;
     if (folder.empty() || fs::is_directory(folder, ec)) return true;
     // The missing folders from the top down, each with mode 0700.
@@ -23,43 +96,73 @@ bool MakeFolders(const std::string& folder) {
     return fs::is_directory(folder, ec);
 }
 
-bool ReplaceFile(const std::string& path, const uint8_t* bytes, size_t count, bool makeFolders) {
-    namespace fs = std::filesystem;
-    // 1. The folder, made on the first write when the caller asks for it.
-    std::string folder = fs::path(path).parent_path().string();
-    if (makeFolders && !MakeFolders(folder)) return false;
-
-    // 2. A temporary file beside the file, written and flushed to disk.
-    std::string temporary = path + ".XXXXXX";
-    int fd = mkstemp(temporary.data());
-    if (fd < 0) return false;
-    // mkstemp makes the file private to its owner; a kept file gets the
-    // permissions any new file would.
-    mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    FILE* file = fdopen(fd, "wb");
-    if (file == nullptr) {
-        close(fd);
-        std::remove(temporary.c_str());
+bool IsTemporaryName(const std::string& name, const std::string& base) {
+    if (name.size() != base.size() + 7 || name.compare(0, base.size(), base) != 0 || name[base.size()] != '.') {
         return false;
     }
-    bool ok = std::fwrite(bytes, 1, count, file) == count;
-    ok = ok && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-    if (std::fclose(file) != 0) ok = false;
+    for (size_t i = base.size() + 1; i < name.size(); ++i) {
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    }
+    return true;
+}
+
+void RemoveStaleTemporaries(const std::string& folder, const std::vector<std::string>& names) {
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr) return;
+    const time_t now = std::time(nullptr);
+    while (const dirent* entry = readdir(dir)) {
+        const std::string entryName = entry->d_name;
+        auto ours = [&](const std::string& name) { return IsTemporaryName(entryName, name); };
+        if (std::none_of(names.begin(), names.end(), ours)) continue;
+        // Only a plain file is removed, never what a link points to.
+        struct stat info {};
+        if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(info.st_mode) || now - info.st_mtime <= StaleAfterSeconds) continue;
+        unlinkat(dirfd(dir), entry->d_name, 0);
+    }
+    closedir(dir);
+}
+
+bool ReplaceFile(const std::string& path, const uint8_t* bytes, size_t count, bool makeFolders) {
+    return ReplaceFileUntil(path, bytes, count, makeFolders, ReplaceStep::FolderFlushed);
+}
+
+bool ReplaceFileUntil(const std::string& path, const uint8_t* bytes, size_t count, bool makeFolders,
+                      ReplaceStep last) {
+    // 1. The folder, made on the first write when the caller asks for it; then
+    // the file that is really written, at the end of any symbolic links, and
+    // whether the player lets it be replaced.
+    if (makeFolders && !MakeFolders(fs::path(path).parent_path().string())) return false;
+    std::string target;
+    mode_t mode = 0;
+    if (!ChooseTarget(path, target, mode)) return false;
+    const std::string folder = FolderOf(target);
+    const std::string name = fs::path(target).filename().string();
+    RemoveStaleTemporaries(folder, {name});
+
+    // 2. A temporary file beside the file, written and flushed to disk. mkstemp
+    // makes it private to its owner; it gets the permissions the file should.
+    std::string temporary = target + ".XXXXXX";
+    int fd = mkstemp(temporary.data());
+    if (fd < 0) return false;
+    // A test's kill stops at the step named by last and leaves all as it is.
+    bool ok = fchmod(fd, mode) == 0;
+    const size_t half = count / 2;
+    if (ok && last >= ReplaceStep::HalfWritten) ok = WriteAll(fd, bytes, half);
+    if (ok && last >= ReplaceStep::Written) ok = WriteAll(fd, bytes + half, count - half);
+    if (ok && last >= ReplaceStep::Flushed) ok = fsync(fd) == 0;
+    if (close(fd) != 0) ok = false;
+    if (ok && last < ReplaceStep::Renamed) return false;
 
     // 3. The temporary file replaces the old one in one step, so the old file
     // stays whole until the new one is complete; the folder's entry is then
     // flushed too, so the new name survives a power cut.
-    if (ok) ok = std::rename(temporary.c_str(), path.c_str()) == 0;
+    ok = ok && rename(temporary.c_str(), target.c_str()) == 0;
     if (!ok) {
-        std::remove(temporary.c_str());
+        unlink(temporary.c_str());
         return false;
     }
-    int dir = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
+    if (last < ReplaceStep::FolderFlushed) return false;
+    FlushFolder(folder);
     return true;
 }

@@ -1,10 +1,10 @@
 // Reading and writing progress.dat.
 #include "puzzle/progress_file.h"
 
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
+#include <vector>
 
+#include "puzzle/file_read.h"
 #include "puzzle/file_replace.h"
 
 namespace {
@@ -13,19 +13,13 @@ constexpr int MagicOffset = 0;
 constexpr int VersionOffset = 4;
 constexpr int EntryOffset = 5;
 
-// The whole file when it is a regular file of exactly the right size; one byte
-// more is read so that a longer file is told apart.
+// The whole file when it is a regular file of exactly the right size: a
+// longer one, a folder, a pipe or a device is no progress.
 bool ReadRecord(const std::string& path, uint8_t (&bytes)[ProgressBytes]) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;  // a folder or a pipe is no progress
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return false;
-    uint8_t buffer[ProgressBytes + 1];
-    size_t count = std::fread(buffer, 1, sizeof buffer, file);
-    bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed || count != ProgressBytes) return false;
-    std::memcpy(bytes, buffer, ProgressBytes);
+    std::vector<uint8_t> read;
+    if (ReadFileBytes(path, ProgressBytes, LongFile::Refuse, read) != FileOutcome::Read) return false;
+    if (read.size() != ProgressBytes) return false;
+    std::memcpy(bytes, read.data(), ProgressBytes);
     return true;
 }
 

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
+#include <vector>
 
+#include "puzzle/file_read.h"
 #include "puzzle/file_replace.h"
 
 namespace {
@@ -19,32 +19,16 @@ constexpr int TitleOffset = 1;
 constexpr int IconOffset = 11;
 constexpr int CellOffset = 12;
 
-// Opens path for reading, or returns null. Only regular files are opened: a
-// directory opens on this platform but reads nothing sensible, and a pipe or
-// device could block the game on a read.
-FILE* OpenRegularFile(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
-    return std::fopen(path.c_str(), "rb");
-}
-
 // Fills bytes with the file's first 62 bytes and size with how many there
-// were. Returns false when the file cannot be read at all.
+// were. Returns false when the file cannot be read at all: it is missing, no
+// regular file (a folder, a pipe or device that could block the game), or a
+// read failed part-way, which gives no trustworthy bytes.
 bool ReadRecord(const std::string& path, uint8_t (&bytes)[UserPuzzleBytes], size_t& size) {
-    FILE* file = OpenRegularFile(path);
-    if (file == nullptr) return false;
-    size = 0;
-    for (uint8_t& b : bytes) {
-        int c = std::fgetc(file);
-        if (c == EOF) break;
-        b = static_cast<uint8_t>(c);
-        size += 1;
-    }
-    // A read error part-way (a failing disk, say) gives no trustworthy bytes
-    // at all, so the file is treated as missing.
-    bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return !failed;
+    std::vector<uint8_t> read;
+    if (ReadFileBytes(path, UserPuzzleBytes, LongFile::Cut, read) != FileOutcome::Read) return false;
+    size = read.size();
+    std::memcpy(bytes, read.data(), size);
+    return true;
 }
 
 // Cell i is column i mod 20 of row i div 20, and bit i mod 8 of byte 12 + i div 8.
@@ -100,10 +84,8 @@ std::string UserPuzzleName(int n) {
 std::string UserPuzzlePath(const GameState& state, int n) { return state.puzzleFolder + UserPuzzleName(n); }
 
 bool UserPuzzleExists(const GameState& state, int n) {
-    FILE* file = OpenRegularFile(UserPuzzlePath(state, n));
-    if (file == nullptr) return false;
-    std::fclose(file);
-    return true;
+    // Any length will do: the reader takes the first 62 bytes.
+    return CheckFile(UserPuzzlePath(state, n), SIZE_MAX) == FileOutcome::Read;
 }
 
 void ReadUserPuzzle(GameState& state, int n) {
@@ -133,7 +115,14 @@ bool WriteUserPuzzle(const GameState& state, int n) {
         }
     }
 
-    // 2. Written whole or not at all: the old puzzle stays until the new one
-    // is complete, and edit/ is made on the first save.
+    // 2. The slot's file replaced whole, puzzleFolder made on the first save;
+    // what killed saves left there goes.
+    RemoveStaleUserPuzzleTemporaries(state);
     return ReplaceFile(UserPuzzlePath(state, n), bytes, UserPuzzleBytes, true);
+}
+
+void RemoveStaleUserPuzzleTemporaries(const GameState& state) {
+    std::vector<std::string> names;
+    for (int n = 0; n < PuzzlesPerCategory; ++n) names.push_back(UserPuzzleName(n));
+    RemoveStaleTemporaries(state.puzzleFolder, names);
 }

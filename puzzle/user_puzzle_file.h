@@ -49,7 +49,12 @@ bool UserPuzzleExists(const GameState& state, int n);
 void ReadUserPuzzle(GameState& state, int n);
 
 // Writes sizeClass, titleGlyphs, setterIcon and the marks canvas to slot n,
-// creating puzzleFolder when it is missing. The bytes go to a temporary file that then
-// replaces the slot's file, so a failure never leaves half a puzzle behind.
-// Returns false when the puzzle could not be saved.
+// creating puzzleFolder when it is missing, through ReplaceFile: a failure or a kill
+// never leaves half a puzzle behind, a slot that is a symbolic link updates the
+// file it names, and a slot the player protected (by its mode or its owner) is
+// refused. Returns false when the puzzle was not saved.
 bool WriteUserPuzzle(const GameState& state, int n);
+
+// Removes from puzzleFolder the temporary files of saves killed over a minute
+// ago; done on every save and every scan of the user category.
+void RemoveStaleUserPuzzleTemporaries(const GameState& state);

@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include "platform/renderer/sdl_renderer.h"
+#include "puzzle/file_read.h"
 
 namespace {
 
@@ -93,10 +94,14 @@ uint32_t NextCodepoint(const std::string& text, size_t& i) {
 
 }  // namespace
 
+constexpr size_t MaxFontBytes = 256u << 20;  // the largest system font collections are a tenth of this
+
 PlatformHandle<TextFont> OpenGameFont() {
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
     FontChoice choice = FindJapaneseBoldFont();
-    if (choice.path.empty()) return nullptr;
+    // SDL_ttf opens the path itself and keeps reading it, so the path is
+    // checked first: a pipe or device there would block the game.
+    if (choice.path.empty() || CheckFile(choice.path, MaxFontBytes) != FileOutcome::Read) return nullptr;
     // Height 16 is the glyphs' em square, the size a 16-pixel Japanese system
     // font shows its characters at.
     TTF_Font* face = TTF_OpenFontIndex(choice.path.c_str(), FontHeight, choice.index);

@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/platform.h"
+#include "puzzle/file_read.h"
 
 namespace {
 
@@ -25,8 +27,16 @@ int SnapToPixel(float position) { return static_cast<int>(std::floor(position + 
 
 }  // namespace
 
+SDL_Surface* LoadImageFile(const std::string& path, size_t maxBytes) {
+    std::vector<uint8_t> bytes;
+    if (ReadFileBytes(path, maxBytes, LongFile::Refuse, bytes) != FileOutcome::Read || bytes.empty()) return nullptr;
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (memory == nullptr) return nullptr;
+    return IMG_LoadTyped_RW(memory, 1, "PNG");
+}
+
 PlatformHandle<AtlasTexture> LoadAtlasTexture(SDL_Renderer* renderer, const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SDL_Surface* loaded = LoadImageFile(path, MaxImageBytes);
     if (loaded == nullptr) return nullptr;
     SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);

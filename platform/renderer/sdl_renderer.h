@@ -41,6 +41,12 @@ struct TextFont {
 
 inline constexpr const char* AtlasName = "bitmap.png";  // in assetFolder
 constexpr int FontHeight = 16;
+constexpr size_t MaxImageBytes = 64u << 20;  // the atlas PNG is far smaller
+
+// A PNG picture read through the game's file reader and decoded from memory,
+// so a pipe or device in its place never blocks the game. Null when the file
+// is missing, no regular file, over maxBytes or no picture.
+SDL_Surface* LoadImageFile(const std::string& path, size_t maxBytes);
 
 // Loads the atlas picture at path into a texture for the renderer; every opaque
 // pure white pixel becomes fully transparent. Null when the file is missing or

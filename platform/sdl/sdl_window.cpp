@@ -65,7 +65,7 @@ bool VideoShowsNothing() {
 
 // The game's icon, when the build made one; a window without an icon otherwise.
 void SetGameIcon(const std::string& assetFolder, SDL_Window* window) {
-    SDL_Surface* icon = IMG_Load((assetFolder + IconName).c_str());
+    SDL_Surface* icon = LoadImageFile(assetFolder + IconName, MaxImageBytes);
     if (icon == nullptr) return;
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);

@@ -2,6 +2,8 @@
 // length delta times, merged into one list. Every read is bounds-checked.
 #include "platform/sound/midi_file.h"
 
+#include "puzzle/file_read.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -161,19 +163,5 @@ bool ParseMidiFile(const std::vector<uint8_t>& bytes, MidiFile& file, std::strin
 }
 
 bool ReadWholeFile(const char* path, size_t maxBytes, std::vector<uint8_t>& bytes) {
-    std::FILE* f = std::fopen(path, "rb");
-    if (f == nullptr) return false;
-    bytes.clear();
-    int c;
-    bool fits = true;
-    while ((c = std::fgetc(f)) != EOF) {
-        if (bytes.size() == maxBytes) {
-            fits = false;
-            break;
-        }
-        bytes.push_back(static_cast<uint8_t>(c));
-    }
-    bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    return fits && !failed;
+    return ReadFileBytes(path, maxBytes, LongFile::Refuse, bytes) == FileOutcome::Read;
 }

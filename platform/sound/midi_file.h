@@ -27,6 +27,7 @@ struct MidiFile {
 // note-off. Returns false with a short reason in error when the data is bad.
 bool ParseMidiFile(const std::vector<uint8_t>& bytes, MidiFile& file, std::string& error);
 
-// Reads a whole file of at most maxBytes into bytes; false when it cannot be
-// opened or read, or is larger.
+// Reads a whole file of at most maxBytes into bytes through the game's file
+// reader; false when it is missing, no regular file (a pipe never blocks), or
+// larger.
 bool ReadWholeFile(const char* path, size_t maxBytes, std::vector<uint8_t>& bytes);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "puzzle/file_read.h"
+
 namespace {
 
 // FluidSynth's own output level: loud enough that every song reaches its
@@ -166,6 +168,8 @@ void MixChunk(Mixer& mixer, float* out, int frames) {
 
 }  // namespace
 
+constexpr size_t MaxSoundfontBytes = 1u << 30;  // General MIDI banks run to a few hundred megabytes
+
 Mixer* CreateMixer(const char* soundfontPath, std::string& error) {
     // FluidSynth's warnings would reach the player's terminal; only errors may.
     fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
@@ -185,6 +189,14 @@ Mixer* CreateMixer(const char* soundfontPath, std::string& error) {
     }
     if (mixer->synth == nullptr) {
         error = "the synthesizer cannot be created";
+        DestroyMixer(mixer);
+        return nullptr;
+    }
+    // FluidSynth opens the path itself, so it is checked first: a pipe or
+    // device there would block the game.
+    FileOutcome soundfont = CheckFile(soundfontPath, MaxSoundfontBytes);
+    if (soundfont != FileOutcome::Read) {
+        error = std::string("the soundfont ") + soundfontPath + " " + FileOutcomeText(soundfont);
         DestroyMixer(mixer);
         return nullptr;
     }

@@ -1,32 +1,39 @@
-// A libFuzzer target for the user puzzle reader: every input is written as a
-// user file and read back, and whatever the bytes, the loaded puzzle must keep
-// the reader's promises; saving that puzzle and reading it again must give it
-// back unchanged.
+// A libFuzzer target for the user puzzle reader and the file writer: every
+// input is written as a user file and read back, and whatever the bytes, the
+// loaded puzzle must keep the reader's promises; saving that puzzle and reading
+// it again must give it back unchanged. The writer also saves every input to a
+// folder it fills and empties, killed after a step the input picks, and must
+// leave the old bytes or the new ones. The working directory is never changed,
+// so a corpus given as a relative path works.
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <string>
+#include <vector>
 
+#include "puzzle/file_read.h"
+#include "puzzle/file_replace.h"
 #include "puzzle/user_puzzle_file.h"
 
 namespace {
 
-// A private working directory, removed when the fuzzer ends.
-void EnterWorkingDirectory() {
-    static std::filesystem::path work;
-    if (!work.empty()) return;
+constexpr size_t MaxInputBytes = 1 << 20;  // far beyond -max_len
+
+// A private folder, removed when the fuzzer ends.
+const std::string& WorkFolder() {
+    static std::string work;
+    if (!work.empty()) return work;
     std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
     std::string pattern = (base / "tesseram-fuzz-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) abort();
-    work = pattern;
-    std::filesystem::current_path(work);
+    work = pattern + "/";
     std::atexit([] {
         std::error_code ec;
         std::filesystem::remove_all(work, ec);
     });
+    return work;
 }
 
 void Check(bool holds, const char* what) {
@@ -38,19 +45,47 @@ void Check(bool holds, const char* what) {
 // The byte at offset k of the input as the reader must see it: 0 past the end.
 int ByteAt(const uint8_t* data, size_t size, size_t k) { return k < size ? data[k] : 0; }
 
+// Saves the input to a slot of folder picked by its length, stopped after the
+// step its first byte picks as a kill would: the slot then holds its old bytes
+// (before the rename) or the input (after). Every 64 saves the folder, with the
+// temporary files the kills left, is emptied.
+void SaveKilledAfterAStep(const std::string& folder, const uint8_t* data, size_t size) {
+    static int saves = 0;
+    const std::string slot = folder + UserPuzzleName(static_cast<int>(size % PuzzlesPerCategory));
+    std::vector<uint8_t> before;
+    const bool existed = ReadFileBytes(slot, MaxInputBytes, LongFile::Refuse, before) == FileOutcome::Read;
+    const auto last = static_cast<ReplaceStep>(ByteAt(data, size, 0) % (static_cast<int>(ReplaceStep::FolderFlushed) + 1));
+    const bool done = ReplaceFileUntil(slot, data, size, true, last);
+    Check(done == (last == ReplaceStep::FolderFlushed), "save stops where it was told");
+    std::vector<uint8_t> after;
+    const FileOutcome outcome = ReadFileBytes(slot, MaxInputBytes, LongFile::Refuse, after);
+    if (last >= ReplaceStep::Renamed) {
+        Check(outcome == FileOutcome::Read && after == std::vector<uint8_t>(data, data + size), "new bytes whole");
+    } else if (existed) {
+        Check(outcome == FileOutcome::Read && after == before, "old bytes kept");
+    } else {
+        Check(outcome == FileOutcome::Missing, "no half-made slot");
+    }
+    if (++saves % 64 == 0) {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+        Check(!std::filesystem::exists(folder), "folder emptied");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    EnterWorkingDirectory();
-    std::filesystem::create_directory("edit");
-    {
-        std::ofstream out(UserPuzzlePath(GameState{}, 0), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
-
+    const std::string& work = WorkFolder();
     GameState state;
+    state.puzzleFolder = work + "edit/";
     state.sizeClass = 2;
     state.setterIcon = 7;
+    Check(ReplaceFile(UserPuzzlePath(state, 0), data, size, true), "write the input");
+    std::vector<uint8_t> back;
+    Check(ReadFileBytes(UserPuzzlePath(state, 0), MaxInputBytes, LongFile::Refuse, back) == FileOutcome::Read &&
+              back == std::vector<uint8_t>(data, data + size),
+          "input read back");
     ReadUserPuzzle(state, 0);
 
     // The size class is 0..3, 3 for anything larger.
@@ -74,10 +109,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int y = 0; y < GridSize; ++y) state.marks[x][y] = state.solution[x][y];
     Check(WriteUserPuzzle(state, 1), "save");
     GameState again;
+    again.puzzleFolder = state.puzzleFolder;
     ReadUserPuzzle(again, 1);
     Check(again.sizeClass == state.sizeClass && again.setterIcon == state.setterIcon, "round trip header");
     for (int i = 0; i < TitleLength; ++i) Check(again.titleGlyphs[i] == state.titleGlyphs[i], "round trip title");
     for (int x = 0; x < GridSize; ++x)
         for (int y = 0; y < GridSize; ++y) Check(again.solution[x][y] == state.solution[x][y], "round trip cell");
+
+    SaveKilledAfterAStep(work + "store/", data, size);
     return 0;
 }

@@ -14,6 +14,7 @@
 
 #include "app/main_loop.h"
 #include "platform/scripted/scripted_devices.h"
+#include "puzzle/file_read.h"
 #include "tools/replay/field_table.h"
 
 namespace fs = std::filesystem;
@@ -326,12 +327,16 @@ GameState& ReplaySession::State() { return impl_->interpreter.State(); }
 int ReplaySession::Frame() const { return impl_->interpreter.Frame(); }
 bool ReplaySession::Ended() const { return impl_->interpreter.Ended(); }
 
+constexpr size_t MaxScriptBytes = 64u << 20;  // far beyond any recorded session
+
 int RunReplay(const ReplayOptions& options) {
-    std::ifstream in(options.script);
-    if (!in) {
-        std::cerr << options.script << ": cannot read the script\n";
+    std::vector<uint8_t> bytes;
+    FileOutcome outcome = ReadFileBytes(options.script, MaxScriptBytes, LongFile::Refuse, bytes);
+    if (outcome != FileOutcome::Read) {
+        std::cerr << options.script << ": cannot read the script: it " << FileOutcomeText(outcome) << "\n";
         return ReplayScriptError;
     }
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     fs::path scriptDir = fs::absolute(fs::path(options.script)).parent_path();

@@ -2,19 +2,21 @@
 // solves it (which also proves its solution unique), and the solution. FILE is a
 // user puzzle file (name ending in .logic) or text art.
 // A user file is read exactly as the game reads it, short and odd files included.
-// Exit status: 0 solved by line logic, 1 not solved, 2 unreadable input.
+// Exit status: 0 solved by line logic, 1 not solved, 2 unreadable input (a
+// folder, pipe, device or text art over 64 KiB is one line on stderr).
+#include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "puzzle/file_read.h"
 #include "puzzle/line_solver.h"
 #include "puzzle/user_puzzle_file.h"
 #include "tools/solve/puzzle_input.h"
 
 namespace {
+
+constexpr size_t MaxTextArtBytes = 64 * 1024;  // far more than a 20 by 20 drawing needs
 
 void PrintClues(const char* heading, const LineClue* lines, int n) {
     std::printf("%s\n", heading);
@@ -49,19 +51,22 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string path = argv[1];
-    // Only regular files, as the game reads them: a directory or a pipe is no puzzle.
-    std::error_code ec;
-    std::ifstream file;
-    if (std::filesystem::is_regular_file(path, ec)) file.open(path, std::ios::binary);
-    if (!file.is_open()) {
-        std::fprintf(stderr, "tesseram-solve: cannot open %s\n", path.c_str());
+    // Read as the game reads its files: a user file's first 62 bytes, text art
+    // up to a size no drawing of 20 by 20 comes near; a folder, pipe, device or
+    // anything bigger is no puzzle.
+    const bool userFile = EndsWith(path, ".logic");
+    std::vector<uint8_t> raw;
+    FileOutcome outcome = userFile ? ReadFileBytes(path, UserPuzzleBytes, LongFile::Cut, raw)
+                                   : ReadFileBytes(path, MaxTextArtBytes, LongFile::Refuse, raw);
+    if (outcome != FileOutcome::Read) {
+        std::fprintf(stderr, "tesseram-solve: %s %s\n", path.c_str(), FileOutcomeText(outcome));
         return 2;
     }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> bytes(raw.begin(), raw.end());
 
     // 1. Read the puzzle.
     PuzzleInput input;
-    if (EndsWith(path, ".logic")) {
+    if (userFile) {
         ParseUserPuzzleBytes(bytes, input);
     } else {
         std::string error;
