@@ -7,10 +7,22 @@ work=$(mktemp -d)
 xvfb_pid=""
 game_pid=""
 wm_pid=""
+# Ends a process of ours and waits until it is gone (five seconds, then KILL).
+# An X server on its way out removes its socket by name: were the next test's
+# server to take the same display number before this one had finished, that
+# socket would vanish under it and its game would find no display.
+stop_and_wait() {
+  kill "$1" 2>/dev/null || return 0
+  (sleep 5; kill -9 "$1" 2>/dev/null) >/dev/null 2>&1 &
+  watchdog=$!
+  wait "$1" 2>/dev/null
+  kill "$watchdog" 2>/dev/null
+  return 0
+}
 cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  [ -n "$game_pid" ] && stop_and_wait "$game_pid"
+  [ -n "$wm_pid" ] && stop_and_wait "$wm_pid"
+  [ -n "$xvfb_pid" ] && stop_and_wait "$xvfb_pid"
   # KEEP=1 keeps the working directory with its screenshots and logs, for a look.
   if [ -n "${KEEP:-}" ]; then echo "kept $work"; else rm -rf "$work"; fi
 }
