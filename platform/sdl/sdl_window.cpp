@@ -84,6 +84,8 @@ bool InitWindow(Platform& platform, bool fullscreen) {
         return false;
     }
     if (VideoShowsNothing()) {
+        // Close the invisible driver again: a message box on it would crash.
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         platform.failure.failureReason = "no display could be reached (is DISPLAY or WAYLAND_DISPLAY set?)";
         return false;
     }

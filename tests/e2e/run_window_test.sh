@@ -12,7 +12,8 @@
 #   box-escape  the failure box closes with Escape too; exit 1
 #   box-sigterm SIGTERM ends a game showing its failure box at once; exit 1
 #   sigterm     SIGTERM ends a running game at once, by that signal
-#   no-display  no display at all: the failure on standard error, exit 1
+#   no-display  no display at all, or one named but not there: the failure on
+#               standard error, exit 1
 #   elsewhere   started from a folder without game/: the assets beside the
 #               program; the display mode goes to $XDG_CONFIG_HOME; exit 0
 set -u
@@ -183,6 +184,13 @@ case "$case" in
     wait_game
     [ "$status" = 1 ] || fail "exit status $status"
     grep -q 'could not open its window' "$work/game.out" || fail "output: $(cat "$work/game.out")"
+    grep -q 'no display could be reached' "$work/game.out" || fail "output: $(cat "$work/game.out")"
+    # A display named but not there: the same, without a crash on the way out.
+    DISPLAY=:7391
+    export DISPLAY
+    (cd "$work" && exec "$game" >"$work/game.out" 2>&1)
+    status=$?
+    [ "$status" = 1 ] || fail "unreachable display: exit status $status"
     grep -q 'no display could be reached' "$work/game.out" || fail "output: $(cat "$work/game.out")"
     ;;
   elsewhere)

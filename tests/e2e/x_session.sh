@@ -67,8 +67,23 @@ start_display() {
 # Starts the game in $work, or the command given (e.g. valgrind with the game).
 start_game() {
   if [ $# -eq 0 ]; then set -- "$game"; fi
-  (cd "$work" && exec "$@" >"$work/game.out" 2>&1) &
-  game_pid=$!
+  for attempt in 1 2 3; do
+    (cd "$work" && exec "$@" >"$work/game.out" 2>&1) &
+    game_pid=$!
+    [ -n "${DISPLAY:-}" ] || return 0
+    # Now and then the X library cannot connect to a virtual display that has
+    # just answered xdpyinfo, and the game rightly ends with "no display could
+    # be reached". That is the test machine, not the game: start it again.
+    for _ in $(seq 30); do
+      xdotool search --pid "$game_pid" >/dev/null 2>&1 && return 0
+      kill -0 "$game_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -0 "$game_pid" 2>/dev/null && return 0
+    grep -q "no display could be reached" "$work/game.out" 2>/dev/null || return 0
+    wait "$game_pid" 2>/dev/null
+    echo "($case: the game found no display on attempt $attempt; starting it again)"
+  done
 }
 
 # Waits for the game to end (ten seconds, or the tenths of a second given); its
