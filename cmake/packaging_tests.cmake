@@ -9,10 +9,11 @@ add_test(NAME packaging/desktop-entry
   COMMAND ${DESKTOP_FILE_VALIDATE} ${CMAKE_SOURCE_DIR}/packaging/${TESSERAM_APP_ID}.desktop)
 add_test(NAME packaging/metainfo COMMAND ${APPSTREAMCLI} validate --no-net ${METAINFO_FILE})
 
+# E2E_LEAK_OPTIONS: see cmake/platform_tests.cmake.
 add_test(NAME packaging/install
   COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run_install_test.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(packaging/install PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT
-  "SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/e2e/leak_suppressions.txt")
+  "SDL_AUDIODRIVER=dummy;${E2E_LEAK_OPTIONS}")
 
 # The .deb, made in a temporary folder.
 add_test(NAME packaging/deb COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/check_deb.sh ${CMAKE_BINARY_DIR})

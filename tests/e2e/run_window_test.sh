@@ -198,9 +198,8 @@ case "$case" in
     # folder of the player's; what it writes goes to the XDG folders.
     start_display 1024x768x24
     mkdir "$work/elsewhere"
-    (cd "$work/elsewhere" && XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
-      exec "$game" >"$work/game.out" 2>&1) &
-    game_pid=$!
+    start_game sh -c 'cd "$1" && exec env XDG_CONFIG_HOME="$2" XDG_DATA_HOME="$3" "$4"' \
+      sh "$work/elsewhere" "$work/config" "$work/data" "$game"
     window=$(find_window tesseram)
     [ -n "$window" ] || fail "no game window"
     xdotool windowfocus --sync "$window"
