@@ -78,6 +78,16 @@ enum TitleItem : int32_t {
 };
 constexpr int TitleItemCount = 5;
 
+// The editor's menu rows, top to bottom.
+enum EditorRow : int32_t {
+    EditorRowCanvas = 0,
+    EditorRowTitle = 1,
+    EditorRowIcon = 2,
+    EditorRowSlot = 3,
+    EditorRowLeave = 4,
+};
+constexpr int EditorRowCount = 5;
+
 // True while the pad configuration is capturing buttons (steps 2 to 5).
 constexpr bool IsPadCaptureStep(int step) { return step >= TitleStepCaptureConfirm && step <= TitleStepCaptureEnd; }
 

@@ -11,12 +11,6 @@
 
 namespace {
 
-constexpr int RowCanvas = 0;
-constexpr int RowTitle = 1;
-constexpr int RowIcon = 2;
-constexpr int RowSlot = 3;
-constexpr int RowLeave = 4;
-
 constexpr int LeaveSaving = 0;
 constexpr int LeaveWithoutSaving = 1;
 
@@ -35,19 +29,19 @@ bool Take(bool held, bool& latch) {
 // The last choice of the menu row's horizontal cursor (0 where there is none).
 int LastColumn(int row) {
     switch (row) {
-        case RowCanvas: return 3;
-        case RowTitle: return TitleLength - 1;
-        case RowLeave: return 1;
+        case EditorRowCanvas: return 3;
+        case EditorRowTitle: return TitleLength - 1;
+        case EditorRowLeave: return 1;
         default: return 0;
     }
 }
 
 // Picker bounds: the last column and row of the picker of each row.
-int PickerLastX(int row) { return row == RowTitle ? TitlePickerColumns - 1 : 4; }
+int PickerLastX(int row) { return row == EditorRowTitle ? TitlePickerColumns - 1 : 4; }
 int PickerLastY(int row) {
     switch (row) {
-        case RowTitle: return 13;
-        case RowIcon: return 2;
+        case EditorRowTitle: return 13;
+        case EditorRowIcon: return 2;
         default: return 3;
     }
 }
@@ -78,12 +72,12 @@ void HorizontalChoice(GameState& state) {
     if (state.editorColumn != 0 && Take(state.left, state.leftLatch)) {
         state.editorColumn -= 1;
         PlaySound(state, SoundCursor);
-        if (state.editorRow == RowCanvas) ChangeSize(state, state.editorColumn);
+        if (state.editorRow == EditorRowCanvas) ChangeSize(state, state.editorColumn);
     }
     if (state.editorColumn != last && Take(state.right, state.rightLatch)) {
         state.editorColumn += 1;
         PlaySound(state, SoundCursor);
-        if (state.editorRow == RowCanvas) ChangeSize(state, state.editorColumn);
+        if (state.editorRow == EditorRowCanvas) ChangeSize(state, state.editorColumn);
     }
 }
 
@@ -92,7 +86,7 @@ void EnterRow(GameState& state) {
     state.cursorX = state.cursorY = 0;
     state.cursorXf = state.cursorYf = 0.0;
     state.editorEntryHold = true;
-    state.pickerX = state.editorRow == RowTitle ? TitlePickerStartX : 0;
+    state.pickerX = state.editorRow == EditorRowTitle ? TitlePickerStartX : 0;
     state.pickerY = 0;
 }
 
@@ -112,21 +106,21 @@ void Leave(GameState& state) {
 
 void UpdateMenu(GameState& state) {
     // 1. Down and 2. up; moving to the first row shows the current size.
-    if (state.editorRow != RowLeave && Take(state.down, state.downLatch)) {
+    if (state.editorRow != EditorRowLeave && Take(state.down, state.downLatch)) {
         PlaySound(state, SoundCursor);
         state.editorRow += 1;
         state.editorColumn = 0;
     }
-    if (state.editorRow != RowCanvas && Take(state.up, state.upLatch)) {
+    if (state.editorRow != EditorRowCanvas && Take(state.up, state.upLatch)) {
         PlaySound(state, SoundCursor);
         state.editorRow -= 1;
-        state.editorColumn = state.editorRow == RowCanvas ? state.sizeClass : 0;
+        state.editorColumn = state.editorRow == EditorRowCanvas ? state.sizeClass : 0;
     }
     // 3. The row's horizontal choice, left before right; both may act.
     HorizontalChoice(state);
     // 4. Cancel only moves the cursor to leaving without saving.
     if (Take(state.cancel, state.cancelLatch)) {
-        state.editorRow = RowLeave;
+        state.editorRow = EditorRowLeave;
         state.editorColumn = LeaveWithoutSaving;
         PlaySound(state, SoundCursor);
     }
@@ -136,11 +130,11 @@ void UpdateMenu(GameState& state) {
         // A click on a size other than the current one chooses that size; a
         // click on the current size opens the canvas.
         const int choice = state.mouseConfirm ? PointerEditorChoice(state) : NoItem;
-        if (state.editorRow == RowCanvas && choice != NoItem && choice != state.sizeClass) {
+        if (state.editorRow == EditorRowCanvas && choice != NoItem && choice != state.sizeClass) {
             state.editorColumn = choice;
             ChangeSize(state, choice);
             PlaySound(state, SoundCursor);
-        } else if (state.editorRow == RowLeave) {
+        } else if (state.editorRow == EditorRowLeave) {
             Leave(state);
         } else {
             EnterRow(state);
@@ -227,9 +221,9 @@ void UpdatePicker(GameState& state) {
         state.editorEditing = false;
         int width = PickerLastX(row) + 1;
         int value = state.pickerY * width + state.pickerX;
-        if (row == RowTitle) state.titleGlyphs[state.editorColumn] = value;
-        if (row == RowIcon) state.setterIcon = value;
-        if (row == RowSlot) state.editSlot = value;
+        if (row == EditorRowTitle) state.titleGlyphs[state.editorColumn] = value;
+        if (row == EditorRowIcon) state.setterIcon = value;
+        if (row == EditorRowSlot) state.editSlot = value;
     }
 }
 
@@ -237,7 +231,7 @@ void UpdateWorking(GameState& state) {
     // 1. The press that entered the row must be released before the canvas acts.
     if (!state.confirm) state.editorEntryHold = false;
     // 2. The canvas or the picker.
-    if (state.editorRow == RowCanvas) {
+    if (state.editorRow == EditorRowCanvas) {
         if (!state.editorEntryHold) UpdateCanvas(state);
     } else {
         UpdatePicker(state);

@@ -9,9 +9,6 @@ namespace {
 
 constexpr int CardColumns = 5;
 constexpr int CardRows = 4;
-constexpr int EditorRows = 5;
-constexpr int EditorRowCanvas = 0;
-constexpr int EditorRowTitle = 1;
 
 int ItemInColumn(int count, ScreenRect (*rect)(int), int x, int y) {
     for (int i = 0; i < count; ++i) {
@@ -42,7 +39,7 @@ int EditorChoice(int row, int x, int y) {
     if (EditorChoiceWidth[row] == 0 || y < EditorItemTop(row)) return NoItem;
     if (x < EditorChoiceLeft[row]) return NoItem;
     int choice = (x - EditorChoiceLeft[row]) / EditorChoiceWidth[row];
-    const int count[EditorRows] = {4, TitleLength, 0, 0, 2};
+    const int count[EditorRowCount] = {4, TitleLength, 0, 0, 2};
     return choice < count[row] ? choice : NoItem;
 }
 
@@ -71,7 +68,7 @@ void FollowInEditor(GameState& state, int x, int y) {
         state.pickerY = item / width;
         return;
     }
-    int row = ItemInColumn(EditorRows, EditorRowRect, x, y);
+    int row = ItemInColumn(EditorRowCount, EditorRowRect, x, y);
     if (row == NoItem) return;
     if (row != state.editorRow) {
         state.editorRow = row;
@@ -105,7 +102,7 @@ int PointerItem(const GameState& state) {
             }
             return NoItem;
         case SceneEditor:
-            if (!state.editorEditing) return ItemInColumn(EditorRows, EditorRowRect, x, y);
+            if (!state.editorEditing) return ItemInColumn(EditorRowCount, EditorRowRect, x, y);
             if (state.editorRow == EditorRowCanvas) return NoItem;
             return PickerItem(state, x, y);
         default: return NoItem;
@@ -180,7 +177,7 @@ void FollowPointer(GameState& state) {
 // The choice of the editor's menu under the pointer (for a click on a size).
 int PointerEditorChoice(const GameState& state) {
     if (!state.pointerInside || state.scene != SceneEditor || state.editorEditing) return NoItem;
-    int row = ItemInColumn(EditorRows, EditorRowRect, state.pointerX, state.pointerY);
+    int row = ItemInColumn(EditorRowCount, EditorRowRect, state.pointerX, state.pointerY);
     if (row == NoItem) return NoItem;
     return EditorChoice(row, state.pointerX, state.pointerY);
 }
