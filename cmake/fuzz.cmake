@@ -1,31 +1,55 @@
-# The fuzz target for the user puzzle reader. libFuzzer comes with clang, while
-# the game builds with the default compiler, so the target is compiled by a
-# command of its own; without clang++ there is no fuzz test.
+# The fuzz target for the user puzzle file. libFuzzer comes with clang, while
+# the game builds with the default compiler, so the target is compiled by
+# commands of its own, one a source so the build runs them side by side; without
+# clang++ there is no fuzz test. It takes each input the whole way a player's
+# file goes: decoded, saved again, loaded into the puzzle grid and for play, and
+# drawn on the scripted platform with the generated atlas.
 find_program(CLANGXX_FOR_FUZZING NAMES clang++ clang++-16 clang++-15 clang++-14)
 if(CLANGXX_FOR_FUZZING)
-  set(FUZZ_SOURCES
-    ${CMAKE_SOURCE_DIR}/tests/fuzz/user_puzzle_fuzz.cpp
-    ${CMAKE_SOURCE_DIR}/puzzle/user_puzzle_file.cpp
-    ${CMAKE_SOURCE_DIR}/puzzle/file_read.cpp
-    ${CMAKE_SOURCE_DIR}/puzzle/file_replace.cpp)
+  file(GLOB FUZZ_GAME_SOURCES CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/puzzle/*.cpp ${CMAKE_SOURCE_DIR}/play/*.cpp ${CMAKE_SOURCE_DIR}/menus/*.cpp
+    ${CMAKE_SOURCE_DIR}/render/*.cpp ${CMAKE_SOURCE_DIR}/app/*.cpp
+    ${CMAKE_SOURCE_DIR}/platform/scripted/*.cpp ${CMAKE_SOURCE_DIR}/platform/renderer/*.cpp
+    ${CMAKE_SOURCE_DIR}/platform/input_sampling.cpp)
+  list(FILTER FUZZ_GAME_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
+  set(FUZZ_SOURCES ${CMAKE_SOURCE_DIR}/tests/fuzz/user_puzzle_fuzz.cpp ${FUZZ_GAME_SOURCES})
+  file(GLOB_RECURSE FUZZ_HEADERS CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/core/*.h ${CMAKE_SOURCE_DIR}/puzzle/*.h ${CMAKE_SOURCE_DIR}/play/*.h
+    ${CMAKE_SOURCE_DIR}/menus/*.h ${CMAKE_SOURCE_DIR}/render/*.h ${CMAKE_SOURCE_DIR}/app/*.h
+    ${CMAKE_SOURCE_DIR}/platform/*.h)
+  set(FUZZ_FLAGS -std=c++20 -g -O1 -Wall -Wextra -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
+  set(FUZZ_OBJECT_DIR ${CMAKE_BINARY_DIR}/user_puzzle_fuzz_objects)
+  file(MAKE_DIRECTORY ${FUZZ_OBJECT_DIR})
+  set(FUZZ_OBJECTS)
+  foreach(source ${FUZZ_SOURCES})
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
+    string(REPLACE "/" "_" object_name ${relative})
+    set(object ${FUZZ_OBJECT_DIR}/${object_name}.o)
+    add_custom_command(
+      OUTPUT ${object}
+      COMMAND ${CLANGXX_FOR_FUZZING} ${FUZZ_FLAGS} -I${CMAKE_SOURCE_DIR} ${SDL_CFLAGS}
+        -DFUZZ_ASSET_FOLDER="${GAME_ASSET_DIR}/" -c ${source} -o ${object}
+      DEPENDS ${source} ${FUZZ_HEADERS}
+      COMMENT "Compiling ${relative} for the user puzzle fuzz target"
+      VERBATIM)
+    list(APPEND FUZZ_OBJECTS ${object})
+  endforeach()
   set(FUZZ_BINARY ${CMAKE_BINARY_DIR}/user_puzzle_fuzz)
   add_custom_command(
     OUTPUT ${FUZZ_BINARY}
-    COMMAND ${CLANGXX_FOR_FUZZING} -std=c++20 -g -O1 -Wall -Wextra
-      -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
-      -I${CMAKE_SOURCE_DIR} ${FUZZ_SOURCES} -o ${FUZZ_BINARY}
-    DEPENDS ${FUZZ_SOURCES} ${CMAKE_SOURCE_DIR}/puzzle/user_puzzle_file.h ${CMAKE_SOURCE_DIR}/puzzle/file_replace.h
-            ${CMAKE_SOURCE_DIR}/puzzle/file_read.h ${CMAKE_SOURCE_DIR}/core/game_state.h
-    COMMENT "Building the user puzzle fuzz target with clang++"
+    COMMAND ${CLANGXX_FOR_FUZZING} ${FUZZ_FLAGS} ${FUZZ_OBJECTS} ${SDL_LDFLAGS} -o ${FUZZ_BINARY}
+    DEPENDS ${FUZZ_OBJECTS}
+    COMMENT "Linking the user puzzle fuzz target with clang++"
     VERBATIM)
-  add_custom_target(user_puzzle_fuzz ALL DEPENDS ${FUZZ_BINARY})
+  add_custom_target(user_puzzle_fuzz_build ALL DEPENDS ${FUZZ_BINARY})
+  add_dependencies(user_puzzle_fuzz_build game_assets)
 
-  # A bounded run: a fixed number of inputs, and never longer than 20 seconds.
+  # A bounded run: a fixed number of inputs, and never longer than 30 seconds.
   # The corpus is a fresh folder given as a relative path, as someone running the
   # fuzzer by hand would give it.
   add_test(NAME fuzz/user_puzzle_file
     COMMAND sh -c "rm -rf user_puzzle_corpus && mkdir user_puzzle_corpus && exec \"$0\" \"$@\"" ${FUZZ_BINARY} user_puzzle_corpus
-      -seed=1 -runs=50000 -max_total_time=20 -max_len=128 -artifact_prefix=${CMAKE_BINARY_DIR}/user_puzzle_fuzz-
+      -seed=1 -runs=50000 -max_total_time=30 -max_len=128 -artifact_prefix=${CMAKE_BINARY_DIR}/user_puzzle_fuzz-
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(fuzz/user_puzzle_file PROPERTIES TIMEOUT 120)
 endif()

@@ -1,8 +1,11 @@
 // A libFuzzer target for the user puzzle reader and the file writer: every
 // input is written as a user file and read back, and whatever the bytes, the
 // loaded puzzle must keep the reader's promises; saving that puzzle and reading
-// it again must give it back unchanged. The writer also saves every input to a
-// folder it fills and empties, killed after a step the input picks, and must
+// it again must give it back unchanged. The file then goes the whole way a
+// player's file goes: the puzzle grid loads it into its miniatures, the puzzle
+// is loaded for play, and the grid, the board and the cleared picture are drawn
+// and rasterised on the scripted platform. The writer also saves every input to
+// a folder it fills and empties, killed after a step the input picks, and must
 // leave the old bytes or the new ones. The working directory is never changed,
 // so a corpus given as a relative path works.
 #include <stdlib.h>
@@ -13,9 +16,17 @@
 #include <string>
 #include <vector>
 
+#include "app/main_loop.h"
+#include "platform/scripted/scripted_devices.h"
+#include "puzzle/catalogue.h"
 #include "puzzle/file_read.h"
 #include "puzzle/file_replace.h"
 #include "puzzle/user_puzzle_file.h"
+#include "render/frame_renderer.h"
+
+#ifndef FUZZ_ASSET_FOLDER
+#define FUZZ_ASSET_FOLDER "game/"
+#endif
 
 namespace {
 
@@ -73,6 +84,69 @@ void SaveKilledAfterAStep(const std::string& folder, const uint8_t* data, size_t
     }
 }
 
+// The game started once on the scripted platform, drawing every frame it
+// presents; each input starts from a copy of the state start-up left.
+struct StartedGame {
+    Platform platform;
+    GameState state;
+};
+
+StartedGame& Game() {
+    static StartedGame* game = [] {
+        auto* started = new StartedGame;
+        ResetScriptedDevices();
+        Scripted().rasterEvery = 1;
+        const char* assets = std::getenv("TESSERAM_DATA_DIR");
+        started->platform.assetFolder = assets != nullptr ? std::string(assets) + "/" : FUZZ_ASSET_FOLDER;
+        started->state.settingsFolder = WorkFolder();
+        started->state.puzzleFolder = WorkFolder() + "edit/";
+        if (!StartUp(started->state, started->platform)) {
+            std::fprintf(stderr, "the game did not start with the assets of %s\n", started->platform.assetFolder.c_str());
+            abort();
+        }
+        return started;
+    }();
+    return *game;
+}
+
+// The picture as the reader promises it: cells of the square from their bits.
+bool Stored(const uint8_t* data, size_t size, int sizeClass, int x, int y) {
+    const int side = SideOf(sizeClass);
+    const int i = y * GridSize + x;
+    return x < side && y < side && ((ByteAt(data, size, 12 + i / 8) >> (i % 8)) & 1) != 0;
+}
+
+// The input, already written as user puzzle 0 of the work folder, through the
+// puzzle grid, play and the cleared picture, each drawn and rasterised.
+void PlayAndDraw(const uint8_t* data, size_t size) {
+    StartedGame& game = Game();
+    GameState state = game.state;
+    Graphics& graphics = game.platform.graphics;
+    state.category = CategoryUser;
+    state.puzzleIndex = 0;
+    state.puzzleState[CategoryUser][0] = ProgressCleared;
+    state.puzzleState[CategoryUser][1] = ProgressCleared;
+    RefreshPreviews(state);
+    const PuzzlePreview& preview = state.previews[0];
+    for (int x = 0; x < GridSize; ++x)
+        for (int y = 0; y < GridSize; ++y)
+            Check((preview.cells[x][y] == 1) == Stored(data, size, preview.sizeClass, x, y), "miniature cell");
+    state.scene = ScenePuzzleSelect;
+    RenderFrame(state, graphics);
+    Check(!Scripted().draws.empty(), "the grid draws");
+
+    LoadPuzzle(state);
+    state.scene = ScenePlay;
+    // Marks from the input's own bytes: fills, crosses and empties anywhere on
+    // the board, so the clue dimming and the board see every mix.
+    for (int x = 0; x < GridSize; ++x)
+        for (int y = 0; y < GridSize; ++y) state.marks[x][y] = ByteAt(data, size, static_cast<size_t>(x * 7 + y * 3)) % 3;
+    RenderFrame(state, graphics);
+    state.scene = SceneCleared;
+    RenderFrame(state, graphics);
+    Check(!Scripted().draws.empty(), "the board draws");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -95,7 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < TitleLength; ++i) Check(state.titleGlyphs[i] == ByteAt(data, size, 1 + i), "glyph code");
     Check(state.setterIcon == ByteAt(data, size, 11), "setter icon");
     // Every cell is 0 or 1, set only inside the square and only by its bit.
-    int side = 5 * (state.sizeClass + 1);
+    int side = SideOf(state.sizeClass);
     for (int i = 0; i < GridSize * GridSize; ++i) {
         int x = i % GridSize;
         int y = i / GridSize;
@@ -116,6 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int x = 0; x < GridSize; ++x)
         for (int y = 0; y < GridSize; ++y) Check(again.solution[x][y] == state.solution[x][y], "round trip cell");
 
+    PlayAndDraw(data, size);
     SaveKilledAfterAStep(work + "store/", data, size);
     return 0;
 }
