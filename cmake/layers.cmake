@@ -5,12 +5,13 @@
 # Tools and tests include the whole source tree instead.
 set(TESSERAM_LAYER_ROOTS ${CMAKE_BINARY_DIR}/layers)
 
-function(tesseram_layer name)
-  cmake_parse_arguments(LAYER "" "" "SEES;SOURCES" ${ARGN})
+# tesseram_layer_root(NAME folder...) makes the include root alone, for a
+# library that is not an object layer (the sound engine, which tools link).
+function(tesseram_layer_root name)
   set(root ${TESSERAM_LAYER_ROOTS}/${name})
   file(REMOVE_RECURSE ${root})
   file(MAKE_DIRECTORY ${root})
-  foreach(folder ${LAYER_SEES})
+  foreach(folder ${ARGN})
     if(folder STREQUAL "platform-api")
       file(MAKE_DIRECTORY ${root}/platform)
       file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/*.h)
@@ -22,6 +23,12 @@ function(tesseram_layer name)
       file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
     endif()
   endforeach()
+endfunction()
+
+function(tesseram_layer name)
+  cmake_parse_arguments(LAYER "" "" "SEES;SOURCES" ${ARGN})
+  set(root ${TESSERAM_LAYER_ROOTS}/${name})
+  tesseram_layer_root(${name} ${LAYER_SEES})
   set(sources)
   foreach(pattern ${LAYER_SOURCES})
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${pattern})

@@ -4,13 +4,18 @@ pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
 
 # The engine: plain code (files, sequencer, mixer) and the SDL audio device.
 file(GLOB SOUND_ENGINE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/sound/*.cpp)
-# The sound files are read through the game's one file reader.
+# The sound files are read through the game's one file reader. Like every
+# platform implementation, the engine and the SDL sound device see only core,
+# puzzle and platform/ (their include root); the tools that link the engine see
+# the whole tree.
+tesseram_layer_root(tesseram_sound_engine core puzzle platform)
 add_library(tesseram_sound_engine STATIC ${SOUND_ENGINE_SOURCES} ${CMAKE_SOURCE_DIR}/puzzle/file_read.cpp)
-target_include_directories(tesseram_sound_engine PUBLIC ${CMAKE_SOURCE_DIR})
+target_include_directories(tesseram_sound_engine PRIVATE ${TESSERAM_LAYER_ROOTS}/tesseram_sound_engine
+  INTERFACE ${CMAKE_SOURCE_DIR})
 target_link_libraries(tesseram_sound_engine PUBLIC PkgConfig::FLUIDSYNTH)
 
 add_library(tesseram_sound OBJECT platform/sdl/sdl_sound.cpp)
-target_include_directories(tesseram_sound PUBLIC ${CMAKE_SOURCE_DIR})
+target_include_directories(tesseram_sound PRIVATE ${TESSERAM_LAYER_ROOTS}/tesseram_sound_engine)
 target_link_libraries(tesseram_sound PUBLIC tesseram_sound_engine PkgConfig::SDL PkgConfig::FLUIDSYNTH)
 
 # The loudness meter, and offline renders through the mixer to measure the sounds.

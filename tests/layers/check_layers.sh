@@ -41,6 +41,10 @@ refused tesseram_scripted play/scene_machine.h
 refused tesseram_scripted render/frame_renderer.h
 refused tesseram_scripted app/window_procedure.h
 
+allowed tesseram_sound_engine platform/sound/mixer.h
+refused tesseram_sound_engine play/scene_machine.h
+refused tesseram_sound_engine app/main_loop.h
+
 allowed tesseram_app app/main_loop.h
 [ "$status" -eq 0 ] && echo "every layer sees only itself and the layers below"
 exit "$status"

@@ -24,8 +24,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // The one game of the run, started once in a scratch working directory.
-GameState* game = nullptr;
-Platform* platform = nullptr;
+std::unique_ptr<GameState> game;
+std::unique_ptr<Platform> platform;
 
 // Writes slot n as a 62-byte user puzzle: a 20 by 20 picture with every cell
 // filled, the most preview dots a slot can have.
@@ -54,8 +54,8 @@ bool StartGame() {
     fs::current_path(dir);
     for (int n = 0; n < PuzzlesPerCategory; ++n) WriteFullUserPuzzle(n);
     ResetScriptedDevices();
-    game = new GameState();
-    platform = new Platform();
+    game = std::make_unique<GameState>();
+    platform = std::make_unique<Platform>();
     return StartUp(*game, *platform);
 }
 
@@ -162,7 +162,8 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     fs::path dir = fs::current_path();
     Cleanup(*platform);
-    delete platform;
+    platform.reset();
+    game.reset();
     fs::current_path("/");
     fs::remove_all(dir);
     return 0;
