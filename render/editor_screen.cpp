@@ -5,21 +5,17 @@
 
 #include <algorithm>
 
+#include "core/screen_layout.h"
 #include "render/frame_renderer.h"
 
 namespace {
-
-// The menu cursor's step to the right per choice in each row: the four sizes
-// 80 pixels apart, the ten title places 32 apart, the two leave choices 160
-// apart; the icon and slot rows have a single item.
-constexpr int CursorStep[5] = {80, 32, 0, 0, 160};
 
 // Step 10, row 0: the canvas of size class s with its top-left corner chosen so
 // that every size is centred on (320, 256).
 void DrawCanvas(const GameState& state, Graphics& gfx, int s, int fade) {
     const int n = SideOf(s);
-    const int cx = 280 - 40 * s;
-    const int cy = 216 - 40 * s;
+    const int cx = CanvasGridX(s);
+    const int cy = CanvasGridY(s);
     DrawAtlas(gfx, EditorGrids(s), cx, cy, fade);
     for (int x = 0; x < n; ++x) {
         for (int y = 0; y < n; ++y) {
@@ -40,15 +36,15 @@ void DrawWorkingState(const GameState& state, Graphics& gfx, int s, int fade) {
             break;
         case 1:
             // Glyph code 16y + x lies at (128 + 24x, 96 + 24y).
-            DrawAtlas(gfx, GlyphPalette, 128, 96, fade);
+            DrawAtlas(gfx, GlyphPalette, GlyphPickerX, GlyphPickerY, fade);
             DrawAtlas(gfx, EditorMenuCursor, 106 + 24 * state.pickerX, 112 + 24 * state.pickerY, fade);
             break;
         case 2:
-            DrawAtlas(gfx, SetterPalette, 240, 176, fade);
+            DrawAtlas(gfx, SetterPalette, IconPickerX, IconPickerY, fade);
             DrawAtlas(gfx, EditorMenuCursor, 216 + 32 * state.pickerX, 194 + 32 * state.pickerY, fade);
             break;
         case 3:
-            DrawAtlas(gfx, SlotPalette, 240, 176, fade);
+            DrawAtlas(gfx, SlotPalette, IconPickerX, IconPickerY, fade);
             DrawAtlas(gfx, EditorMenuCursor, 216 + 32 * state.pickerX, 200 + 32 * state.pickerY, fade);
             break;
         default:
@@ -82,7 +78,7 @@ void DrawEditorScreen(const GameState& state, Graphics& gfx) {
     }
     // 5. The five row headings, then the size choices of row 0.
     for (int r = 0; r < 5; ++r) DrawAtlas(gfx, EditorRowHeadings(r), 160, 96 + 64 * r, fade);
-    DrawAtlas(gfx, EditorSizeChoices, 160, 128, fade);
+    DrawAtlas(gfx, EditorSizeChoices, EditorChoiceLeft[EditorRowCanvas], EditorItemTop(EditorRowCanvas), fade);
     // 6. The title of row 1, all ten places, blanks included.
     for (int i = 0; i < TitleLength; ++i) DrawAtlas(gfx, SmallGlyphs(state.titleGlyphs[i]), 164 + 32 * i, 196, fade);
     // 7. The setter icon of row 2 and the slot of row 3.
@@ -90,9 +86,11 @@ void DrawEditorScreen(const GameState& state, Graphics& gfx) {
     DrawAtlas(gfx, SlotIcons(state.editSlot), 160, 320, fade);
     // 8. The leave choices of row 4.
     DrawAtlas(gfx, EditorLeaveChoices, 160, 384, fade);
-    // 9. The menu cursor, in both states.
+    // 9. The menu cursor, in both states: one choice's width to the right per
+    // column (the icon and slot rows have a single item).
     const int row = std::clamp(state.editorRow, 0, 4);
-    DrawAtlas(gfx, EditorMenuCursor, 138 + CursorStep[row] * state.editorColumn, 150 + 64 * state.editorRow, fade);
+    DrawAtlas(gfx, EditorMenuCursor, EditorRowRect(row).left + EditorChoiceWidth[row] * state.editorColumn,
+              150 + 64 * state.editorRow, fade);
     // 10. The canvas or a picker while a row is worked on.
     if (state.editorEditing) DrawWorkingState(state, gfx, s, fade);
 }

@@ -3,6 +3,7 @@
 // preview on every cleared one; and the texts of the title and category screens.
 #include "render/menu_screens.h"
 
+#include "core/screen_layout.h"
 #include "platform/draw.h"
 #include "render/frame_renderer.h"
 
@@ -110,8 +111,9 @@ void DrawPuzzleSelectScreen(const GameState& state, Graphics& gfx) {
     for (int c = 0; c < 5; ++c) {
         for (int r = 0; r < 4; ++r) {
             int p = 5 * r + c;
-            DrawAtlas(gfx, PuzzleCards(state.puzzleState[state.category][p]), 56 + 112 * c, 72 + 96 * r, fade);
-            DrawAtlas(gfx, PuzzleNumbers(p), 56 + 112 * c, 72 + 96 * r, fade);
+            const ScreenRect card = PuzzleCardRect(c, r);
+            DrawAtlas(gfx, PuzzleCards(state.puzzleState[state.category][p]), card.left, card.top, fade);
+            DrawAtlas(gfx, PuzzleNumbers(p), card.left, card.top, fade);
         }
     }
     // 3. The previews of the cleared puzzles.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/screen_layout.h"
 #include "render/frame_renderer.h"
 
 namespace {
@@ -20,10 +21,10 @@ struct BoardGeometry {
 };
 
 constexpr BoardGeometry Geometries[4] = {
-    {304, 224, 257, 177, 272, 192},
-    {280, 200, 201, 121, 224, 144},
-    {264, 184, 137, 57, 176, 96},
-    {240, 160, 81, 1, 128, 48},
+    {BoardGridX[0], BoardGridY[0], 257, 177, 272, 192},
+    {BoardGridX[1], BoardGridY[1], 201, 121, 224, 144},
+    {BoardGridX[2], BoardGridY[2], 137, 57, 176, 96},
+    {BoardGridX[3], BoardGridY[3], 81, 1, 128, 48},
 };
 
 // The loaded puzzle always has a size class of 0 to 3 (the user file reader
