@@ -3,7 +3,7 @@
 # previous solver and a reference solver, tools/solve/baseline_solvers.cpp).
 # Both build from the solver and the catalogue sources alone, without a platform;
 # so does tesseram-pictures, which draws the catalogue for a blind test (below).
-add_library(tesseram_puzzle_core OBJECT puzzle/line_solver.cpp puzzle/catalogue_data.cpp puzzle/puzzle_model.cpp
+add_library(tesseram_puzzle_core OBJECT puzzle/line_solver.cpp puzzle/puzzle_verdict.cpp puzzle/catalogue_data.cpp puzzle/puzzle_model.cpp
   puzzle/user_puzzle_file.cpp puzzle/file_read.cpp puzzle/file_replace.cpp)
 target_include_directories(tesseram_puzzle_core PUBLIC ${CMAKE_SOURCE_DIR})
 
@@ -12,6 +12,11 @@ target_link_libraries(tesseram-solve PRIVATE tesseram_puzzle_core)
 
 add_executable(tesseram-solve-bench tools/solve/solve_bench.cpp tools/solve/baseline_solvers.cpp)
 target_link_libraries(tesseram-solve-bench PRIVATE tesseram_puzzle_core)
+
+# tesseram-verdict-bench times the editor's puzzle check (line logic, then the
+# bounded search) on random 20 by 20 pictures.
+add_executable(tesseram-verdict-bench tools/solve/verdict_bench.cpp)
+target_link_libraries(tesseram-verdict-bench PRIVATE tesseram_puzzle_core)
 
 # tesseram-pictures draws the built-in pictures as numbered PNGs with a separate
 # key, for a blind test of whether each picture reads as its subject.
@@ -32,6 +37,10 @@ if(TESSERAM_BUILD_TESTS)
   add_test(NAME puzzle_tools/solve_ambiguous
     COMMAND tesseram-solve ${CMAKE_SOURCE_DIR}/tools/solve/samples/two_solutions.txt)
   set_tests_properties(puzzle_tools/solve_ambiguous PROPERTIES WILL_FAIL TRUE)
+  # The verdict line on a drawing of each kind, beside the exit status.
+  add_test(NAME puzzle_tools/solve_verdicts
+    COMMAND ${CMAKE_SOURCE_DIR}/tools/solve/test_verdicts.sh $<TARGET_FILE:tesseram-solve>
+            ${CMAKE_SOURCE_DIR}/tools/solve/samples)
   add_test(NAME puzzle_tools/solve_user_file
     COMMAND ${CMAKE_SOURCE_DIR}/tools/solve/test_user_file.sh $<TARGET_FILE:tesseram-solve>)
 

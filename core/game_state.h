@@ -88,6 +88,16 @@ enum EditorRow : int32_t {
 };
 constexpr int EditorRowCount = 5;
 
+// The editor's verdict on the picture, from the check made when the canvas is
+// closed; VerdictNone until the first check.
+enum PuzzleVerdict : int32_t {
+    VerdictNone = 0,
+    VerdictLineSolvable = 1,     // line logic alone fixes every cell: one answer
+    VerdictNeedsGuessing = 2,    // line logic stalls; the search found no second answer
+    VerdictSeveralAnswers = 3,   // the search found a second answer
+    VerdictSearchBoundHit = 4,   // line logic stalls; the search stopped at its bound, neither proved
+};
+
 // True while the pad configuration is capturing buttons (steps 2 to 5).
 constexpr bool IsPadCaptureStep(int step) { return step >= TitleStepCaptureConfirm && step <= TitleStepCaptureEnd; }
 
@@ -272,6 +282,7 @@ struct GameState {
     int32_t pickerY = 0;           // picker cursor row
     bool editorEntryHold = false;  // set on entering a row, cleared once confirm is up
     int32_t editSlot = 0;          // slot the puzzle is saved to, 0..19
+    int32_t editorVerdict = VerdictNone;  // PuzzleVerdict of the picture at the last canvas close
 
     // --- Data folders (set before start-up; the defaults are the working directory's;
     //     the asset folder itself belongs to the platform object) ---

@@ -7,6 +7,7 @@
 #include "play/history.h"
 #include "play/pointer.h"
 #include "play/requests.h"
+#include "puzzle/puzzle_verdict.h"
 #include "puzzle/user_puzzle_file.h"
 
 namespace {
@@ -58,12 +59,25 @@ void EmptyBand(GameState& state, int oldClass, int newClass) {
     }
 }
 
+// The verdict on the picture as it now stands: whether line logic alone solves
+// it, or a player would have to guess, or it has several answers.
+void CheckPicture(GameState& state) {
+    const int side = SideOf(state.sizeClass);
+    int picture[GridSize][GridSize] = {};
+    for (int x = 0; x < side; ++x) {
+        for (int y = 0; y < side; ++y) picture[x][y] = state.marks[x][y] == MarkFilled ? 1 : 0;
+    }
+    state.editorVerdict = JudgePicture(picture, side).verdict;
+}
+
 // A new size for the canvas. What was drawn before cannot be undone across it:
 // a stroke undone outside the new square would leave cells outside the puzzle.
 void ChangeSize(GameState& state, int sizeClass) {
     if (sizeClass < state.sizeClass) EmptyBand(state, state.sizeClass, sizeClass);
     state.sizeClass = sizeClass;
     ClearHistory(state);
+    // A verdict already shown follows the picture to its new size.
+    if (state.editorVerdict != VerdictNone) CheckPicture(state);
 }
 
 void HorizontalChoice(GameState& state) {
@@ -236,8 +250,12 @@ void UpdateWorking(GameState& state) {
     } else {
         UpdatePicker(state);
     }
-    // 3. Cancel returns to the menu; nothing drawn is undone, a picker stores nothing.
-    if (Take(state.cancel, state.cancelLatch)) state.editorEditing = false;
+    // 3. Cancel returns to the menu; nothing drawn is undone, a picker stores
+    // nothing. Closing the canvas checks the picture.
+    if (Take(state.cancel, state.cancelLatch)) {
+        state.editorEditing = false;
+        if (state.editorRow == EditorRowCanvas) CheckPicture(state);
+    }
 }
 
 }  // namespace
@@ -256,6 +274,7 @@ void ResetEditor(GameState& state) {
     for (int32_t& glyph : state.titleGlyphs) glyph = BlankGlyph;
     state.setterIcon = 0;
     state.editSlot = 0;
+    state.editorVerdict = VerdictNone;
     ClearHistory(state);
 }
 

@@ -71,6 +71,7 @@ std::vector<AtlasEntry> AllAtlasEntries() {
     AddFamily(e, "EditorPreviewBacking", 4, EditorPreviewBacking);
     AddFamily(e, "EditorGrids", 4, EditorGrids);
     AddFamily(e, "SlotIcons", 20, SlotIcons);
+    AddFamily(e, "VerdictBadges", 4, VerdictBadges, VerdictLineSolvable);
     e.push_back({"SetterPalette", SetterPalette});
     e.push_back({"SlotPalette", SlotPalette});
     return e;

@@ -138,6 +138,9 @@ constexpr AtlasRect EditorGrids(int s) {
 constexpr AtlasRect SlotIcons(int v) {
     return {1392 + 32 * (v % 5), 1216 + 32 * (v / 5), 1424 + 32 * (v % 5), 1248 + 32 * (v / 5)};
 }
+// The editor's verdict badge for PuzzleVerdict v, 1..4: line-solvable, needs
+// guessing, several answers, needs guessing with uniqueness not proved.
+constexpr AtlasRect VerdictBadges(int v) { return {1584, 1088 + 24 * v, 1704, 1112 + 24 * v}; }
 constexpr AtlasRect SetterPalette{1392, 1104, 1552, 1200};  // all SetterIcons, 5 by 3
 constexpr AtlasRect SlotPalette{1392, 1216, 1552, 1344};    // all SlotIcons, 5 by 4
 

@@ -10,6 +10,10 @@
 
 namespace {
 
+// The verdict badge, 120 by 24, centred over the miniature above its largest backing.
+constexpr int VerdictBadgeX = 500;
+constexpr int VerdictBadgeY = 328;
+
 // Step 10, row 0: the canvas of size class s with its top-left corner chosen so
 // that every size is centred on (320, 256).
 void DrawCanvas(const GameState& state, Graphics& gfx, int s, int fade) {
@@ -75,6 +79,13 @@ void DrawEditorScreen(const GameState& state, Graphics& gfx) {
                 DrawAtlas(gfx, EditorPreviewDot, 550 + 4 * x - 10 * s, 390 + 4 * y - 10 * s, fade);
             }
         }
+    }
+    // 4a. The verdict badge above the miniature, once the canvas has been
+    // closed; while the canvas is open the picture may differ from the one
+    // judged, so the badge waits for the next close.
+    const bool canvasOpen = state.editorEditing && state.editorRow == EditorRowCanvas;
+    if (state.editorVerdict >= VerdictLineSolvable && state.editorVerdict <= VerdictSearchBoundHit && !canvasOpen) {
+        DrawAtlas(gfx, VerdictBadges(state.editorVerdict), VerdictBadgeX, VerdictBadgeY, fade);
     }
     // 5. The five row headings, then the size choices of row 0.
     for (int r = 0; r < 5; ++r) DrawAtlas(gfx, EditorRowHeadings(r), 160, 96 + 64 * r, fade);

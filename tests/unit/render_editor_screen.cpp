@@ -136,4 +136,41 @@ TEST_F(EditorScreenTest, PickersLieOverTheMenuWithTheirOwnCursor) {
     EXPECT_EQ(DrawsOf(EditorMenuCursor).size(), 1u);
 }
 
+TEST_F(EditorScreenTest, VerdictBadgeShowsOnceCheckedAndWhileTheCanvasIsClosed) {
+    struct Case {
+        int verdict;
+        bool editing;
+        int row;
+        bool shown;
+    };
+    const Case cases[] = {
+        {VerdictNone, false, 0, false},              // a fresh editor has checked nothing
+        {VerdictLineSolvable, false, 0, true},
+        {VerdictNeedsGuessing, false, 4, true},
+        {VerdictSeveralAnswers, true, 1, true},      // a picker leaves the picture as judged
+        {VerdictSearchBoundHit, false, 2, true},
+        {VerdictSeveralAnswers, true, 0, false},     // the open canvas may already differ
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.verdict);
+        state->editorVerdict = c.verdict;
+        state->editorEditing = c.editing;
+        state->editorRow = c.row;
+        state->editorColumn = 0;
+        state->fadeLevel = 255;
+        Frame();
+        int badges = 0;
+        for (int v = VerdictLineSolvable; v <= VerdictSearchBoundHit; ++v) {
+            badges += static_cast<int>(DrawsOf(VerdictBadges(v)).size());
+        }
+        ASSERT_EQ(badges, c.shown ? 1 : 0);
+        if (!c.shown) continue;
+        // Centred over the miniature, above its largest backing.
+        const int badge = IndexOf(VerdictBadges(c.verdict), 500, 328);
+        EXPECT_GT(badge, IndexOf(EditorPreviewBacking(0), 548, 388));
+        EXPECT_EQ(500 + VerdictBadges(c.verdict).Width() / 2, 560);
+        EXPECT_LE(328 + VerdictBadges(c.verdict).Height(), 358);
+    }
+}
+
 }  // namespace

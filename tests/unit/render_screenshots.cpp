@@ -151,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ShotCase{"title.replay", "title.png", {{448, 8}, {360, 376}, {70, 456}}},
                       ShotCase{"play_and_clear.replay", "play_20x20.png", {}},
                       ShotCase{"play_and_clear.replay", "cleared.png", {}},
-                      ShotCase{"editor.replay", "editor.png", {}}),
+                      ShotCase{"editor.replay", "editor.png", {}},
+                      ShotCase{"editor_checked.replay", "editor_checked.png", {}}),
     [](const ::testing::TestParamInfo<ShotCase>& info) {
         std::string name = info.param.shot;
         return name.substr(0, name.find('.'));

@@ -1,7 +1,9 @@
 // The puzzle editor's images: its heading, the five row headings, the size and
-// leave choices, the miniature's backing and the twenty slot icons.
+// leave choices, the miniature's backing, the twenty slot icons and the four
+// verdict badges.
 #include <string>
 
+#include "core/game_state.h"
 #include "tools/atlas/paint_kit.h"
 #include "tools/atlas/painters.h"
 
@@ -135,6 +137,57 @@ void Slots(cairo_t* cr) {
     }
 }
 
+// The verdict badges: a pill with an icon and a word on what the check found.
+// Green with a tick: line logic alone solves it. Butter with a question mark:
+// one answer, but a player must guess. Rose with two dots: several answers.
+// The guessing badge with a rose exclamation mark at its end: the search
+// stopped at its bound, so one answer was not proved.
+void VerdictBadge(cairo_t* cr, int verdict, std::string_view label, const Colour& fill, const Colour& rim) {
+    Region r(cr, VerdictBadges(verdict));
+    const double w = r.Width() - 2;
+    Panel(cr, 1, 2, w, 21, 10, Rgb(0x3A3450, 0.15), Rgb(0, 0), 0);
+    Panel(cr, 0, 0, w, 21, 10, fill, rim, 1.5);
+    Circle(cr, 11, 10.5, 7, rim);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    if (verdict == VerdictLineSolvable) {
+        cairo_move_to(cr, 7.5, 10.5);
+        cairo_line_to(cr, 10, 13.5);
+        cairo_line_to(cr, 14.5, 7.5);
+        cairo_set_line_width(cr, 2);
+        SetColour(cr, palette::White);
+        cairo_stroke(cr);
+    } else if (verdict == VerdictSeveralAnswers) {
+        Circle(cr, 8.5, 10.5, 2, palette::White);
+        Circle(cr, 13.5, 10.5, 2, palette::White);
+    } else {
+        TextStyle q;
+        q.px = 12;
+        q.fill = palette::White;
+        DrawText(cr, "?", 11, 10.5, q);
+    }
+    TextStyle s;
+    s.px = 12;
+    s.fill = palette::Ink;
+    const double right = verdict == VerdictSearchBoundHit ? w - 22 : w - 6;
+    s.maxWidth = right - 22;
+    DrawText(cr, label, 22, 11, s, Align::Left);
+    if (verdict == VerdictSearchBoundHit) {
+        Circle(cr, w - 11, 10.5, 7, palette::RoseDeep);
+        TextStyle mark;
+        mark.px = 12;
+        mark.fill = palette::White;
+        DrawText(cr, "!", w - 11, 10.5, mark);
+    }
+}
+
+void VerdictBadgeSet(cairo_t* cr) {
+    VerdictBadge(cr, VerdictLineSolvable, "ロジックで解ける", MintLight, MintDeep);
+    VerdictBadge(cr, VerdictNeedsGuessing, "推測が必要", ButterLight, ButterDeep);
+    VerdictBadge(cr, VerdictSeveralAnswers, "答えが複数", RoseLight, RoseDeep);
+    VerdictBadge(cr, VerdictSearchBoundHit, "推測が必要", ButterLight, ButterDeep);
+}
+
 }  // namespace
 
 void PaintEditor(cairo_t* cr) {
@@ -143,4 +196,5 @@ void PaintEditor(cairo_t* cr) {
     Choices(cr);
     PreviewBacking(cr);
     Slots(cr);
+    VerdictBadgeSet(cr);
 }

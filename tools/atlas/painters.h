@@ -17,7 +17,7 @@ void PaintPlayBoards(cairo_t* cr);
 // Banners, info boxes, the title backing, the corner panel, mascot frames, setter
 // icons and the pause images.
 void PaintPlayOverlays(cairo_t* cr);
-// The editor's heading, row headings, choices, miniature backing and slot icons.
+// The editor's heading, row headings, choices, miniature backing, slot icons and verdict badges.
 void PaintEditor(cairo_t* cr);
 
 // The mascot in a 32 by 32 box at the current origin: lift raises it (pixels),

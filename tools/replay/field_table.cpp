@@ -67,7 +67,7 @@ const std::vector<FieldEntry>& Table() {
         // Menus, pad configuration, editor
         FIELD(titleCursor), FIELD(titleStep), FIELD(categoryCursor), FIELD(selectColumn), FIELD(selectRow),
         FIELD(padCaptureLatch), FIELD(editorEditing), FIELD(editorRow), FIELD(editorColumn), FIELD(pickerX),
-        FIELD(pickerY), FIELD(editorEntryHold), FIELD(editSlot),
+        FIELD(pickerY), FIELD(editorEntryHold), FIELD(editSlot), FIELD(editorVerdict),
         // Window
         FIELD(windowActive),
         // Input state
@@ -104,6 +104,9 @@ const std::map<std::string, int>& Enumerators() {
         {"ProgressFileMissing", ProgressFileMissing},
         {"StrokeLineNone", StrokeLineNone}, {"StrokeLineRow", StrokeLineRow},
         {"StrokeLineColumn", StrokeLineColumn},
+        {"VerdictNone", VerdictNone}, {"VerdictLineSolvable", VerdictLineSolvable},
+        {"VerdictNeedsGuessing", VerdictNeedsGuessing}, {"VerdictSeveralAnswers", VerdictSeveralAnswers},
+        {"VerdictSearchBoundHit", VerdictSearchBoundHit},
         {"true", 1}, {"false", 0},
     };
     return names;

@@ -1,6 +1,6 @@
 // tesseram-solve FILE: prints the clues of a puzzle, whether line logic alone
-// solves it (which also proves its solution unique), and the solution. FILE is a
-// user puzzle file (name ending in .logic) or text art.
+// solves it (which also proves its solution unique), the editor's verdict on it
+// and the solution. FILE is a user puzzle file (name ending in .logic) or text art.
 // A user file is read exactly as the game reads it, short and odd files included.
 // Exit status: 0 solved by line logic, 1 not solved, 2 unreadable input (a
 // folder, pipe, device or text art over 64 KiB is one line on stderr).
@@ -11,6 +11,7 @@
 
 #include "puzzle/file_read.h"
 #include "puzzle/line_solver.h"
+#include "puzzle/puzzle_verdict.h"
 #include "puzzle/user_puzzle_file.h"
 #include "tools/solve/puzzle_input.h"
 
@@ -36,6 +37,25 @@ void PrintGrid(const LineSolveResult& result, int n) {
             std::putchar(cell == CellFilled ? '#' : cell == CellEmpty ? '.' : '?');
         }
         std::printf("\n");
+    }
+}
+
+// The verdict line, in the words of the editor's badges.
+void PrintVerdict(const VerdictReport& report) {
+    switch (report.verdict) {
+        case VerdictLineSolvable:
+            std::printf("verdict: line-solvable (line logic alone finds the one answer)\n");
+            break;
+        case VerdictNeedsGuessing:
+            std::printf("verdict: needs guessing (one answer, but line logic alone does not reach it)\n");
+            break;
+        case VerdictSeveralAnswers:
+            std::printf("verdict: several answers (the clues fit more than one picture)\n");
+            break;
+        default:
+            std::printf("verdict: needs guessing, one answer not proved (the search stopped at its bound of %d "
+                        "line solves)\n", VerdictSearchBound);
+            break;
     }
 }
 
@@ -98,6 +118,9 @@ int main(int argc, char** argv) {
         std::printf("note: %d filled cells lie outside the %d by %d square; the game drops them when it loads "
                     "the file, and so does this solver\n", input.filledOutside, n, n);
     }
+    // 4. The editor's verdict (where line logic stalls, whether a second answer
+    // exists), then line logic's grid, last so that scripts find it at the end.
+    PrintVerdict(JudgePicture(input.picture, n));
     if (result.complete) {
         std::printf("line logic: solves it in %d rounds (%d cells open after the first); the solution is unique\n"
                     "solution:\n", result.rounds, result.unknownAfterFirstRound);

@@ -1,8 +1,8 @@
 #!/bin/sh
 # test_user_file.sh SOLVER: writes a 62-byte user puzzle file (a 5 by 5 heart
 # titled ねこ with setter icon 3) and checks that the solver reads it from the
-# file layout, solves it by line logic and prints the heart; short files read as
-# the game reads them.
+# file layout, solves it by line logic (its verdict line agreeing) and prints
+# the heart; short files read as the game reads them.
 set -eu
 solver=$1
 work=$(mktemp -d)
@@ -24,6 +24,7 @@ printf '%s\n' "$output"
 printf '%s\n' "$output" | grep -q "title codes: 24 9 22 22 22 22 22 22 22 22"
 printf '%s\n' "$output" | grep -q "setter icon: 3"
 printf '%s\n' "$output" | grep -q "line logic: solves it"
+printf '%s\n' "$output" | grep -q "^verdict: line-solvable"
 expected=$(printf '  .#.#.\n  #####\n  #####\n  .###.\n  ..#..')
 [ "$(printf '%s\n' "$output" | tail -n 5)" = "$expected" ]
 # A file cut short reads as the game plays it: the missing bytes are 0, so the
