@@ -10,9 +10,10 @@
 
 namespace {
 
-// The verdict badge, 120 by 24, centred over the miniature above its largest backing.
+// The verdict badge, 120 by 24, centred over the miniature, 6 pixels above the
+// backing of size class s.
 constexpr int VerdictBadgeX = 500;
-constexpr int VerdictBadgeY = 328;
+constexpr int VerdictBadgeY(int s) { return 358 - 10 * s; }
 
 // Step 10, row 0: the canvas of size class s with its top-left corner chosen so
 // that every size is centred on (320, 256).
@@ -80,12 +81,12 @@ void DrawEditorScreen(const GameState& state, Graphics& gfx) {
             }
         }
     }
-    // 4a. The verdict badge above the miniature, once the canvas has been
+    // 4a. The verdict badge over the miniature, once the canvas has been
     // closed; while the canvas is open the picture may differ from the one
     // judged, so the badge waits for the next close.
     const bool canvasOpen = state.editorEditing && state.editorRow == EditorRowCanvas;
     if (state.editorVerdict >= VerdictLineSolvable && state.editorVerdict <= VerdictSearchBoundHit && !canvasOpen) {
-        DrawAtlas(gfx, VerdictBadges(state.editorVerdict), VerdictBadgeX, VerdictBadgeY, fade);
+        DrawAtlas(gfx, VerdictBadges(state.editorVerdict), VerdictBadgeX, VerdictBadgeY(s), fade);
     }
     // 5. The five row headings, then the size choices of row 0.
     for (int r = 0; r < 5; ++r) DrawAtlas(gfx, EditorRowHeadings(r), 160, 96 + 64 * r, fade);

@@ -141,15 +141,16 @@ TEST_F(EditorScreenTest, VerdictBadgeShowsOnceCheckedAndWhileTheCanvasIsClosed) 
         int verdict;
         bool editing;
         int row;
+        int sizeClass;
         bool shown;
     };
     const Case cases[] = {
-        {VerdictNone, false, 0, false},              // a fresh editor has checked nothing
-        {VerdictLineSolvable, false, 0, true},
-        {VerdictNeedsGuessing, false, 4, true},
-        {VerdictSeveralAnswers, true, 1, true},      // a picker leaves the picture as judged
-        {VerdictSearchBoundHit, false, 2, true},
-        {VerdictSeveralAnswers, true, 0, false},     // the open canvas may already differ
+        {VerdictNone, false, 0, 0, false},           // a fresh editor has checked nothing
+        {VerdictLineSolvable, false, 0, 0, true},
+        {VerdictNeedsGuessing, false, 4, 1, true},
+        {VerdictSeveralAnswers, true, 1, 2, true},   // a picker leaves the picture as judged
+        {VerdictSearchBoundHit, false, 2, 3, true},
+        {VerdictSeveralAnswers, true, 0, 3, false},  // the open canvas may already differ
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verdict);
@@ -157,6 +158,7 @@ TEST_F(EditorScreenTest, VerdictBadgeShowsOnceCheckedAndWhileTheCanvasIsClosed) 
         state->editorEditing = c.editing;
         state->editorRow = c.row;
         state->editorColumn = 0;
+        state->sizeClass = c.sizeClass;
         state->fadeLevel = 255;
         Frame();
         int badges = 0;
@@ -165,11 +167,12 @@ TEST_F(EditorScreenTest, VerdictBadgeShowsOnceCheckedAndWhileTheCanvasIsClosed) 
         }
         ASSERT_EQ(badges, c.shown ? 1 : 0);
         if (!c.shown) continue;
-        // Centred over the miniature, above its largest backing.
-        const int badge = IndexOf(VerdictBadges(c.verdict), 500, 328);
-        EXPECT_GT(badge, IndexOf(EditorPreviewBacking(0), 548, 388));
+        // Centred over the miniature, 6 pixels above its backing, drawn after it.
+        const int backingTop = 388 - 10 * c.sizeClass;
+        const int top = backingTop - 6 - VerdictBadges(c.verdict).Height();
+        const int badge = IndexOf(VerdictBadges(c.verdict), 500, top);
+        EXPECT_GT(badge, IndexOf(EditorPreviewBacking(c.sizeClass), 548 - 10 * c.sizeClass, backingTop));
         EXPECT_EQ(500 + VerdictBadges(c.verdict).Width() / 2, 560);
-        EXPECT_LE(328 + VerdictBadges(c.verdict).Height(), 358);
     }
 }
 
