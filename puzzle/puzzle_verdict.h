@@ -6,12 +6,14 @@
 
 #include "core/game_state.h"
 
-// The search bound: line solves spent by the search after line logic stalls.
-// A count, not a time, so that every machine and every replay gives the same
-// verdict. One line solve takes about 0.1 microseconds here, so the bound
-// stands for about 2 ms of search on a 20 by 20 picture (tesseram-verdict-bench
-// measures it); every one of the few thousand random pictures the bench tries
-// is settled far below it.
+// The search bound: line solves the search may spend once line logic stalls.
+// A count, not a time, so that every machine and every replay of the editor
+// gives the same verdict. It is set so that a check that reaches it takes about
+// 4 ms on a 20 by 20 picture (tesseram-verdict-bench: 900 random 20 by 20
+// pictures; the 21 that reach it, all sparse noise, take 4.1 ms at the median,
+// and every one shows a second answer under a bound twenty times higher). The
+// checks that end below it take 5 us (line-solvable) to 0.23 ms (several
+// answers) at the median.
 constexpr int VerdictSearchBound = 50000;
 
 struct VerdictReport {

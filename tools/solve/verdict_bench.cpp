@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     // With a bound twenty times higher: how many verdicts the bound decides.
     constexpr int Higher = 20;
     int boundHits = 0;
-    int settledByHigher = 0;
+    int settledByHigher[5] = {};
     double microsPerSolve = 0;
     std::vector<double> perSolve;
     for (int percent = 30; percent <= 70; percent += 5) {
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
             if (report.verdict == VerdictSearchBoundHit) {
                 VerdictReport higher = JudgePicture(picture.cells, Size, bound * Higher);
                 boundHits += 1;
-                settledByHigher += higher.verdict != VerdictSearchBoundHit ? 1 : 0;
+                settledByHigher[higher.verdict] += 1;
             }
             Row& row = rows[report.verdict];
             row.count += 1;
@@ -98,9 +98,10 @@ int main(int argc, char** argv) {
                     *std::max_element(row.solves.begin(), row.solves.end()), Median(row.micros),
                     *std::max_element(row.micros.begin(), row.micros.end()));
     }
-    std::printf("\nbound hits settled by a bound %d times higher: %d of %d\n", Higher, settledByHigher,
-                boundHits);
-    std::printf("one line solve in a long check: %.3f us (median); the bound is then about %.2f ms\n",
-                microsPerSolve, microsPerSolve * bound / 1000.0);
+    std::printf("\nthe %d bound hits under a bound %d times higher: %d several answers, %d needs guessing, %d "
+                "bound hit\n", boundHits, Higher, settledByHigher[VerdictSeveralAnswers],
+                settledByHigher[VerdictNeedsGuessing], settledByHigher[VerdictSearchBoundHit]);
+    std::printf("one line solve in a long check, with the search's bookkeeping: %.3f us (median)\n",
+                microsPerSolve);
     return 0;
 }
