@@ -76,8 +76,14 @@ void RandomPlayer::Title(const GameState& s, std::vector<std::string>& out) {
 
 void RandomPlayer::PadCapture(std::vector<std::string>& out) {
     // Buttons 0..12, one or two at once, tapped or held.
-    std::string pad = "pad " + std::to_string(Roll(13));
-    if (Chance(20)) pad += " " + std::to_string(Roll(13));
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on a
+    // literal + std::to_string here.
+    std::string pad = "pad ";
+    pad += std::to_string(Roll(13));
+    if (Chance(20)) {
+        pad += ' ';
+        pad += std::to_string(Roll(13));
+    }
     out.push_back(pad);
     out.push_back("frames " + std::to_string(1 + Roll(Chance(10) ? 60 : 4)));
     out.push_back("pad");
