@@ -88,11 +88,11 @@ enum WindowMessage : int {
     MessageQuit,         // the quit message, posted when the window is destroyed
 };
 
-// Called by StartUp first: starts reading the atlas and the sounds of
-// platform.assetFolder into platform.preload on worker threads, so they are
-// ready when InitGraphics and InitSound need them; those steps read what was
-// not begun themselves, and report a failure exactly as if they had. Cleanup
-// (or the end of StartUp) waits for the workers and frees what no step took.
+// Called by StartUp first: starts loading the soundfont and the sounds of
+// platform.assetFolder into platform.preload on a worker thread, so they are
+// ready when InitSound needs them; without it InitSound loads them itself, and
+// a failure is reported alike either way. Cleanup (or the end of StartUp)
+// waits for the worker and frees what no step took.
 void PreloadAssets(Platform& platform);
 
 // Called by StartUp after PreloadAssets. Creates the window (not yet shown), full screen or

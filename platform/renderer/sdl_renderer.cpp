@@ -32,27 +32,37 @@ SDL_Surface* LoadImageFile(const std::string& path, size_t maxBytes) {
     return IMG_LoadTyped_RW(memory, 1, "PNG");
 }
 
-PlatformHandle<AtlasTexture> MakeAtlasTexture(SDL_Renderer* renderer, const std::string& path, const AtlasImage& image,
+PlatformHandle<AtlasTexture> MakeAtlasTexture(SDL_Renderer* renderer, const std::string& path, AtlasDecode& decode,
                                               std::string& error) {
-    if (image.pixels.empty()) {
-        error = image.error;
-        return nullptr;
-    }
-    PlatformHandle<AtlasTexture> atlas(new AtlasTexture{nullptr, image.width, image.height, path});
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-    if (texture == nullptr || SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4) != 0) {
+    // A streaming texture of the software renderer hands out its own pixels
+    // when locked: the picture is decoded into the texture itself.
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                             decode.width, decode.height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (texture == nullptr || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
         error = SDL_GetError();
         if (texture != nullptr) SDL_DestroyTexture(texture);
         return nullptr;
     }
+    bool decoded = FinishAtlasDecode(decode, pixels, pitch);
+    SDL_UnlockTexture(texture);
+    if (!decoded) {
+        error = decode.error;
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    atlas->texture = texture;
-    return atlas;
+    return PlatformHandle<AtlasTexture>(new AtlasTexture{texture, decode.width, decode.height, path});
 }
 
 PlatformHandle<AtlasTexture> LoadAtlasTexture(SDL_Renderer* renderer, const std::string& path, std::string& error) {
-    return MakeAtlasTexture(renderer, path, DecodeAtlasImage(path, MaxImageBytes), error);
+    AtlasDecode decode;
+    if (!BeginAtlasDecode(path, MaxImageBytes, decode)) {
+        error = decode.error;
+        return nullptr;
+    }
+    return MakeAtlasTexture(renderer, path, decode, error);
 }
 
 bool RecreateAtlasTexture(SDL_Renderer* renderer, AtlasTexture* atlas) {
@@ -111,17 +121,13 @@ void RendererDrawSprite(GraphicsDevice* device, AtlasTexture* atlas, const Atlas
     SDL_RenderCopy(device->renderer, atlas->texture, &src, &dst);
 }
 
-bool LoadDrawingResources(Graphics& graphics, const std::string& assetFolder, StartupFailureReport& failure,
-                          AtlasImage* decoded) {
+bool LoadDrawingResources(Graphics& graphics, const std::string& assetFolder, StartupFailureReport& failure) {
     if (graphics.device == nullptr) return false;
-    // The atlas, at its own size, with opaque white transparent; its decoded
-    // pixels are freed as soon as the texture holds them.
+    // The atlas, at its own size, with opaque white transparent, decoded into
+    // its texture.
     const std::string atlasPath = assetFolder + AtlasName;
     std::string error;
-    {
-        AtlasImage image = decoded != nullptr ? std::move(*decoded) : DecodeAtlasImage(atlasPath, MaxImageBytes);
-        graphics.atlas = MakeAtlasTexture(graphics.device->renderer, atlasPath, image, error);
-    }
+    graphics.atlas = LoadAtlasTexture(graphics.device->renderer, atlasPath, error);
     if (graphics.atlas == nullptr) {
         failure.failedFile = atlasPath;
         failure.failureReason = error;

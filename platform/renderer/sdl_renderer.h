@@ -49,10 +49,11 @@ constexpr size_t MaxImageBytes = 64u << 20;  // the atlas PNG is far smaller
 // is missing, no regular file, over maxBytes or no picture.
 SDL_Surface* LoadImageFile(const std::string& path, size_t maxBytes);
 
-// Makes the atlas texture for the renderer from the picture decoded from path.
-// Null when the picture has no pixels (its error then says why) or the
-// renderer cannot make the texture (SDL_GetError says why); error gets the cause.
-PlatformHandle<AtlasTexture> MakeAtlasTexture(SDL_Renderer* renderer, const std::string& path, const AtlasImage& image,
+// Makes the atlas texture for the renderer at the size of the picture begun in
+// decode (from path) and decodes the pixels straight into it: no other copy of
+// them exists at any time. Null when the renderer cannot make the texture or
+// the picture data is broken, with error saying why.
+PlatformHandle<AtlasTexture> MakeAtlasTexture(SDL_Renderer* renderer, const std::string& path, AtlasDecode& decode,
                                               std::string& error);
 
 // Loads the atlas picture at path into a texture for the renderer; every opaque
@@ -71,12 +72,10 @@ PlatformHandle<TextFont> OpenGameFont();
 void ClearTextCache(TextFont* font);
 
 // The last steps of InitGraphics on either platform, once graphics.device holds
-// the renderer: the atlas bitmap.png of assetFolder (decoded here, or already
-// decoded on a worker thread and passed in as decoded) and the font (whose
-// absence also writes the trace line). False when either is missing, with the
-// atlas's path or the cause in failure.
-bool LoadDrawingResources(Graphics& graphics, const std::string& assetFolder, StartupFailureReport& failure,
-                          AtlasImage* decoded = nullptr);
+// the renderer: the atlas bitmap.png of assetFolder and the font (whose absence
+// also writes the trace line). False when either is missing, with the atlas's
+// path or the cause in failure.
+bool LoadDrawingResources(Graphics& graphics, const std::string& assetFolder, StartupFailureReport& failure);
 
 // The graphics part of Cleanup on either platform: the font, the atlas, the
 // renderer and its offscreen picture, each only if it exists, each left null.

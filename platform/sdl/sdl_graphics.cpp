@@ -12,7 +12,6 @@
 #include "platform/platform.h"
 #include "platform/renderer/sdl_renderer.h"
 #include "platform/sdl/sdl_platform.h"
-#include "platform/sdl/sdl_preload.h"
 
 namespace {
 
@@ -58,10 +57,8 @@ bool InitGraphics(Platform& platform) {
     if (SDL_RenderSetLogicalSize(renderer, ScreenWidth, ScreenHeight) != 0) return false;
     SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    // 4. and 5. The atlas with opaque white transparent (decoded ahead on a
-    //    worker thread when start-up began that), and the font.
-    AtlasImage atlas = TakePreloadedAtlas(platform.preload.get(), platform.assetFolder + AtlasName, MaxImageBytes);
-    return LoadDrawingResources(graphics, platform.assetFolder, platform.failure, &atlas);
+    // 4. and 5. The atlas with opaque white transparent, and the font.
+    return LoadDrawingResources(graphics, platform.assetFolder, platform.failure);
 }
 
 bool TestDevice(const Graphics& graphics) { return graphics.device == nullptr || !graphics.device->lost; }

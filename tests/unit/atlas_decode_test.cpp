@@ -1,4 +1,4 @@
-// The game's atlas decoder: the built atlas decodes to the same colour-keyed
+// The game's atlas loading: the built atlas decodes to the same colour-keyed
 // pixels as SDL_image gives, every kind of bad file gives its cause and no
 // pixels (and InitGraphics names the file), and a renderer reset reads the
 // atlas again from its file, which the game does not keep in memory.
@@ -59,9 +59,9 @@ std::vector<uint8_t> SmallPng() {
     return Bytes("small.png");
 }
 
-class AtlasDecode : public ScriptedGameTest {};
+class AtlasLoading : public ScriptedGameTest {};
 
-TEST_F(AtlasDecode, TheBuiltAtlasDecodesToTheReferenceLoadersColourKeyedPixels) {
+TEST_F(AtlasLoading, TheBuiltAtlasDecodesToTheReferenceLoadersColourKeyedPixels) {
     const std::string path = std::string("game/") + AtlasName;
     AtlasImage image = DecodeAtlasImage(path, MaxImageBytes);
     ASSERT_TRUE(image.error.empty()) << image.error;
@@ -84,7 +84,7 @@ TEST_F(AtlasDecode, TheBuiltAtlasDecodesToTheReferenceLoadersColourKeyedPixels) 
     EXPECT_EQ(differing, 0u);
 }
 
-TEST_F(AtlasDecode, EveryBadFileGivesItsCauseAndNoPixels) {
+TEST_F(AtlasLoading, EveryBadFileGivesItsCauseAndNoPixels) {
     const std::vector<uint8_t> good = SmallPng();
     ASSERT_TRUE(DecodeAtlasImage("small.png", MaxImageBytes).error.empty());
     std::vector<uint8_t> flipped = good;
@@ -119,7 +119,7 @@ TEST_F(AtlasDecode, EveryBadFileGivesItsCauseAndNoPixels) {
     }
 }
 
-TEST_F(AtlasDecode, ABrokenAtlasFailsTheGraphicsStepNamingTheFileAndCause) {
+TEST_F(AtlasLoading, ABrokenAtlasFailsTheGraphicsStepNamingTheFileAndCause) {
     std::vector<uint8_t> good = Bytes(std::string("game/") + AtlasName);
     ASSERT_GT(good.size(), 100u);
     Write(std::string("game/") + AtlasName, std::vector<uint8_t>(good.begin(), good.begin() + good.size() / 2));
@@ -129,7 +129,7 @@ TEST_F(AtlasDecode, ABrokenAtlasFailsTheGraphicsStepNamingTheFileAndCause) {
     CleanupGraphics(platform);
 }
 
-TEST_F(AtlasDecode, AResetReadsTheAtlasAgainFromItsFile) {
+TEST_F(AtlasLoading, AResetReadsTheAtlasAgainFromItsFile) {
     ASSERT_TRUE(InitGraphics(platform));
     AtlasTexture* atlas = platform.graphics.atlas.get();
     SDL_Renderer* renderer = platform.graphics.device->renderer;
