@@ -45,8 +45,8 @@ void AdaptPacing(GameState& state) {
 }  // namespace
 
 bool StartUp(GameState& state, Platform& platform) {
-    // 0. The atlas and the sounds start loading on worker threads; the steps
-    //    below take them when they need them.
+    // 0. The soundfont and the sounds start loading on a worker thread while
+    //    the window, the renderer and the atlas come up; step 7 takes them.
     PreloadAssets(platform);
     // 1. The display mode and the cleared puzzles kept from earlier runs.
     ReadDisplayMode(state);

@@ -95,9 +95,9 @@ enum WindowMessage : int {
 // waits for the worker and frees what no step took.
 void PreloadAssets(Platform& platform);
 
-// Called by StartUp after PreloadAssets. Creates the window (not yet shown), full screen or
-// not, into platform.window (its icon from platform.assetFolder); false on
-// failure, with its cause in platform.failure.
+// Called by StartUp after PreloadAssets. Creates the window (not yet shown),
+// full screen or not, into platform.window (its icon from platform.assetFolder);
+// false on failure, with its cause in platform.failure.
 bool InitWindow(Platform& platform, bool fullscreen);
 
 // Called by StartUp right after InitWindow: shows the window in its normal

@@ -1,6 +1,7 @@
 // The graphics device on SDL: one software renderer without vertical
-// synchronisation that shows the 640 by 480 picture (scaled by whole factors in full screen), the
-// atlas and the font, the reset after lost textures, and the frame's drawing.
+// synchronisation that shows the 640 by 480 picture (scaled by whole factors
+// in full screen), the atlas and the font, the reset after lost textures, and
+// the frame's drawing.
 #include <SDL.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -65,8 +66,8 @@ bool TestDevice(const Graphics& graphics) { return graphics.device == nullptr ||
 
 // The renderer lost its textures (a reset of the display driver, or of the
 // render targets): the atlas texture is made again from its file and the
-// rendered texts are forgotten, to be rendered again when next
-// drawn. Until the atlas can be made again this runs every frame.
+// rendered texts are forgotten, to be rendered again when next drawn. Until
+// the atlas can be made again this runs every frame.
 void ResetDevice(Graphics& graphics) {
     if (graphics.device == nullptr) return;
     ClearTextCache(graphics.font.get());

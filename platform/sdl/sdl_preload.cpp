@@ -4,7 +4,8 @@
 
 void PreloadAssets(Platform& platform) {
     platform.preload.reset(new AssetPreload);
-    platform.preload->sounds = std::async(std::launch::async, [folder = platform.assetFolder] { return LoadAllSounds(folder); });
+    platform.preload->sounds =
+        std::async(std::launch::async, [folder = platform.assetFolder] { return LoadAllSounds(folder); });
 }
 
 // Waits for what is still being read and frees what no step took.

@@ -46,6 +46,24 @@ bool WritePng(cairo_surface_t* surface, const char* path) {
     return true;
 }
 
+// libpng's writing steps for an RGBA picture with no row filters and the
+// fastest compression; false when libpng gave up (it jumps back here).
+bool WriteRgbaRows(png_structp png, png_infop info, std::FILE* file, const png_image& image,
+                   const std::vector<unsigned char>& pixels) {
+    if (setjmp(png_jmpbuf(png)) != 0) return false;
+    png_init_io(png, file);
+    png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 1);
+    png_write_info(png, info);
+    for (png_uint_32 y = 0; y < image.height; ++y) {
+        png_write_row(png, pixels.data() + static_cast<size_t>(y) * image.width * 4);
+    }
+    png_write_end(png, info);
+    return true;
+}
+
 // The atlas is written for a quick load: cairo's picture is taken as it wrote
 // it, then stored again with no row filters and the fastest compression. The
 // file stays as small (the atlas is mostly long runs of one colour) and
@@ -84,17 +102,7 @@ bool WriteAtlasPng(cairo_surface_t* surface, const char* path) {
     }
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
-    bool ok = info != nullptr && setjmp(png_jmpbuf(png)) == 0;
-    if (ok) {
-        png_init_io(png, file);
-        png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-        png_set_compression_level(png, 1);
-        png_write_info(png, info);
-        for (png_uint_32 y = 0; y < image.height; ++y) png_write_row(png, pixels.data() + static_cast<size_t>(y) * image.width * 4);
-        png_write_end(png, info);
-    }
+    bool ok = info != nullptr && WriteRgbaRows(png, info, file, image, pixels);
     png_destroy_write_struct(&png, &info);
     ok = std::fclose(file) == 0 && ok;
     if (!ok) std::fprintf(stderr, "make-atlas: cannot write %s\n", path);
