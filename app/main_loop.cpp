@@ -45,6 +45,9 @@ void AdaptPacing(GameState& state) {
 }  // namespace
 
 bool StartUp(GameState& state, Platform& platform) {
+    // 0. The soundfont and the sounds start loading on a worker thread while
+    //    the window, the renderer and the atlas come up; step 7 takes them.
+    PreloadAssets(platform);
     // 1. The display mode and the cleared puzzles kept from earlier runs.
     ReadDisplayMode(state);
     ReadProgress(state);
@@ -57,7 +60,10 @@ bool StartUp(GameState& state, Platform& platform) {
     if (!InitInput(platform)) return Fail(state, platform, InputStep);
     state.controllerPresent = InitJoystick(platform);
     // 7. Sound.
-    if (!InitSound(platform.sound, platform.assetFolder, platform.failure)) return Fail(state, platform, MusicStep);
+    if (!InitSound(platform.sound, platform.assetFolder, platform.failure, platform.preload.get())) {
+        return Fail(state, platform, MusicStep);
+    }
+    platform.preload.reset();
     // 8. The frame clock starts here.
     state.lastTick = GetTickCount32();
     // 9. The title, with its song.
@@ -131,6 +137,8 @@ void RunPlatformRequests(GameState& state, Platform& platform) {
 }
 
 void Cleanup(Platform& platform) {
+    // What start-up read ahead and no step took (after a failed start-up).
+    platform.preload.reset();
     CleanupSound(platform.sound);
     CleanupInput(platform);
     CleanupGraphics(platform);

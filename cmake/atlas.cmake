@@ -5,7 +5,7 @@ pkg_check_modules(ATLAS_CAIRO REQUIRED IMPORTED_TARGET cairo pangocairo)
 file(GLOB ATLAS_TOOL_SOURCES CONFIGURE_DEPENDS tools/atlas/*.cpp)
 add_executable(make-atlas ${ATLAS_TOOL_SOURCES} render/atlas_map.cpp)
 target_include_directories(make-atlas PRIVATE ${CMAKE_SOURCE_DIR})
-target_link_libraries(make-atlas PRIVATE PkgConfig::ATLAS_CAIRO)
+target_link_libraries(make-atlas PRIVATE PkgConfig::ATLAS_CAIRO PkgConfig::PNG)
 
 set(LARGE_ICON ${CMAKE_BINARY_DIR}/icons/tesseram-256.png)
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/icons)

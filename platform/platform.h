@@ -19,6 +19,7 @@ struct AtlasTexture;
 struct TextFont;
 struct JoystickDevice;
 struct SoundEngine;
+struct AssetPreload;
 
 // Releases one platform object. The SDL renderer code defines the operators of
 // the three drawing objects, each platform those of its own other objects.
@@ -29,6 +30,7 @@ struct PlatformRelease {
     void operator()(TextFont* font) const;
     void operator()(JoystickDevice* joystick) const;
     void operator()(SoundEngine* sound) const;
+    void operator()(AssetPreload* preload) const;
 };
 
 // The single owner of one platform object; null where it does not exist.
@@ -51,8 +53,8 @@ struct StartupFailureReport {
 };
 
 // Every platform object of the run, owned by main. Its handles are released in
-// the reverse order of their declaration, which is Cleanup's order: sound,
-// controller, graphics, window.
+// the reverse order of their declaration, which is Cleanup's order: what start-up
+// read ahead, sound, controller, graphics, window.
 struct Platform {
     std::string assetFolder = "game/";  // bitmap.png, icon.png, the songs and effects; set by main
     StartupFailureReport failure;       // filled by the start-up step that failed
@@ -60,6 +62,7 @@ struct Platform {
     Graphics graphics;
     PlatformHandle<JoystickDevice> joystick;  // the controller found at start-up, or null
     PlatformHandle<SoundEngine> sound;        // the mixer, the synthesizer and the ten sounds
+    PlatformHandle<AssetPreload> preload;     // assets being read ahead during start-up, or null
 };
 
 // ---- Clock ----
@@ -85,9 +88,16 @@ enum WindowMessage : int {
     MessageQuit,         // the quit message, posted when the window is destroyed
 };
 
-// Called by StartUp first. Creates the window (not yet shown), full screen or
-// not, into platform.window (its icon from platform.assetFolder); false on
-// failure, with its cause in platform.failure.
+// Called by StartUp first: starts loading the soundfont and the sounds of
+// platform.assetFolder into platform.preload on a worker thread, so they are
+// ready when InitSound needs them; without it InitSound loads them itself, and
+// a failure is reported alike either way. Cleanup (or the end of StartUp)
+// waits for the worker and frees what no step took.
+void PreloadAssets(Platform& platform);
+
+// Called by StartUp after PreloadAssets. Creates the window (not yet shown),
+// full screen or not, into platform.window (its icon from platform.assetFolder);
+// false on failure, with its cause in platform.failure.
 bool InitWindow(Platform& platform, bool fullscreen);
 
 // Called by StartUp right after InitWindow: shows the window in its normal
@@ -143,9 +153,10 @@ bool InitJoystick(Platform& platform);
 // ---- Sound ----
 
 // Called by StartUp after the input set-up: opens the audio output and loads the
-// ten sounds of assetFolder into sound. False on failure, with its cause in
-// failure.
-bool InitSound(PlatformHandle<SoundEngine>& sound, const std::string& assetFolder, StartupFailureReport& failure);
+// ten sounds of assetFolder into sound (those read ahead taken from preload,
+// when given). False on failure, with its cause in failure.
+bool InitSound(PlatformHandle<SoundEngine>& sound, const std::string& assetFolder, StartupFailureReport& failure,
+               AssetPreload* preload = nullptr);
 
 // Called by RunPlatformRequests for every sound the rules asked for. Songs (0, 1)
 // replace each other and start from their start point; effects (2..9) play once

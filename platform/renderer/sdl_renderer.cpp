@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr uint32_t OpaqueWhite = 0xFFFFFFFFu;
-constexpr uint32_t Transparent = 0x00000000u;
-
 // The biggest position any screen passes is a few thousand pixels; anything
 // beyond this cannot be on screen and would overflow the pixel arithmetic.
 constexpr float FarOffScreen = 1.0e6f;
@@ -35,39 +32,55 @@ SDL_Surface* LoadImageFile(const std::string& path, size_t maxBytes) {
     return IMG_LoadTyped_RW(memory, 1, "PNG");
 }
 
-PlatformHandle<AtlasTexture> LoadAtlasTexture(SDL_Renderer* renderer, const std::string& path) {
-    SDL_Surface* loaded = LoadImageFile(path, MaxImageBytes);
-    if (loaded == nullptr) return nullptr;
-    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (pixels == nullptr) return nullptr;
-    // The colour key: opaque pure white is the transparent colour.
-    SDL_LockSurface(pixels);
-    for (int y = 0; y < pixels->h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels->pixels) + y * pixels->pitch);
-        for (int x = 0; x < pixels->w; ++x) {
-            if (row[x] == OpaqueWhite) row[x] = Transparent;
-        }
+PlatformHandle<AtlasTexture> MakeAtlasTexture(SDL_Renderer* renderer, const std::string& path, AtlasDecode& decode,
+                                              std::string& error) {
+    // A streaming texture of the software renderer hands out its own pixels
+    // when locked: the picture is decoded into the texture itself.
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                             decode.width, decode.height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (texture == nullptr || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        error = SDL_GetError();
+        if (texture != nullptr) SDL_DestroyTexture(texture);
+        return nullptr;
     }
-    SDL_UnlockSurface(pixels);
-    PlatformHandle<AtlasTexture> atlas(new AtlasTexture{nullptr, pixels->w, pixels->h, pixels});
-    if (!RecreateAtlasTexture(renderer, atlas.get())) return nullptr;
-    return atlas;
+    bool decoded = FinishAtlasDecode(decode, pixels, pitch);
+    SDL_UnlockTexture(texture);
+    if (!decoded) {
+        error = decode.error;
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return PlatformHandle<AtlasTexture>(new AtlasTexture{texture, decode.width, decode.height, path});
+}
+
+PlatformHandle<AtlasTexture> LoadAtlasTexture(SDL_Renderer* renderer, const std::string& path, std::string& error) {
+    AtlasDecode decode;
+    if (!BeginAtlasDecode(path, MaxImageBytes, decode)) {
+        error = decode.error;
+        return nullptr;
+    }
+    return MakeAtlasTexture(renderer, path, decode, error);
 }
 
 bool RecreateAtlasTexture(SDL_Renderer* renderer, AtlasTexture* atlas) {
-    if (renderer == nullptr || atlas == nullptr || atlas->pixels == nullptr) return false;
+    if (renderer == nullptr || atlas == nullptr) return false;
+    std::string error;
+    PlatformHandle<AtlasTexture> again = LoadAtlasTexture(renderer, atlas->path, error);
+    if (again == nullptr) return false;
     if (atlas->texture != nullptr) SDL_DestroyTexture(atlas->texture);
-    atlas->texture = SDL_CreateTextureFromSurface(renderer, atlas->pixels);
-    if (atlas->texture == nullptr) return false;
-    SDL_SetTextureBlendMode(atlas->texture, SDL_BLENDMODE_BLEND);
+    atlas->texture = again->texture;
+    atlas->width = again->width;
+    atlas->height = again->height;
+    again->texture = nullptr;
     return true;
 }
 
 void PlatformRelease::operator()(AtlasTexture* atlas) const {
     if (atlas == nullptr) return;
     if (atlas->texture != nullptr) SDL_DestroyTexture(atlas->texture);
-    if (atlas->pixels != nullptr) SDL_FreeSurface(atlas->pixels);
     delete atlas;
 }
 
@@ -110,12 +123,14 @@ void RendererDrawSprite(GraphicsDevice* device, AtlasTexture* atlas, const Atlas
 
 bool LoadDrawingResources(Graphics& graphics, const std::string& assetFolder, StartupFailureReport& failure) {
     if (graphics.device == nullptr) return false;
-    // The atlas, at its own size, with opaque white transparent.
+    // The atlas, at its own size, with opaque white transparent, decoded into
+    // its texture.
     const std::string atlasPath = assetFolder + AtlasName;
-    graphics.atlas = LoadAtlasTexture(graphics.device->renderer, atlasPath);
+    std::string error;
+    graphics.atlas = LoadAtlasTexture(graphics.device->renderer, atlasPath, error);
     if (graphics.atlas == nullptr) {
         failure.failedFile = atlasPath;
-        failure.failureReason = SDL_GetError();
+        failure.failureReason = error;
         return false;
     }
     // The font: the system's Japanese face in bold, height 16.

@@ -13,6 +13,7 @@
 #include "core/atlas_rect.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
+#include "platform/renderer/atlas_decode.h"
 
 struct GraphicsDevice {
     SDL_Renderer* renderer = nullptr;
@@ -24,9 +25,9 @@ struct AtlasTexture {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
-    // The colour-keyed picture, kept in memory like a texture of the managed
-    // pool, so a renderer reset can make the texture again without the file.
-    SDL_Surface* pixels = nullptr;
+    // The file the texture was made from: no copy of its pixels is kept, so a
+    // renderer reset reads it again.
+    std::string path;
 };
 
 struct TextFont {
@@ -48,13 +49,19 @@ constexpr size_t MaxImageBytes = 64u << 20;  // the atlas PNG is far smaller
 // is missing, no regular file, over maxBytes or no picture.
 SDL_Surface* LoadImageFile(const std::string& path, size_t maxBytes);
 
-// Loads the atlas picture at path into a texture for the renderer; every opaque
-// pure white pixel becomes fully transparent. Null when the file is missing or
-// unreadable (SDL_GetError then says why).
-PlatformHandle<AtlasTexture> LoadAtlasTexture(SDL_Renderer* renderer, const std::string& path);
+// Makes the atlas texture for the renderer at the size of the picture begun in
+// decode (from path) and decodes the pixels straight into it: no other copy of
+// them exists at any time. Null when the renderer cannot make the texture or
+// the picture data is broken, with error saying why.
+PlatformHandle<AtlasTexture> MakeAtlasTexture(SDL_Renderer* renderer, const std::string& path, AtlasDecode& decode,
+                                              std::string& error);
 
-// Makes the atlas texture again from the kept picture (after the renderer lost
-// its textures). False when the renderer cannot make it yet.
+// Loads the atlas picture at path into a texture for the renderer; every opaque
+// pure white pixel becomes fully transparent. Null on failure, error saying why.
+PlatformHandle<AtlasTexture> LoadAtlasTexture(SDL_Renderer* renderer, const std::string& path, std::string& error);
+
+// Makes the atlas texture again from its file (after the renderer lost its
+// textures). False when the file cannot be read or the renderer cannot make it yet.
 bool RecreateAtlasTexture(SDL_Renderer* renderer, AtlasTexture* atlas);
 
 // The face the system's font mapper picks for Japanese in bold (fontconfig,

@@ -25,6 +25,9 @@ struct JoystickDevice {
 // Sounds are recorded, not played: the engine only has to exist.
 struct SoundEngine {};
 
+// Replays read their assets in order on the one thread: nothing is read ahead.
+struct AssetPreload {};
+
 namespace {
 
 ScriptedDevices devices;
@@ -37,6 +40,9 @@ uint64_t framesDrawn = 0;
 void PlatformRelease::operator()(PlatformWindow* window) const { delete window; }
 void PlatformRelease::operator()(JoystickDevice* joystick) const { delete joystick; }
 void PlatformRelease::operator()(SoundEngine* sound) const { delete sound; }
+void PlatformRelease::operator()(AssetPreload* preload) const { delete preload; }
+
+void PreloadAssets(Platform&) {}
 
 ScriptedDevices& Scripted() { return devices; }
 
@@ -246,7 +252,7 @@ void CleanupInput(Platform& platform) { platform.joystick.reset(); }
 
 // ---- Sound ----
 
-bool InitSound(PlatformHandle<SoundEngine>& sound, const std::string&, StartupFailureReport&) {
+bool InitSound(PlatformHandle<SoundEngine>& sound, const std::string&, StartupFailureReport&, AssetPreload*) {
     if (devices.failMusic) return false;
     sound.reset(new SoundEngine);
     return true;

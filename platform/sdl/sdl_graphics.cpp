@@ -1,6 +1,7 @@
-// The graphics device on SDL: one renderer without vertical synchronisation that
-// shows the 640 by 480 picture (scaled by whole factors in full screen), the
-// atlas and the font, the reset after lost textures, and the frame's drawing.
+// The graphics device on SDL: one software renderer without vertical
+// synchronisation that shows the 640 by 480 picture (scaled by whole factors
+// in full screen), the atlas and the font, the reset after lost textures, and
+// the frame's drawing.
 #include <SDL.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -40,9 +41,15 @@ bool InitGraphics(Platform& platform) {
     Graphics& graphics = platform.graphics;
     // 1. Scaled pixels stay crisp: every texture samples its nearest texel.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    // 2. The renderer: hardware when there is one, software otherwise; it
-    //    presents at once, never waiting for the vertical retrace.
-    SDL_Renderer* renderer = SDL_CreateRenderer(platform.window->window, -1, 0);
+    // 2. The renderer: SDL's software renderer, drawing into the window's own
+    //    pixels, which the display server shows as they are. The game's 640 by
+    //    480 picture of sprites costs it less than a GL context does to create,
+    //    to keep in memory and to run (with software GL, where no graphics card
+    //    is at hand, several times less); and no window behind the window: the
+    //    window's pixels are its own, not a texture of a hidden GL renderer.
+    //    It presents at once, never waiting for the vertical retrace.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Renderer* renderer = SDL_CreateRenderer(platform.window->window, -1, SDL_RENDERER_SOFTWARE);
     if (renderer == nullptr) return false;
     PinLoadedLibrariesForLeakReports();
     graphics.device.reset(new GraphicsDevice{renderer, nullptr, false});
@@ -58,9 +65,9 @@ bool InitGraphics(Platform& platform) {
 bool TestDevice(const Graphics& graphics) { return graphics.device == nullptr || !graphics.device->lost; }
 
 // The renderer lost its textures (a reset of the display driver, or of the
-// render targets): the atlas texture is made again from the picture kept in
-// memory and the rendered texts are forgotten, to be rendered again when next
-// drawn. Until the atlas can be made again this runs every frame.
+// render targets): the atlas texture is made again from its file and the
+// rendered texts are forgotten, to be rendered again when next drawn. Until
+// the atlas can be made again this runs every frame.
 void ResetDevice(Graphics& graphics) {
     if (graphics.device == nullptr) return;
     ClearTextCache(graphics.font.get());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/sdl/sdl_preload.h"
 #include "platform/sound/mixer.h"
 #include "platform/sound/sound_bank.h"
 
@@ -33,7 +34,8 @@ SDL_AudioDeviceID OpenDevice(Mixer* mixer) {
 
 }  // namespace
 
-bool InitSound(PlatformHandle<SoundEngine>& sound, const std::string& assetFolder, StartupFailureReport& failure) {
+bool InitSound(PlatformHandle<SoundEngine>& sound, const std::string& assetFolder, StartupFailureReport& failure,
+               AssetPreload* preload) {
     // 1. The audio subsystem.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         failure.failureReason = SDL_GetError();
@@ -41,24 +43,22 @@ bool InitSound(PlatformHandle<SoundEngine>& sound, const std::string& assetFolde
     }
     sound.reset(new SoundEngine);
     SoundEngine& engine = *sound;
-    // 2. The synthesizer with its soundfont.
-    std::string error;
-    engine.mixer = CreateMixer(SoundfontPath, error);
-    if (engine.mixer == nullptr) {
+    // 2. The synthesizer with its soundfont, and the ten sounds: read ahead on
+    //    a worker thread when start-up began that, read here otherwise.
+    LoadedSounds loaded = TakePreloadedSounds(preload, assetFolder);
+    if (loaded.mixer == nullptr) {
         failure.failedFile = SoundfontPath;
-        failure.failureReason = error;
+        failure.failureReason = loaded.mixerError;
         CleanupSound(sound);
         return false;
     }
-    // 3. The ten sounds. A file that cannot be read leaves its sound silent; a
-    //    song that cannot loop as set fails the start-up.
+    engine.mixer = loaded.mixer.release();
+    // 3. A file that cannot be read leaves its sound silent; a song that cannot
+    //    loop as set fails the start-up.
     for (int n = 0; n < SoundCount; ++n) {
-        const std::string path = assetFolder + SoundFileNames[n];
-        SoundSegment* segment = nullptr;
-        LoadOutcome outcome = LoadSoundSegment(n, path.c_str(), segment);
-        engine.segments[n].reset(segment);
-        if (outcome == LoadBadLoopPoints) {
-            failure.failureReason = "the song " + path + " ends before its loop end";
+        engine.segments[n] = std::move(loaded.segments[n]);
+        if (loaded.outcomes[n] == LoadBadLoopPoints) {
+            failure.failureReason = "the song " + assetFolder + SoundFileNames[n] + " ends before its loop end";
             CleanupSound(sound);
             return false;
         }

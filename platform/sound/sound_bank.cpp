@@ -43,3 +43,16 @@ LoadOutcome LoadSoundSegment(int soundNumber, const char* path, SoundSegment*& s
     segment = loaded.release();
     return LoadOk;
 }
+
+LoadedSounds LoadAllSounds(const std::string& assetFolder) {
+    LoadedSounds loaded;
+    loaded.mixer.reset(CreateMixer(SoundfontPath, loaded.mixerError));
+    if (loaded.mixer == nullptr) return loaded;
+    for (int n = 0; n < SoundCount; ++n) {
+        const std::string path = assetFolder + SoundFileNames[n];
+        SoundSegment* segment = nullptr;
+        loaded.outcomes[n] = LoadSoundSegment(n, path.c_str(), segment);
+        loaded.segments[n].reset(segment);
+    }
+    return loaded;
+}

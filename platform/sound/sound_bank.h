@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/game_state.h"
 #include "platform/sound/mixer.h"
@@ -39,3 +40,21 @@ enum LoadOutcome {
 // Loads sound soundNumber from path. On LoadOk segment is a new segment owned
 // by the caller, otherwise null.
 LoadOutcome LoadSoundSegment(int soundNumber, const char* path, SoundSegment*& segment);
+
+// Frees a mixer made by CreateMixer.
+struct MixerRelease {
+    void operator()(Mixer* mixer) const { DestroyMixer(mixer); }
+};
+
+// Everything the sound engine plays, read before the audio device opens (on a
+// worker thread at start-up): the synthesizer with its soundfont, then the ten
+// sounds with their outcomes. Without the synthesizer no sound is read.
+struct LoadedSounds {
+    std::unique_ptr<Mixer, MixerRelease> mixer;  // null when mixerError says why
+    std::string mixerError;
+    std::unique_ptr<SoundSegment> segments[SoundCount];  // null where a file failed
+    LoadOutcome outcomes[SoundCount] = {};
+};
+
+// Creates the mixer with the soundfont and loads the ten sounds of assetFolder.
+LoadedSounds LoadAllSounds(const std::string& assetFolder);

@@ -3,9 +3,12 @@
 // 64, with a real alpha channel) and, when asked, the same icon at 256 by 256
 // for the desktop's launcher, from the drawing code of this folder.
 #include <cairo.h>
+#include <png.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "tools/atlas/painters.h"
 #include "render/atlas_map.h"
@@ -43,6 +46,69 @@ bool WritePng(cairo_surface_t* surface, const char* path) {
     return true;
 }
 
+// libpng's writing steps for an RGBA picture with no row filters and the
+// fastest compression; false when libpng gave up (it jumps back here).
+bool WriteRgbaRows(png_structp png, png_infop info, std::FILE* file, const png_image& image,
+                   const std::vector<unsigned char>& pixels) {
+    if (setjmp(png_jmpbuf(png)) != 0) return false;
+    png_init_io(png, file);
+    png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 1);
+    png_write_info(png, info);
+    for (png_uint_32 y = 0; y < image.height; ++y) {
+        png_write_row(png, pixels.data() + static_cast<size_t>(y) * image.width * 4);
+    }
+    png_write_end(png, info);
+    return true;
+}
+
+// The atlas is written for a quick load: cairo's picture is taken as it wrote
+// it, then stored again with no row filters and the fastest compression. The
+// file stays as small (the atlas is mostly long runs of one colour) and
+// decodes several times faster at start-up.
+bool WriteAtlasPng(cairo_surface_t* surface, const char* path) {
+    std::vector<unsigned char> encoded;
+    cairo_status_t status = cairo_surface_write_to_png_stream(
+        surface,
+        [](void* closure, const unsigned char* data, unsigned int length) {
+            auto* out = static_cast<std::vector<unsigned char>*>(closure);
+            out->insert(out->end(), data, data + length);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &encoded);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "make-atlas: cannot encode the atlas: %s\n", cairo_status_to_string(status));
+        return false;
+    }
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, encoded.data(), encoded.size())) {
+        std::fprintf(stderr, "make-atlas: cannot read the atlas back: %s\n", image.message);
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        std::fprintf(stderr, "make-atlas: cannot read the atlas back: %s\n", image.message);
+        return false;
+    }
+    std::FILE* file = std::fopen(path, "wb");
+    if (file == nullptr) {
+        std::fprintf(stderr, "make-atlas: cannot write %s\n", path);
+        return false;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
+    bool ok = info != nullptr && WriteRgbaRows(png, info, file, image, pixels);
+    png_destroy_write_struct(&png, &info);
+    ok = std::fclose(file) == 0 && ok;
+    if (!ok) std::fprintf(stderr, "make-atlas: cannot write %s\n", path);
+    return ok;
+}
+
 bool MakeAtlas(const char* path) {
     // 1. A fully transparent canvas.
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, AtlasSize, AtlasSize);
@@ -60,7 +126,7 @@ bool MakeAtlas(const char* path) {
     cairo_destroy(cr);
     // 3. The transparent colour, then the file.
     ApplyColourKey(surface);
-    ok = ok && WritePng(surface, path);
+    ok = ok && WriteAtlasPng(surface, path);
     cairo_surface_destroy(surface);
     return ok;
 }

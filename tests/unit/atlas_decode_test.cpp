@@ -1,0 +1,148 @@
+// The game's atlas loading: the built atlas decodes to the same colour-keyed
+// pixels as SDL_image gives, every kind of bad file gives its cause and no
+// pixels (and InitGraphics names the file), and a renderer reset reads the
+// atlas again from its file, which the game does not keep in memory.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/renderer/atlas_decode.h"
+#include "platform/renderer/sdl_renderer.h"
+#include "test_support.h"
+
+namespace {
+
+std::vector<uint8_t> Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Write(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::filesystem::remove(path);
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+uint32_t Crc32(const uint8_t* data, size_t size) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < size; ++i) {
+        crc ^= data[i];
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void PutBig(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
+    for (int k = 0; k < 4; ++k) bytes[at + k] = static_cast<uint8_t>(value >> (24 - 8 * k));
+}
+
+// A small PNG whose header claims width by height, its checksum made right.
+std::vector<uint8_t> WithClaimedSize(std::vector<uint8_t> png, uint32_t width, uint32_t height) {
+    // Signature (8), then IHDR: length (4), type (4), width, height, ...
+    PutBig(png, 16, width);
+    PutBig(png, 20, height);
+    PutBig(png, 29, Crc32(png.data() + 12, 17));
+    return png;
+}
+
+std::vector<uint8_t> SmallPng() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, 0xFF336699);
+    IMG_SavePNG(s, "small.png");
+    SDL_FreeSurface(s);
+    return Bytes("small.png");
+}
+
+class AtlasLoading : public ScriptedGameTest {};
+
+TEST_F(AtlasLoading, TheBuiltAtlasDecodesToTheReferenceLoadersColourKeyedPixels) {
+    const std::string path = std::string("game/") + AtlasName;
+    AtlasImage image = DecodeAtlasImage(path, MaxImageBytes);
+    ASSERT_TRUE(image.error.empty()) << image.error;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(argb, nullptr);
+    ASSERT_EQ(image.width, argb->w);
+    ASSERT_EQ(image.height, argb->h);
+    size_t differing = 0;
+    for (int y = 0; y < argb->h; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) {
+            uint32_t expected = row[x] == 0xFFFFFFFFu ? 0u : row[x];
+            differing += image.pixels[static_cast<size_t>(y) * image.width + x] != expected;
+        }
+    }
+    SDL_FreeSurface(argb);
+    EXPECT_EQ(differing, 0u);
+}
+
+TEST_F(AtlasLoading, EveryBadFileGivesItsCauseAndNoPixels) {
+    const std::vector<uint8_t> good = SmallPng();
+    ASSERT_TRUE(DecodeAtlasImage("small.png", MaxImageBytes).error.empty());
+    std::vector<uint8_t> flipped = good;
+    flipped[flipped.size() - 20] ^= 0xFF;  // inside the picture data: its checksum no longer holds
+    std::filesystem::create_directory("folder.png");
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;  // written to the file, unless the case is about the path
+        const char* path;
+        size_t maxBytes;
+        const char* cause;  // the start of the error
+    };
+    const std::vector<Case> cases = {
+        {"missing", {}, "absent.png", MaxImageBytes, "the file does not exist"},
+        {"a folder", {}, "folder.png", MaxImageBytes, "the file is a folder"},
+        {"over the size limit", good, "t.png", good.size() - 1, "the file is too big"},
+        {"empty", {}, "t.png", MaxImageBytes, "not a PNG picture"},
+        {"no PNG at all", {'G', 'I', 'F', '8', '9', 'a', 0, 0}, "t.png", MaxImageBytes, "not a PNG picture"},
+        {"the signature only", std::vector<uint8_t>(good.begin(), good.begin() + 8), "t.png", MaxImageBytes,
+         "not a PNG picture"},
+        {"cut in the picture data", std::vector<uint8_t>(good.begin(), good.end() - 30), "t.png", MaxImageBytes,
+         "a broken PNG picture"},
+        {"a damaged byte", flipped, "t.png", MaxImageBytes, "a broken PNG picture"},
+        {"a giant claimed size", WithClaimedSize(good, 100000, 100000), "t.png", MaxImageBytes,
+         "the picture is 100000 by 100000 pixels"},
+        {"zero wide", WithClaimedSize(good, 0, 16), "t.png", MaxImageBytes, "not a PNG picture"},
+    };
+    for (const Case& c : cases) {
+        if (std::string(c.path) == "t.png") Write("t.png", c.bytes);
+        AtlasImage image = DecodeAtlasImage(c.path, c.maxBytes);
+        EXPECT_TRUE(image.pixels.empty()) << c.name;
+        EXPECT_EQ(image.error.rfind(c.cause, 0), 0u) << c.name << ": " << image.error;
+    }
+}
+
+TEST_F(AtlasLoading, ABrokenAtlasFailsTheGraphicsStepNamingTheFileAndCause) {
+    std::vector<uint8_t> good = Bytes(std::string("game/") + AtlasName);
+    ASSERT_GT(good.size(), 100u);
+    Write(std::string("game/") + AtlasName, std::vector<uint8_t>(good.begin(), good.begin() + good.size() / 2));
+    EXPECT_FALSE(InitGraphics(platform));
+    EXPECT_EQ(platform.failure.failedFile, std::string("game/") + AtlasName);
+    EXPECT_EQ(platform.failure.failureReason.rfind("a broken PNG picture", 0), 0u) << platform.failure.failureReason;
+    CleanupGraphics(platform);
+}
+
+TEST_F(AtlasLoading, AResetReadsTheAtlasAgainFromItsFile) {
+    ASSERT_TRUE(InitGraphics(platform));
+    AtlasTexture* atlas = platform.graphics.atlas.get();
+    SDL_Renderer* renderer = platform.graphics.device->renderer;
+    const std::string path = std::string("game/") + AtlasName;
+    const std::vector<uint8_t> good = Bytes(path);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(RecreateAtlasTexture(renderer, atlas));  // nothing kept in memory to make it from
+    EXPECT_NE(atlas->texture, nullptr);                  // the old texture stays until a new one exists
+    Write(path, good);
+    EXPECT_TRUE(RecreateAtlasTexture(renderer, atlas));
+    EXPECT_NE(atlas->texture, nullptr);
+    CleanupGraphics(platform);
+}
+
+}  // namespace
