@@ -8,7 +8,8 @@
 # art or a deliberate change to the screens.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build}
+# Absolute, since the assets are linked into working directories elsewhere.
+build=$(cd "${1:-$root/build}" && pwd) || { echo "make-screenshots: no build folder ${1:-$root/build}" >&2; exit 1; }
 replay=$build/tesseram-replay
 [ -x "$replay" ] || { echo "make-screenshots: build $replay first" >&2; exit 1; }
 for script in "$root"/docs/screenshots/*.replay; do
