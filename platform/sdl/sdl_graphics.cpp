@@ -1,6 +1,7 @@
 // The graphics device on SDL: one renderer without vertical synchronisation that
 // shows the 640 by 480 picture (scaled by whole factors in full screen), the
-// atlas and the font, the reset after lost textures, and the frame's drawing.
+// atlas and the font, the reset after lost textures, and the frame's drawing,
+// recorded first and drawn and presented only when the picture changes.
 #include <SDL.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -60,29 +61,46 @@ bool TestDevice(const Graphics& graphics) { return graphics.device == nullptr ||
 // The renderer lost its textures (a reset of the display driver, or of the
 // render targets): the atlas texture is made again from the picture kept in
 // memory and the rendered texts are forgotten, to be rendered again when next
-// drawn. Until the atlas can be made again this runs every frame.
+// drawn. Until the atlas can be made again this runs every frame; the frame
+// after it is presented whatever it holds.
 void ResetDevice(Graphics& graphics) {
     if (graphics.device == nullptr) return;
     ClearTextCache(graphics.font.get());
     if (RecreateAtlasTexture(graphics.device->renderer, graphics.atlas.get())) graphics.device->lost = false;
+    OwePresent(graphics.device->presents);
 }
 
 void CleanupGraphics(Platform& platform) { ReleaseDrawingResources(platform.graphics); }
 
-void ClearFrame(Graphics& graphics, uint32_t argb) { RendererClear(graphics.device.get(), argb); }
+// The frame is recorded as a list; PresentFrame draws it only when it shows
+// something new (sdl_window.cpp asks for a present on expose and mode changes).
+
+void ClearFrame(Graphics& graphics, uint32_t argb) {
+    if (graphics.device != nullptr) StartDrawList(graphics.device->frame, argb);
+}
 
 bool BeginScene(Graphics& graphics) { return graphics.device != nullptr; }
 
 void DrawSprite(Graphics& graphics, const AtlasRect& rect, float x, float y, uint8_t alpha) {
-    RendererDrawSprite(graphics.device.get(), graphics.atlas.get(), rect, x, y, alpha);
+    if (graphics.device != nullptr) AddSprite(graphics.device->frame, rect, x, y, alpha);
 }
 
 void DrawScreenText(Graphics& graphics, const char* text, int x, int y) {
-    RendererDrawText(graphics.device.get(), graphics.font.get(), text, x, y);
+    if (graphics.device != nullptr) AddText(graphics.device->frame, text, x, y);
 }
 
 void EndScene(Graphics&) {}
 
 void PresentFrame(Graphics& graphics) {
-    if (graphics.device != nullptr) SDL_RenderPresent(graphics.device->renderer);
+    GraphicsDevice* device = graphics.device.get();
+    if (device == nullptr) return;
+    DrawList& frame = device->frame;
+    if (SDL_GetRendererOutputSize(device->renderer, &frame.outputWidth, &frame.outputHeight) != 0) {
+        frame.outputWidth = frame.outputHeight = 0;
+    }
+    const uint32_t now = SDL_GetTicks();
+    if (!PresentDue(device->presents, frame, now)) return;
+    RendererDrawList(device, graphics.atlas.get(), graphics.font.get(), frame);
+    SDL_RenderPresent(device->renderer);
+    NotePresented(device->presents, frame, now);
 }
