@@ -121,6 +121,19 @@ void RendererDrawSprite(GraphicsDevice* device, AtlasTexture* atlas, const Atlas
     SDL_RenderCopy(device->renderer, atlas->texture, &src, &dst);
 }
 
+void RendererDrawList(GraphicsDevice* device, AtlasTexture* atlas, TextFont* font, const DrawList& list) {
+    RendererClear(device, list.clearColour);
+    std::string text;
+    for (const DrawItem& item : list.items) {
+        if (item.isText) {
+            text.assign(list.texts, item.textStart, item.textLength);
+            RendererDrawText(device, font, text.c_str(), static_cast<int>(item.x), static_cast<int>(item.y));
+        } else {
+            RendererDrawSprite(device, atlas, item.rect, item.x, item.y, item.alpha);
+        }
+    }
+}
+
 bool LoadDrawingResources(Graphics& graphics, const std::string& assetFolder, StartupFailureReport& failure) {
     if (graphics.device == nullptr) return false;
     // The atlas, at its own size, with opaque white transparent, decoded into

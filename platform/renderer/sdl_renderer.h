@@ -14,11 +14,19 @@
 #include "core/game_state.h"
 #include "platform/platform.h"
 #include "platform/renderer/atlas_decode.h"
+#include "platform/renderer/draw_list.h"
 
 struct GraphicsDevice {
+    GraphicsDevice() = default;
+    GraphicsDevice(SDL_Renderer* made, SDL_Surface* offscreen, bool isLost)
+        : renderer(made), target(offscreen), lost(isLost) {}
+
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* target = nullptr;  // the offscreen picture, when drawing offscreen
     bool lost = false;  // the renderer reported lost textures; the reset sequence is due
+    // The window's frames: the one being recorded, and what is on screen.
+    DrawList frame;
+    PresentGate presents;
 };
 
 struct AtlasTexture {
@@ -86,6 +94,9 @@ void RendererClear(GraphicsDevice* device, uint32_t argb);
 void RendererDrawSprite(GraphicsDevice* device, AtlasTexture* atlas, const AtlasRect& rect, float x, float y,
                         uint8_t alpha);
 void RendererDrawText(GraphicsDevice* device, TextFont* font, const char* text, int x, int y);
+
+// Draws a whole recorded frame: the clear, then every sprite and text in order.
+void RendererDrawList(GraphicsDevice* device, AtlasTexture* atlas, TextFont* font, const DrawList& list);
 
 // Which characters of text the font has no glyph for (empty when it has them all).
 std::string MissingGlyphs(TextFont* font, const char* text);

@@ -1,40 +1,14 @@
 // The graphics device on SDL: one software renderer without vertical
 // synchronisation that shows the 640 by 480 picture (scaled by whole factors
 // in full screen), the atlas and the font, the reset after lost textures, and
-// the frame's drawing.
+// the frame's drawing, recorded first and drawn and presented only when the
+// picture changes.
 #include <SDL.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <dlfcn.h>
-#include <link.h>
-#endif
 
 #include "platform/draw.h"
 #include "platform/platform.h"
 #include "platform/renderer/sdl_renderer.h"
 #include "platform/sdl/sdl_platform.h"
-
-namespace {
-
-// In a sanitizer build, every library loaded so far (the display's GL driver,
-// the session bus library SDL opens) stays mapped until the process ends, so
-// the leak checker at exit can name the blocks those libraries keep for the
-// whole run (tests/e2e/leak_suppressions.txt) instead of reporting them from a
-// module that SDL_Quit has already unloaded.
-void PinLoadedLibrariesForLeakReports() {
-#if defined(__SANITIZE_ADDRESS__)
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void*) {
-            if (info->dlpi_name != nullptr && info->dlpi_name[0] == '/') {
-                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            }
-            return 0;
-        },
-        nullptr);
-#endif
-}
-
-}  // namespace
 
 bool InitGraphics(Platform& platform) {
     if (platform.window == nullptr) return false;
@@ -51,7 +25,6 @@ bool InitGraphics(Platform& platform) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer = SDL_CreateRenderer(platform.window->window, -1, SDL_RENDERER_SOFTWARE);
     if (renderer == nullptr) return false;
-    PinLoadedLibrariesForLeakReports();
     graphics.device.reset(new GraphicsDevice{renderer, nullptr, false});
     // 3. The picture is 640 by 480 whatever the window's size; in full screen it
     //    is scaled by the largest whole factor that fits, with black bars.
@@ -67,29 +40,46 @@ bool TestDevice(const Graphics& graphics) { return graphics.device == nullptr ||
 // The renderer lost its textures (a reset of the display driver, or of the
 // render targets): the atlas texture is made again from its file and the
 // rendered texts are forgotten, to be rendered again when next drawn. Until
-// the atlas can be made again this runs every frame.
+// the atlas can be made again this runs every frame; the frame after it is
+// presented whatever it holds.
 void ResetDevice(Graphics& graphics) {
     if (graphics.device == nullptr) return;
     ClearTextCache(graphics.font.get());
     if (RecreateAtlasTexture(graphics.device->renderer, graphics.atlas.get())) graphics.device->lost = false;
+    OwePresent(graphics.device->presents);
 }
 
 void CleanupGraphics(Platform& platform) { ReleaseDrawingResources(platform.graphics); }
 
-void ClearFrame(Graphics& graphics, uint32_t argb) { RendererClear(graphics.device.get(), argb); }
+// The frame is recorded as a list; PresentFrame draws it only when it shows
+// something new (sdl_window.cpp asks for a present on expose and mode changes).
+
+void ClearFrame(Graphics& graphics, uint32_t argb) {
+    if (graphics.device != nullptr) StartDrawList(graphics.device->frame, argb);
+}
 
 bool BeginScene(Graphics& graphics) { return graphics.device != nullptr; }
 
 void DrawSprite(Graphics& graphics, const AtlasRect& rect, float x, float y, uint8_t alpha) {
-    RendererDrawSprite(graphics.device.get(), graphics.atlas.get(), rect, x, y, alpha);
+    if (graphics.device != nullptr) AddSprite(graphics.device->frame, rect, x, y, alpha);
 }
 
 void DrawScreenText(Graphics& graphics, const char* text, int x, int y) {
-    RendererDrawText(graphics.device.get(), graphics.font.get(), text, x, y);
+    if (graphics.device != nullptr) AddText(graphics.device->frame, text, x, y);
 }
 
 void EndScene(Graphics&) {}
 
 void PresentFrame(Graphics& graphics) {
-    if (graphics.device != nullptr) SDL_RenderPresent(graphics.device->renderer);
+    GraphicsDevice* device = graphics.device.get();
+    if (device == nullptr) return;
+    DrawList& frame = device->frame;
+    if (SDL_GetRendererOutputSize(device->renderer, &frame.outputWidth, &frame.outputHeight) != 0) {
+        frame.outputWidth = frame.outputHeight = 0;
+    }
+    const uint32_t now = SDL_GetTicks();
+    if (!PresentDue(device->presents, frame, now)) return;
+    RendererDrawList(device, graphics.atlas.get(), graphics.font.get(), frame);
+    SDL_RenderPresent(device->renderer);
+    NotePresented(device->presents, frame, now);
 }

@@ -1,6 +1,6 @@
 // The window on SDL: creation for the display mode with caption and icon, its
 // events turned into the game's window messages, the message box, the trace
-// line, the clock and the sleep.
+// line, the clock and the sleep (longer in the background, cut short by events).
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -21,10 +21,37 @@ constexpr const char* IconName = "icon.png";  // in assetFolder
 // system's events as a window's own queue would.
 std::deque<WindowMessage> posted;
 
+// In the background the loop waits this long for an event between frames
+// (the scene is frozen there, so the frames show nothing new).
+constexpr uint32_t BackgroundWaitMs = 100;
+
 // The renderer says its textures are gone: the device test after this frame
 // fails and the reset sequence makes them again.
 void MarkDeviceLost(Graphics& graphics) {
     if (graphics.device != nullptr) graphics.device->lost = true;
+}
+
+// The window's picture may be gone or shown anew (exposed, resized, moved to
+// another mode or display, focused again): the next frame is presented even
+// when it draws what the last one drew.
+void RedrawWindow(Graphics& graphics) {
+    if (graphics.device != nullptr) OwePresent(graphics.device->presents);
+}
+
+bool WindowEventShowsPicture(Uint8 windowEvent) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            return true;
+        default:
+            return false;
+    }
 }
 
 bool TranslateEvent(Platform& platform, const SDL_Event& event, WindowMessage& message) {
@@ -33,6 +60,7 @@ bool TranslateEvent(Platform& platform, const SDL_Event& event, WindowMessage& m
             message = MessageClose;
             return true;
         case SDL_WINDOWEVENT:
+            if (WindowEventShowsPicture(event.window.event)) RedrawWindow(platform.graphics);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) message = MessageActivate;
             else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) message = MessageDeactivate;
             else if (event.window.event == SDL_WINDOWEVENT_CLOSE) message = MessageClose;
@@ -44,9 +72,13 @@ bool TranslateEvent(Platform& platform, const SDL_Event& event, WindowMessage& m
                 return true;
             }
             return false;
+        case SDL_DISPLAYEVENT:  // a display's mode or orientation changed
+            RedrawWindow(platform.graphics);
+            return false;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             MarkDeviceLost(platform.graphics);
+            RedrawWindow(platform.graphics);
             return false;
         default:
             return false;
@@ -75,7 +107,21 @@ void SetGameIcon(const std::string& assetFolder, SDL_Window* window) {
 
 uint32_t GetTickCount32() { return SDL_GetTicks(); }
 
-void SleepMs(uint32_t ms) { SDL_Delay(ms); }
+void SleepMs(uint32_t ms) {
+    // With the keyboard focus, or before there is a window: the plain sleep.
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_GetKeyboardFocus() != nullptr) {
+        SDL_Delay(ms);
+        return;
+    }
+    // In the background the wait is longer, but any event (focus, expose,
+    // close) ends it at once, after the usual sleep at the least. The event
+    // stays queued for the main loop. The frame clock measures the real time
+    // either way; the background frames do not count for the pacing.
+    const uint32_t start = SDL_GetTicks();
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(BackgroundWaitMs));
+    const uint32_t waited = SDL_GetTicks() - start;
+    if (waited < ms) SDL_Delay(ms - waited);
+}
 
 bool InitWindow(Platform& platform, bool fullscreen) {
     // 1. The video and event system.
