@@ -192,9 +192,7 @@ VerdictReport JudgePicture(const int (&picture)[GridSize][GridSize], int size, i
     for (int x = 0; x < size; ++x) {
         for (int y = 0; y < size; ++y) {
             const int8_t cell = lines.cells[x][y];
-            if (cell == CellUnknown) continue;
-            (cell == CellFilled ? grid.rowFilled : grid.rowEmpty)[y] |= Mask(1) << x;
-            (cell == CellFilled ? grid.columnFilled : grid.columnEmpty)[x] |= Mask(1) << y;
+            if (cell != CellUnknown) SetCell(grid, x, y, cell == CellFilled);
         }
     }
     Search search{puzzle, picture};

@@ -22,16 +22,10 @@ constexpr float FarOffScreen = 1.0e6f;
 // every renderer, in the window at any scale and in the offscreen picture.
 int SnapToPixel(float position) { return static_cast<int>(std::floor(position + 0.5f)); }
 
-}  // namespace
-
-SDL_Surface* LoadImageFile(const std::string& path, size_t maxBytes) {
-    std::vector<uint8_t> bytes;
-    if (ReadFileBytes(path, maxBytes, LongFile::Refuse, bytes) != FileOutcome::Read || bytes.empty()) return nullptr;
-    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (memory == nullptr) return nullptr;
-    return IMG_LoadTyped_RW(memory, 1, "PNG");
-}
-
+// Makes the atlas texture for the renderer at the size of the picture begun in
+// decode (from path) and decodes the pixels straight into it: no other copy of
+// them exists at any time. Null when the renderer cannot make the texture or
+// the picture data is broken, with error saying why.
 PlatformHandle<AtlasTexture> MakeAtlasTexture(SDL_Renderer* renderer, const std::string& path, AtlasDecode& decode,
                                               std::string& error) {
     // A streaming texture of the software renderer hands out its own pixels
@@ -54,6 +48,16 @@ PlatformHandle<AtlasTexture> MakeAtlasTexture(SDL_Renderer* renderer, const std:
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return PlatformHandle<AtlasTexture>(new AtlasTexture{texture, decode.width, decode.height, path});
+}
+
+}  // namespace
+
+SDL_Surface* LoadImageFile(const std::string& path, size_t maxBytes) {
+    std::vector<uint8_t> bytes;
+    if (ReadFileBytes(path, maxBytes, LongFile::Refuse, bytes) != FileOutcome::Read || bytes.empty()) return nullptr;
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (memory == nullptr) return nullptr;
+    return IMG_LoadTyped_RW(memory, 1, "PNG");
 }
 
 PlatformHandle<AtlasTexture> LoadAtlasTexture(SDL_Renderer* renderer, const std::string& path, std::string& error) {

@@ -57,13 +57,6 @@ constexpr size_t MaxImageBytes = 64u << 20;  // the atlas PNG is far smaller
 // is missing, no regular file, over maxBytes or no picture.
 SDL_Surface* LoadImageFile(const std::string& path, size_t maxBytes);
 
-// Makes the atlas texture for the renderer at the size of the picture begun in
-// decode (from path) and decodes the pixels straight into it: no other copy of
-// them exists at any time. Null when the renderer cannot make the texture or
-// the picture data is broken, with error saying why.
-PlatformHandle<AtlasTexture> MakeAtlasTexture(SDL_Renderer* renderer, const std::string& path, AtlasDecode& decode,
-                                              std::string& error);
-
 // Loads the atlas picture at path into a texture for the renderer; every opaque
 // pure white pixel becomes fully transparent. Null on failure, error saying why.
 PlatformHandle<AtlasTexture> LoadAtlasTexture(SDL_Renderer* renderer, const std::string& path, std::string& error);
