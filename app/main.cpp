@@ -49,10 +49,10 @@ int main(int argc, char** argv) {
     // 3. Where the assets are and where the game keeps its files.
     const DataFolders folders = LocateDataFolders(ProcessFolderInputs(), FolderHoldsAtlas);
     platform.assetFolder = folders.assets;
-    state.settingsFolder = folders.settings;
-    state.puzzleFolder = folders.puzzles;
-    state.settingsInAssetFolder = folders.settings == folders.assets;
-    state.assetSearch = SearchedFolderList(folders);
+    state.settings.settingsFolder = folders.settings;
+    state.settings.puzzleFolder = folders.puzzles;
+    state.settings.settingsInAssetFolder = folders.settings == folders.assets;
+    state.settings.assetSearch = SearchedFolderList(folders);
     // 4. The game.
     const int exitCode = GameMain(state, platform, recorder.get());
     EndByStopSignal();

@@ -7,11 +7,12 @@
 #include "app/startup_failure.h"
 #include "app/window_procedure.h"
 #include "platform/input.h"
-#include "play/input_state.h"
-#include "play/scene_machine.h"
+#include "game/input_frame.h"
+#include "game/scene_machine.h"
 #include "puzzle/display_mode_file.h"
 #include "puzzle/progress_file.h"
-#include "render/frame_renderer.h"
+#include "puzzle/user_puzzle_file.h"
+#include "game/frame_renderer.h"
 
 namespace {
 
@@ -30,15 +31,15 @@ bool Fail(const GameState& state, const Platform& platform, const StartupStep& s
 
 // Once a second: one millisecond more sleep above 60 frames, one less below.
 void AdaptPacing(GameState& state) {
-    state.fpsTimer -= 1.0;
-    state.fpsMeasured = state.frameCount;
-    state.frameCount = 0;
-    if (state.fpsMeasured > TargetFps) {
-        state.sleepMs += 1;
-        if (state.sleepMs > MaxSleepMs) state.sleepMs = MaxSleepMs;
-    } else if (state.fpsMeasured < TargetFps) {
-        state.sleepMs -= 1;
-        if (state.sleepMs < MinSleepMs) state.sleepMs = MinSleepMs;
+    state.clock.fpsTimer -= 1.0;
+    state.clock.fpsMeasured = state.clock.frameCount;
+    state.clock.frameCount = 0;
+    if (state.clock.fpsMeasured > TargetFps) {
+        state.clock.sleepMs += 1;
+        if (state.clock.sleepMs > MaxSleepMs) state.clock.sleepMs = MaxSleepMs;
+    } else if (state.clock.fpsMeasured < TargetFps) {
+        state.clock.sleepMs -= 1;
+        if (state.clock.sleepMs < MinSleepMs) state.clock.sleepMs = MinSleepMs;
     }
 }
 
@@ -52,20 +53,20 @@ bool StartUp(GameState& state, Platform& platform) {
     ReadDisplayMode(state);
     ReadProgress(state);
     // 2. and 3. The window, shown before any device exists.
-    if (!InitWindow(platform, state.fullscreenSetting != 0)) return Fail(state, platform, WindowStep);
+    if (!InitWindow(platform, state.settings.fullscreenSetting != 0)) return Fail(state, platform, WindowStep);
     if (ShowGameWindow(platform)) WindowProcedure(state, platform, MessageActivate);
     // 4. Graphics.
     if (!InitGraphics(platform)) return Fail(state, platform, GraphicsStep);
     // 5. and 6. Keyboard, then the controller, whose absence is no failure.
     if (!InitInput(platform)) return Fail(state, platform, InputStep);
-    state.controllerPresent = InitJoystick(platform);
+    state.devices.controllerPresent = InitJoystick(platform);
     // 7. Sound.
     if (!InitSound(platform.sound, platform.assetFolder, platform.failure, platform.preload.get())) {
         return Fail(state, platform, MusicStep);
     }
     platform.preload.reset();
     // 8. The frame clock starts here.
-    state.lastTick = GetTickCount32();
+    state.clock.lastTick = GetTickCount32();
     // 9. The title, with its song.
     ResetToTitle(state);
     RunPlatformRequests(state, platform);
@@ -88,7 +89,7 @@ LoopPass RunLoopPass(GameState& state, Platform& platform, int& exitCode, Sessio
 }
 
 void RunFrame(GameState& state, Platform& platform, SessionRecorder* recorder) {
-    SleepMs(state.sleepMs);
+    SleepMs(state.clock.sleepMs);
     const InputSample sample = ReadInput(state, platform);
     UpdateFrame(state);
     if (recorder != nullptr) recorder->Frame(state, sample);
@@ -98,42 +99,58 @@ void RunFrame(GameState& state, Platform& platform, SessionRecorder* recorder) {
 }
 
 InputSample ReadInput(GameState& state, Platform& platform) {
-    const InputSample sample = SampleInput(platform, state.windowActive);
+    const InputSample sample = SampleInput(platform, state.devices.windowActive);
     ApplyInput(state, sample);
-    ShowSystemPointer(platform, state.pointerShown);
+    ShowSystemPointer(platform, state.input.pointerShown);
     return sample;
 }
 
 void UpdateFrame(GameState& state) {
     // 1. The frame clock, in 32-bit modular arithmetic so a wrap stays small.
     uint32_t now = GetTickCount32();
-    int32_t elapsedMs = static_cast<int32_t>(now - state.lastTick);
-    state.dt = elapsedMs * 0.001;
-    state.lastTick = now;
+    int32_t elapsedMs = static_cast<int32_t>(now - state.clock.lastTick);
+    state.clock.dt = elapsedMs * 0.001;
+    state.clock.lastTick = now;
     // 2. The blink timer.
-    state.blinkTimer += state.dt;
-    if (state.blinkTimer > 1.0) state.blinkTimer = 0;
+    state.clock.blinkTimer += state.clock.dt;
+    if (state.clock.blinkTimer > 1.0) state.clock.blinkTimer = 0;
     // 3. In the background nothing below runs.
-    if (!state.windowActive) return;
+    if (!state.devices.windowActive) return;
     // 4. Fades and the scene's update.
     SceneStep(state);
     // 5. and 6. Frame counting and pacing.
-    state.frameCount += 1;
-    state.fpsTimer += state.dt;
-    if (state.fpsTimer >= 1.0) AdaptPacing(state);
+    state.clock.frameCount += 1;
+    state.clock.fpsTimer += state.clock.dt;
+    if (state.clock.fpsTimer >= 1.0) AdaptPacing(state);
 }
 
 void RunPlatformRequests(GameState& state, Platform& platform) {
-    for (int i = 0; i < state.requestCount; ++i) {
-        const PlatformRequest& request = state.requests[i];
+    // A request carried out may add more (the outcome of a save): they are
+    // carried out in the same pass, after the ones before them.
+    for (int i = 0; i < state.requests.count; ++i) {
+        const Request request = state.requests.list[i];
         switch (request.kind) {
-            case RequestPlaySound: PlaySegment(platform.sound.get(), request.sound); break;
+            case RequestPlaySound: PlaySegment(platform.sound.get(), request.value); break;
             case RequestStopAllSound: StopAllSound(platform.sound.get()); break;
             case RequestCloseWindow: PostWindowMessage(platform, MessageClose); break;
-            default: break;
+            case RequestToggleDisplayMode:
+                ApplySceneRequest(state, request);
+                // A file that cannot be written is not reported: the notice shows all the same.
+                WriteDisplayMode(state);
+                break;
+            case RequestKeepClear:
+                ApplySceneRequest(state, request);
+                // A built-in puzzle stays cleared in later runs. A failed write
+                // keeps the old file; the mark holds for this run regardless.
+                if (state.machine.category < ProgressCategories) WriteProgress(state);
+                break;
+            case RequestSaveUserPuzzle:
+                ReportSaveOutcome(state, WriteUserPuzzle(state, request.value));
+                break;
+            default: ApplySceneRequest(state, request); break;
         }
     }
-    state.requestCount = 0;
+    state.requests.count = 0;
 }
 
 void Cleanup(Platform& platform) {

@@ -80,9 +80,9 @@ void SessionRecorder::Begin(const GameState& state, const Platform& platform) {
     }
     // 2. The controller, and a window that started without the focus.
     if (platform.joystick != nullptr) out_ << "controller on\n";
-    if (!state.windowActive) out_ << "focus off\n";
+    if (!state.devices.windowActive) out_ << "focus off\n";
     out_ << "step " << step_ << "\n";
-    lastTick_ = state.lastTick;
+    lastTick_ = state.clock.lastTick;
 }
 
 void SessionRecorder::Message(WindowMessage message) {
@@ -98,8 +98,8 @@ void SessionRecorder::Message(WindowMessage message) {
 }
 
 void SessionRecorder::Frame(const GameState& state, const InputSample& sample) {
-    const uint32_t step = std::min(state.lastTick - lastTick_, MaxStep);
-    lastTick_ = state.lastTick;
+    const uint32_t step = std::min(state.clock.lastTick - lastTick_, MaxStep);
+    lastTick_ = state.clock.lastTick;
     const RecordedDevices now = DevicesOf(sample);
     const bool tap = AnyTap(sample);
     if (step != step_ || !(now == held_) || tap) FlushFrames();
@@ -118,27 +118,27 @@ void SessionRecorder::End(const GameState& state) {
     out_ << "# The state the session ended in.\n";
     out_ << "expect frame == " << framesRun_ << "\n";
     const std::pair<const char*, double> fields[] = {
-        {"scene", state.scene},           {"fadePhase", state.fadePhase},     {"category", state.category},
-        {"puzzleIndex", state.puzzleIndex}, {"sizeClass", state.sizeClass},   {"cursorX", state.cursorX},
-        {"cursorY", state.cursorY},       {"mistakes", state.mistakes},       {"timeLeft", state.timeLeft},
-        {"titleCursor", state.titleCursor}, {"titleStep", state.titleStep},   {"categoryCursor", state.categoryCursor},
-        {"selectColumn", state.selectColumn}, {"selectRow", state.selectRow}, {"editorRow", state.editorRow},
-        {"editSlot", state.editSlot},     {"fullscreenSetting", state.fullscreenSetting},
+        {"scene", state.machine.scene},           {"fadePhase", state.machine.fadePhase},     {"category", state.machine.category},
+        {"puzzleIndex", state.machine.puzzleIndex}, {"sizeClass", state.play.sizeClass},   {"cursorX", state.play.board.cursorX},
+        {"cursorY", state.play.board.cursorY},       {"mistakes", state.play.mistakes},       {"timeLeft", state.play.timeLeft},
+        {"titleCursor", state.title.titleCursor}, {"titleStep", state.title.titleStep},   {"categoryCursor", state.categoryMenu.categoryCursor},
+        {"selectColumn", state.select.selectColumn}, {"selectRow", state.select.selectRow}, {"editorRow", state.editor.editorRow},
+        {"editSlot", state.editor.editSlot},     {"fullscreenSetting", state.settings.fullscreenSetting},
     };
     for (const auto& [name, value] : fields) out_ << "expect " << name << " == " << Number(value) << "\n";
     for (int x = 0; x < GridSize; ++x) {
         for (int y = 0; y < GridSize; ++y) {
-            if (state.marks[x][y] != MarkEmpty) {
-                out_ << "expect marks[" << x << "][" << y << "] == " << state.marks[x][y] << "\n";
+            if (state.play.board.marks[x][y] != MarkEmpty) {
+                out_ << "expect marks[" << x << "][" << y << "] == " << state.play.board.marks[x][y] << "\n";
             }
         }
     }
     for (int c = 0; c < CategoryCount; ++c) {
         for (int p = 0; p < PuzzlesPerCategory; ++p) {
-            if (state.puzzleState[c][p] == ProgressCleared) out_ << "expect puzzleState[" << c << "][" << p << "] == 1\n";
+            if (state.progress.puzzleState[c][p] == ProgressCleared) out_ << "expect puzzleState[" << c << "][" << p << "] == 1\n";
         }
     }
-    for (int b = 0; b < 3; ++b) out_ << "expect ButtonMap[" << b << "] == " << state.ButtonMap[b] << "\n";
+    for (int b = 0; b < 3; ++b) out_ << "expect ButtonMap[" << b << "] == " << state.settings.ButtonMap[b] << "\n";
     out_.flush();
 }
 

@@ -29,7 +29,7 @@ std::string EnglishDetails(const GameState& state, const Platform& platform, con
     };
     std::string text;
     if (!failure.failedFile.empty()) text += label("missing or unreadable: ") + ShownPath(failure.failedFile) + "\n";
-    if (IsAsset(platform) && !state.assetSearch.empty()) text += label("folders searched: ") + state.assetSearch + "\n";
+    if (IsAsset(platform) && !state.settings.assetSearch.empty()) text += label("folders searched: ") + state.settings.assetSearch + "\n";
     if (!failure.failureReason.empty()) text += label("cause: ") + failure.failureReason + "\n";
     return text;
 }
@@ -40,7 +40,7 @@ std::string StartupFailureBoxText(const GameState& state, const Platform& platfo
     const StartupFailureReport& failure = platform.failure;
     std::string text = std::string(step.japanese) + "\n申し訳ありません。ゲームを終了します。\n";
     if (!failure.failedFile.empty()) text += "読めなかったファイル: " + ShownPath(failure.failedFile) + "\n";
-    if (IsAsset(platform) && !state.assetSearch.empty()) text += "探したフォルダ: " + state.assetSearch + "\n";
+    if (IsAsset(platform) && !state.settings.assetSearch.empty()) text += "探したフォルダ: " + state.settings.assetSearch + "\n";
     if (!failure.failureReason.empty()) text += "原因: " + failure.failureReason + "\n";
     text += "\nSorry, " + std::string(step.english) + ".\n" + EnglishDetails(state, platform, "", true);
     if (text.back() == '\n') text.pop_back();

@@ -30,7 +30,7 @@ constexpr int StartupFailureExitCode = 1;
 
 // Called by GameMain's failure path. The box's text: the step's Japanese line,
 // an apology, the file (platform.failure) and the folders searched
-// (state.assetSearch, when the file is one of platform.assetFolder's) or the
+// (state.settings.assetSearch, when the file is one of platform.assetFolder's) or the
 // cause, then the same in English.
 std::string StartupFailureBoxText(const GameState& state, const Platform& platform, const StartupStep& step);
 

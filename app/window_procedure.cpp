@@ -6,10 +6,10 @@
 void WindowProcedure(GameState& state, Platform& platform, WindowMessage message) {
     switch (message) {
         case MessageActivate:
-            state.windowActive = true;
+            state.devices.windowActive = true;
             break;
         case MessageDeactivate:
-            state.windowActive = false;
+            state.devices.windowActive = false;
             break;
         case MessageKeyEscape:
             PostWindowMessage(platform, MessageClose);

@@ -7,15 +7,16 @@
 find_program(CLANGXX_FOR_FUZZING NAMES clang++ clang++-16 clang++-15 clang++-14)
 if(CLANGXX_FOR_FUZZING)
   file(GLOB FUZZ_GAME_SOURCES CONFIGURE_DEPENDS
-    ${CMAKE_SOURCE_DIR}/puzzle/*.cpp ${CMAKE_SOURCE_DIR}/play/*.cpp ${CMAKE_SOURCE_DIR}/menus/*.cpp
-    ${CMAKE_SOURCE_DIR}/render/*.cpp ${CMAKE_SOURCE_DIR}/app/*.cpp
+    ${CMAKE_SOURCE_DIR}/puzzle/*.cpp ${CMAKE_SOURCE_DIR}/rules/*.cpp ${CMAKE_SOURCE_DIR}/scenes/*/*.cpp
+    ${CMAKE_SOURCE_DIR}/game/*.cpp ${CMAKE_SOURCE_DIR}/render/*.cpp ${CMAKE_SOURCE_DIR}/app/*.cpp
     ${CMAKE_SOURCE_DIR}/platform/scripted/*.cpp ${CMAKE_SOURCE_DIR}/platform/renderer/*.cpp
     ${CMAKE_SOURCE_DIR}/platform/input_sampling.cpp)
   list(FILTER FUZZ_GAME_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
   set(FUZZ_SOURCES ${CMAKE_SOURCE_DIR}/tests/fuzz/user_puzzle_fuzz.cpp ${FUZZ_GAME_SOURCES})
   file(GLOB_RECURSE FUZZ_HEADERS CONFIGURE_DEPENDS
-    ${CMAKE_SOURCE_DIR}/core/*.h ${CMAKE_SOURCE_DIR}/puzzle/*.h ${CMAKE_SOURCE_DIR}/play/*.h
-    ${CMAKE_SOURCE_DIR}/menus/*.h ${CMAKE_SOURCE_DIR}/render/*.h ${CMAKE_SOURCE_DIR}/app/*.h
+    ${CMAKE_SOURCE_DIR}/core/*.h ${CMAKE_SOURCE_DIR}/puzzle/*.h ${CMAKE_SOURCE_DIR}/rules/*.h
+    ${CMAKE_SOURCE_DIR}/scenes/*.h ${CMAKE_SOURCE_DIR}/game/*.h ${CMAKE_SOURCE_DIR}/render/*.h
+    ${CMAKE_SOURCE_DIR}/app/*.h
     ${CMAKE_SOURCE_DIR}/platform/*.h)
   set(FUZZ_FLAGS -std=c++20 -g -O1 -Wall -Wextra -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
   set(FUZZ_OBJECT_DIR ${CMAKE_BINARY_DIR}/user_puzzle_fuzz_objects)

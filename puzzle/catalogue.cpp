@@ -20,8 +20,8 @@ struct ScratchRecord {
 };
 
 void CopyScratch(GameState& state, const ScratchRecord& scratch) {
-    std::memcpy(state.solution, scratch.picture, sizeof state.solution);
-    std::memcpy(state.titleGlyphs, scratch.title, sizeof state.titleGlyphs);
+    std::memcpy(state.play.solution, scratch.picture, sizeof state.play.solution);
+    std::memcpy(state.play.titleGlyphs, scratch.title, sizeof state.play.titleGlyphs);
 }
 
 }  // namespace
@@ -31,24 +31,24 @@ void LoadPuzzle(GameState& state) {
     ClearPuzzle(state);
 
     // 2. A fresh play state.
-    state.blinkTimer = 0;
-    state.timeLeft = TimeLimit;
-    state.mistakes = 0;
-    state.playCycleTimer = 0;
-    state.introTimer = 0;
+    state.clock.blinkTimer = 0;
+    state.play.timeLeft = TimeLimit;
+    state.play.mistakes = 0;
+    state.play.playCycleTimer = 0;
+    state.play.introTimer = 0;
 
     // 3. The scratch record starts empty.
     ScratchRecord scratch;
 
     // 4. Fill it by category. An index outside the slots loads nothing.
-    const int category = state.category;
-    const int index = state.puzzleIndex;
+    const int category = state.machine.category;
+    const int index = state.machine.puzzleIndex;
     const bool validIndex = index >= 0 && index < PuzzlesPerCategory;
     if (category == CategoryFirst || category == CategorySecond) {
-        state.setterIcon = category == CategoryFirst ? 1 : 2;
+        state.play.setterIcon = category == CategoryFirst ? 1 : 2;
         if (validIndex) {
             const CatalogueRecord& record = BuiltInPuzzle(category, index);
-            state.sizeClass = record.sizeClass;
+            state.play.sizeClass = record.sizeClass;
             for (int i = 0; i < TitleLength; ++i) scratch.title[i] = record.title[i];
             const int n = record.Size();
             for (int x = 0; x < n; ++x) {
@@ -69,15 +69,15 @@ void LoadPuzzle(GameState& state) {
 }
 
 void RefreshPreviews(GameState& state) {
-    const int kept = state.puzzleIndex;
+    const int kept = state.machine.puzzleIndex;
     for (int p = 0; p < PuzzlesPerCategory; ++p) {
-        state.puzzleIndex = p;
+        state.machine.puzzleIndex = p;
         LoadPuzzle(state);
-        PuzzlePreview& preview = state.previews[p];
-        preview.sizeClass = state.sizeClass;
+        PuzzlePreview& preview = state.select.previews[p];
+        preview.sizeClass = state.play.sizeClass;
         for (int x = 0; x < GridSize; ++x) {
-            for (int y = 0; y < GridSize; ++y) preview.cells[x][y] = state.solution[x][y] == 1 ? 1 : 0;
+            for (int y = 0; y < GridSize; ++y) preview.cells[x][y] = state.play.solution[x][y] == 1 ? 1 : 0;
         }
     }
-    state.puzzleIndex = kept;
+    state.machine.puzzleIndex = kept;
 }

@@ -234,15 +234,15 @@ Nonogram NonogramFromPicture(const int (&picture)[GridSize][GridSize], int size)
 
 Nonogram NonogramFromState(const GameState& state) {
     Nonogram puzzle;
-    puzzle.size = SideOf(state.sizeClass);
+    puzzle.size = SideOf(state.play.sizeClass);
     for (int a = 0; a < GridSize; ++a) {
         LineClue& row = puzzle.rows[a];
         LineClue& column = puzzle.columns[a];
-        while (row.count < MaxRuns && state.rowClues[row.count][a] != 0) ++row.count;
-        while (column.count < MaxRuns && state.columnClues[a][column.count] != 0) ++column.count;
+        while (row.count < MaxRuns && state.play.rowClues[row.count][a] != 0) ++row.count;
+        while (column.count < MaxRuns && state.play.columnClues[a][column.count] != 0) ++column.count;
         // The tables count from the far end; the solver reads lines from the near end.
-        for (int k = 0; k < row.count; ++k) row.runs[k] = state.rowClues[row.count - 1 - k][a];
-        for (int k = 0; k < column.count; ++k) column.runs[k] = state.columnClues[a][column.count - 1 - k];
+        for (int k = 0; k < row.count; ++k) row.runs[k] = state.play.rowClues[row.count - 1 - k][a];
+        for (int k = 0; k < column.count; ++k) column.runs[k] = state.play.columnClues[a][column.count - 1 - k];
     }
     return puzzle;
 }

@@ -25,7 +25,7 @@ bool ReadRecord(const std::string& path, uint8_t (&bytes)[ProgressBytes]) {
 
 }  // namespace
 
-std::string ProgressPath(const GameState& state) { return state.settingsFolder + ProgressName; }
+std::string ProgressPath(const GameState& state) { return state.settings.settingsFolder + ProgressName; }
 
 void ReadProgress(GameState& state) {
     uint8_t bytes[ProgressBytes];
@@ -39,7 +39,7 @@ void ReadProgress(GameState& state) {
     }
     for (int c = 0; c < ProgressCategories; ++c) {
         for (int p = 0; p < PuzzlesPerCategory; ++p) {
-            state.puzzleState[c][p] = bytes[EntryOffset + c * PuzzlesPerCategory + p];
+            state.progress.puzzleState[c][p] = bytes[EntryOffset + c * PuzzlesPerCategory + p];
         }
     }
 }
@@ -50,9 +50,9 @@ bool WriteProgress(const GameState& state) {
     bytes[VersionOffset] = ProgressVersion;
     for (int c = 0; c < ProgressCategories; ++c) {
         for (int p = 0; p < PuzzlesPerCategory; ++p) {
-            bytes[EntryOffset + c * PuzzlesPerCategory + p] = state.puzzleState[c][p] == 1 ? 1 : 0;
+            bytes[EntryOffset + c * PuzzlesPerCategory + p] = state.progress.puzzleState[c][p] == 1 ? 1 : 0;
         }
     }
     // As for window.dat: the settings folder is made unless it is the asset folder.
-    return ReplaceFile(ProgressPath(state), bytes, ProgressBytes, !state.settingsInAssetFolder);
+    return ReplaceFile(ProgressPath(state), bytes, ProgressBytes, !state.settings.settingsInAssetFolder);
 }

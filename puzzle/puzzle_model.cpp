@@ -18,29 +18,29 @@ LineClue LineRuns(const int32_t* first, int length, int stride) {
 }
 
 void ClearPuzzle(GameState& state) {
-    std::memset(state.solution, 0, sizeof state.solution);
-    std::memset(state.marks, 0, sizeof state.marks);
-    std::memset(state.rowClues, 0, sizeof state.rowClues);
-    std::memset(state.columnClues, 0, sizeof state.columnClues);
+    std::memset(state.play.solution, 0, sizeof state.play.solution);
+    std::memset(state.play.board.marks, 0, sizeof state.play.board.marks);
+    std::memset(state.play.rowClues, 0, sizeof state.play.rowClues);
+    std::memset(state.play.columnClues, 0, sizeof state.play.columnClues);
 }
 
 void ComputeClues(GameState& state) {
-    std::memset(state.rowClues, 0, sizeof state.rowClues);
-    std::memset(state.columnClues, 0, sizeof state.columnClues);
+    std::memset(state.play.rowClues, 0, sizeof state.play.rowClues);
+    std::memset(state.play.columnClues, 0, sizeof state.play.columnClues);
     // The tables count from the far end of each line: entry 0 is the last run.
     for (int a = 0; a < GridSize; ++a) {
-        const LineClue row = LineRuns(&state.solution[0][a], GridSize, GridSize);
-        const LineClue column = LineRuns(&state.solution[a][0], GridSize, 1);
-        for (int k = 0; k < row.count; ++k) state.rowClues[k][a] = row.runs[row.count - 1 - k];
-        for (int k = 0; k < column.count; ++k) state.columnClues[a][k] = column.runs[column.count - 1 - k];
+        const LineClue row = LineRuns(&state.play.solution[0][a], GridSize, GridSize);
+        const LineClue column = LineRuns(&state.play.solution[a][0], GridSize, 1);
+        for (int k = 0; k < row.count; ++k) state.play.rowClues[k][a] = row.runs[row.count - 1 - k];
+        for (int k = 0; k < column.count; ++k) state.play.columnClues[a][k] = column.runs[column.count - 1 - k];
     }
 }
 
-bool IsSolved(const GameState& state) {
+bool IsSolved(const PlayState& play) {
     for (int x = 0; x < GridSize; ++x) {
         for (int y = 0; y < GridSize; ++y) {
-            const bool filled = state.marks[x][y] == MarkFilled;
-            if ((state.solution[x][y] == 1) != filled) return false;
+            const bool filled = play.board.marks[x][y] == MarkFilled;
+            if ((play.solution[x][y] == 1) != filled) return false;
         }
     }
     return true;

@@ -25,4 +25,4 @@ void ComputeClues(GameState& state);
 
 // True when the filled marks are exactly the solution's filled cells. The
 // caller enters the cleared sequence.
-bool IsSolved(const GameState& state);
+bool IsSolved(const PlayState& play);

@@ -81,7 +81,7 @@ std::string UserPuzzleName(int n) {
     return name;
 }
 
-std::string UserPuzzlePath(const GameState& state, int n) { return state.puzzleFolder + UserPuzzleName(n); }
+std::string UserPuzzlePath(const GameState& state, int n) { return state.settings.puzzleFolder + UserPuzzleName(n); }
 
 bool UserPuzzleExists(const GameState& state, int n) {
     // Any length will do: the reader takes the first 62 bytes.
@@ -93,24 +93,24 @@ void ReadUserPuzzle(GameState& state, int n) {
     // size class and the setter icon then keep their values.
     UserPuzzle puzzle;
     if (ReadUserPuzzleFile(UserPuzzlePath(state, n), puzzle)) {
-        state.sizeClass = puzzle.sizeClass;
-        state.setterIcon = puzzle.setterIcon;
+        state.play.sizeClass = puzzle.sizeClass;
+        state.play.setterIcon = puzzle.setterIcon;
     } else {
         puzzle = UserPuzzle{};
     }
-    std::memcpy(state.solution, puzzle.picture, sizeof state.solution);
-    std::memcpy(state.titleGlyphs, puzzle.title, sizeof state.titleGlyphs);
+    std::memcpy(state.play.solution, puzzle.picture, sizeof state.play.solution);
+    std::memcpy(state.play.titleGlyphs, puzzle.title, sizeof state.play.titleGlyphs);
 }
 
 bool WriteUserPuzzle(const GameState& state, int n) {
     // 1. The record: size class, title, setter icon, then the canvas packed
     // eight cells to a byte in the reader's order.
     uint8_t bytes[UserPuzzleBytes] = {};
-    bytes[SizeOffset] = static_cast<uint8_t>(state.sizeClass);
-    for (int i = 0; i < TitleLength; ++i) bytes[TitleOffset + i] = static_cast<uint8_t>(state.titleGlyphs[i]);
-    bytes[IconOffset] = static_cast<uint8_t>(state.setterIcon);
+    bytes[SizeOffset] = static_cast<uint8_t>(state.editor.sizeClass);
+    for (int i = 0; i < TitleLength; ++i) bytes[TitleOffset + i] = static_cast<uint8_t>(state.editor.titleGlyphs[i]);
+    bytes[IconOffset] = static_cast<uint8_t>(state.editor.setterIcon);
     for (int i = 0; i < CellCount; ++i) {
-        if (state.marks[i % GridSize][i / GridSize] == MarkFilled) {
+        if (state.editor.board.marks[i % GridSize][i / GridSize] == MarkFilled) {
             bytes[CellOffset + i / 8] |= static_cast<uint8_t>(1u << (i % 8));
         }
     }
@@ -124,5 +124,5 @@ bool WriteUserPuzzle(const GameState& state, int n) {
 void RemoveStaleUserPuzzleTemporaries(const GameState& state) {
     std::vector<std::string> names;
     for (int n = 0; n < PuzzlesPerCategory; ++n) names.push_back(UserPuzzleName(n));
-    RemoveStaleTemporaries(state.puzzleFolder, names);
+    RemoveStaleTemporaries(state.settings.puzzleFolder, names);
 }

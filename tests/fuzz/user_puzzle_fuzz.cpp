@@ -22,7 +22,7 @@
 #include "puzzle/file_read.h"
 #include "puzzle/file_replace.h"
 #include "puzzle/user_puzzle_file.h"
-#include "render/frame_renderer.h"
+#include "game/frame_renderer.h"
 
 #ifndef FUZZ_ASSET_FOLDER
 #define FUZZ_ASSET_FOLDER "game/"
@@ -98,8 +98,8 @@ StartedGame& Game() {
         Scripted().rasterEvery = 1;
         const char* assets = std::getenv("TESSERAM_DATA_DIR");
         started->platform.assetFolder = assets != nullptr ? std::string(assets) + "/" : FUZZ_ASSET_FOLDER;
-        started->state.settingsFolder = WorkFolder();
-        started->state.puzzleFolder = WorkFolder() + "edit/";
+        started->state.settings.settingsFolder = WorkFolder();
+        started->state.settings.puzzleFolder = WorkFolder() + "edit/";
         if (!StartUp(started->state, started->platform)) {
             std::fprintf(stderr, "the game did not start with the assets of %s\n", started->platform.assetFolder.c_str());
             abort();
@@ -122,27 +122,27 @@ void PlayAndDraw(const uint8_t* data, size_t size) {
     StartedGame& game = Game();
     GameState state = game.state;
     Graphics& graphics = game.platform.graphics;
-    state.category = CategoryUser;
-    state.puzzleIndex = 0;
-    state.puzzleState[CategoryUser][0] = ProgressCleared;
-    state.puzzleState[CategoryUser][1] = ProgressCleared;
+    state.machine.category = CategoryUser;
+    state.machine.puzzleIndex = 0;
+    state.progress.puzzleState[CategoryUser][0] = ProgressCleared;
+    state.progress.puzzleState[CategoryUser][1] = ProgressCleared;
     RefreshPreviews(state);
-    const PuzzlePreview& preview = state.previews[0];
+    const PuzzlePreview& preview = state.select.previews[0];
     for (int x = 0; x < GridSize; ++x)
         for (int y = 0; y < GridSize; ++y)
             Check((preview.cells[x][y] == 1) == Stored(data, size, preview.sizeClass, x, y), "miniature cell");
-    state.scene = ScenePuzzleSelect;
+    state.machine.scene = ScenePuzzleSelect;
     RenderFrame(state, graphics);
     Check(!Scripted().draws.empty(), "the grid draws");
 
     LoadPuzzle(state);
-    state.scene = ScenePlay;
+    state.machine.scene = ScenePlay;
     // Marks from the input's own bytes: fills, crosses and empties anywhere on
     // the board, so the clue dimming and the board see every mix.
     for (int x = 0; x < GridSize; ++x)
-        for (int y = 0; y < GridSize; ++y) state.marks[x][y] = ByteAt(data, size, static_cast<size_t>(x * 7 + y * 3)) % 3;
+        for (int y = 0; y < GridSize; ++y) state.play.board.marks[x][y] = ByteAt(data, size, static_cast<size_t>(x * 7 + y * 3)) % 3;
     RenderFrame(state, graphics);
-    state.scene = SceneCleared;
+    state.machine.scene = SceneCleared;
     RenderFrame(state, graphics);
     Check(!Scripted().draws.empty(), "the board draws");
 }
@@ -152,9 +152,9 @@ void PlayAndDraw(const uint8_t* data, size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string& work = WorkFolder();
     GameState state;
-    state.puzzleFolder = work + "edit/";
-    state.sizeClass = 2;
-    state.setterIcon = 7;
+    state.settings.puzzleFolder = work + "edit/";
+    state.play.sizeClass = 2;
+    state.play.setterIcon = 7;
     Check(ReplaceFile(UserPuzzlePath(state, 0), data, size, true), "write the input");
     std::vector<uint8_t> back;
     Check(ReadFileBytes(UserPuzzlePath(state, 0), MaxInputBytes, LongFile::Refuse, back) == FileOutcome::Read &&
@@ -164,31 +164,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // The size class is 0..3, 3 for anything larger.
     int stored = ByteAt(data, size, 0);
-    Check(state.sizeClass == (stored > 3 ? 3 : stored), "size class");
+    Check(state.play.sizeClass == (stored > 3 ? 3 : stored), "size class");
     // Glyph codes and the setter icon are taken as stored.
-    for (int i = 0; i < TitleLength; ++i) Check(state.titleGlyphs[i] == ByteAt(data, size, 1 + i), "glyph code");
-    Check(state.setterIcon == ByteAt(data, size, 11), "setter icon");
+    for (int i = 0; i < TitleLength; ++i) Check(state.play.titleGlyphs[i] == ByteAt(data, size, 1 + i), "glyph code");
+    Check(state.play.setterIcon == ByteAt(data, size, 11), "setter icon");
     // Every cell is 0 or 1, set only inside the square and only by its bit.
-    int side = SideOf(state.sizeClass);
+    int side = SideOf(state.play.sizeClass);
     for (int i = 0; i < GridSize * GridSize; ++i) {
         int x = i % GridSize;
         int y = i / GridSize;
         int bit = (ByteAt(data, size, 12 + i / 8) >> (i % 8)) & 1;
         int want = (x < side && y < side) ? bit : 0;
-        Check(state.solution[x][y] == want, "cell");
+        Check(state.play.solution[x][y] == want, "cell");
     }
 
     // The loaded puzzle saved from the canvas and read again is the same.
     for (int x = 0; x < GridSize; ++x)
-        for (int y = 0; y < GridSize; ++y) state.marks[x][y] = state.solution[x][y];
+        for (int y = 0; y < GridSize; ++y) state.play.board.marks[x][y] = state.play.solution[x][y];
     Check(WriteUserPuzzle(state, 1), "save");
     GameState again;
-    again.puzzleFolder = state.puzzleFolder;
+    again.puzzleFolder = state.settings.puzzleFolder;
     ReadUserPuzzle(again, 1);
-    Check(again.sizeClass == state.sizeClass && again.setterIcon == state.setterIcon, "round trip header");
-    for (int i = 0; i < TitleLength; ++i) Check(again.titleGlyphs[i] == state.titleGlyphs[i], "round trip title");
+    Check(again.sizeClass == state.play.sizeClass && again.setterIcon == state.play.setterIcon, "round trip header");
+    for (int i = 0; i < TitleLength; ++i) Check(again.titleGlyphs[i] == state.play.titleGlyphs[i], "round trip title");
     for (int x = 0; x < GridSize; ++x)
-        for (int y = 0; y < GridSize; ++y) Check(again.solution[x][y] == state.solution[x][y], "round trip cell");
+        for (int y = 0; y < GridSize; ++y) Check(again.solution[x][y] == state.play.solution[x][y], "round trip cell");
 
     PlayAndDraw(data, size);
     SaveKilledAfterAStep(work + "store/", data, size);

@@ -15,7 +15,7 @@
 #include <iterator>
 #include <vector>
 
-#include "menus/selection.h"
+#include "scenes/puzzle_grid/puzzle_grid_scene.h"
 #include "puzzle/display_mode_file.h"
 #include "puzzle/file_replace.h"
 #include "puzzle/user_puzzle_file.h"
@@ -59,9 +59,9 @@ mode_t ModeOf(const fs::path& path) {
 // A small picture on the canvas, ready to save.
 GameState Canvas() {
     GameState s;
-    s.sizeClass = 1;
-    s.setterIcon = 4;
-    s.marks[0][0] = s.marks[3][7] = MarkFilled;
+    s.play.sizeClass = 1;
+    s.play.setterIcon = 4;
+    s.play.board.marks[0][0] = s.play.board.marks[3][7] = MarkFilled;
     return s;
 }
 
@@ -91,7 +91,7 @@ TEST_P(KilledSave, LeavesOldOrNewBytesAndTheNextScanClearsTheTemporaryFile) {
     GameState state;
     ScanUserPuzzles(state);
     EXPECT_EQ(FilesIn("edit"), std::vector<std::string>{"3.logic"});
-    EXPECT_EQ(state.puzzleState[CategoryUser][2], ProgressOpen);
+    EXPECT_EQ(state.progress.puzzleState[CategoryUser][2], ProgressOpen);
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachStep, KilledSave,
@@ -121,7 +121,7 @@ TEST(LeftoverTemporaries, OnlyTheGamesOwnStaleOnesGoWhenTheFolderIsSavedTo) {
     ASSERT_TRUE(WriteUserPuzzle(state, 0));
     EXPECT_EQ(FilesIn("edit"), (std::vector<std::string>{"1.logic", "21.logic.Ab12Cd", "5.logic.Ab12Cd7", "5.logic.bak",
                                                          "5.logicXAb12Cd", "6.logic.Zz99Yy", "notes.txt"}));
-    state.fullscreenSetting = 1;
+    state.settings.fullscreenSetting = 1;
     ASSERT_TRUE(WriteDisplayMode(state));
     for (const std::string& name : FilesIn("game")) EXPECT_FALSE(IsTemporaryName(name, "window.dat")) << name;
     EXPECT_EQ(Contents(window), std::string(1, '\1'));
@@ -145,7 +145,7 @@ TEST(SymbolicLinkSlot, ASaveUpdatesTheFileItNamesAndKeepsTheLink) {
     EXPECT_EQ(Contents("edit/5.logic"), Contents("kept/heart.logic"));
     GameState state;
     ReadUserPuzzle(state, 3);
-    EXPECT_EQ(state.solution[3][7], 1);
+    EXPECT_EQ(state.play.solution[3][7], 1);
 }
 
 // Saves to the protected slots as the unprivileged user: a bit per slot that

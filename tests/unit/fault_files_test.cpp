@@ -11,7 +11,7 @@
 #include <iterator>
 #include <random>
 
-#include "menus/selection.h"
+#include "scenes/puzzle_grid/puzzle_grid_scene.h"
 #include "puzzle/catalogue.h"
 #include "puzzle/user_puzzle_file.h"
 #include "test_support.h"
@@ -28,10 +28,10 @@ std::string Contents(const fs::path& path) {
 // A small picture on the canvas, ready to save.
 GameState Canvas(int sizeClass) {
     GameState s;
-    s.sizeClass = sizeClass;
-    s.setterIcon = 4;
-    for (int i = 0; i < TitleLength; ++i) s.titleGlyphs[i] = i;
-    s.marks[0][0] = s.marks[2][1] = s.marks[4][4] = MarkFilled;
+    s.play.sizeClass = sizeClass;
+    s.play.setterIcon = 4;
+    for (int i = 0; i < TitleLength; ++i) s.play.titleGlyphs[i] = i;
+    s.play.board.marks[0][0] = s.play.board.marks[2][1] = s.play.board.marks[4][4] = MarkFilled;
     return s;
 }
 
@@ -68,7 +68,7 @@ TEST(FaultFiles, EditThatIsNotAFolderRefusesTheSave) {
     EXPECT_EQ(Contents("edit"), "not a folder");
     GameState s;
     ScanUserPuzzles(s);
-    for (int p = 0; p < PuzzlesPerCategory; ++p) EXPECT_EQ(s.puzzleState[2][p], 2);
+    for (int p = 0; p < PuzzlesPerCategory; ++p) EXPECT_EQ(s.progress.puzzleState[2][p], 2);
 }
 
 TEST(FaultFiles, GarbageAndFoldersInEditLoadOnlyValidPuzzles) {
@@ -86,20 +86,20 @@ TEST(FaultFiles, GarbageAndFoldersInEditLoadOnlyValidPuzzles) {
         std::ofstream(path, std::ios::binary) << bytes;
     }
     GameState s;
-    s.category = 2;
+    s.machine.category = 2;
     ScanUserPuzzles(s);
     for (int n = 0; n < PuzzlesPerCategory; ++n) {
-        EXPECT_EQ(s.puzzleState[2][n], n % 5 == 4 ? 2 : 0) << "slot " << n;
-        s.puzzleIndex = n;
+        EXPECT_EQ(s.progress.puzzleState[2][n], n % 5 == 4 ? 2 : 0) << "slot " << n;
+        s.machine.puzzleIndex = n;
         LoadPuzzle(s);
-        ASSERT_GE(s.sizeClass, 0);
-        ASSERT_LE(s.sizeClass, 3);
-        int size = 5 * (s.sizeClass + 1);
+        ASSERT_GE(s.play.sizeClass, 0);
+        ASSERT_LE(s.play.sizeClass, 3);
+        int size = 5 * (s.play.sizeClass + 1);
         for (int x = 0; x < GridSize; ++x) {
             for (int y = 0; y < GridSize; ++y) {
-                ASSERT_TRUE(s.solution[x][y] == 0 || s.solution[x][y] == 1) << "slot " << n;
+                ASSERT_TRUE(s.play.solution[x][y] == 0 || s.play.solution[x][y] == 1) << "slot " << n;
                 if (x >= size || y >= size) {
-                    ASSERT_EQ(s.solution[x][y], 0) << "slot " << n;
+                    ASSERT_EQ(s.play.solution[x][y], 0) << "slot " << n;
                 }
             }
         }

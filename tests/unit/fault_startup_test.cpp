@@ -79,10 +79,10 @@ TEST_F(FaultStartUpTest, BrokenDisplayModeFileStartsInAWindow) {
         GameState s;
         Platform p;
         ASSERT_TRUE(StartUp(s, p)) << c.name;
-        EXPECT_EQ(s.fullscreenSetting, 0) << c.name;
-        EXPECT_EQ(s.fullscreenActive, 0) << c.name;
+        EXPECT_EQ(s.settings.fullscreenSetting, 0) << c.name;
+        EXPECT_EQ(s.settings.fullscreenActive, 0) << c.name;
         for (int i = 0; i < 10; ++i) RunFrame(s, p);
-        EXPECT_EQ(s.scene, SceneTitle) << c.name;
+        EXPECT_EQ(s.machine.scene, SceneTitle) << c.name;
         Cleanup(p);
     }
 }

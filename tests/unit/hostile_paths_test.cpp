@@ -157,7 +157,7 @@ TEST_P(HostilePaths, TheDisplayModeReaderStartsInAWindow) {
     EXPECT_EQ(StatusWithinASecond([] {
                   GameState state;
                   ReadDisplayMode(state);
-                  return state.fullscreenSetting == 0 && state.fullscreenActive == 0;
+                  return state.settings.fullscreenSetting == 0 && state.settings.fullscreenActive == 0;
               }),
               0);
 }
@@ -181,7 +181,7 @@ TEST_P(HostilePaths, TheProgressReaderClearsNothing) {
     EXPECT_EQ(StatusWithinASecond([] {
                   GameState state;
                   ReadProgress(state);
-                  for (const auto& category : state.puzzleState) {
+                  for (const auto& category : state.progress.puzzleState) {
                       for (int entry : category) {
                           if (entry != 0) return false;
                       }

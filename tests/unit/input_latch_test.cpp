@@ -18,24 +18,24 @@ protected:
 };
 
 TEST_F(PressProtocolTest, LatchLastsWhileHeldAndClearsOnRelease) {
-    state->windowActive = true;
+    state->devices.windowActive = true;
     Hold(KeyJ, true);
     ReadInput(*state, platform);
-    EXPECT_TRUE(state->confirm);
-    state->confirmLatch = true;  // an update acted on the press
+    EXPECT_TRUE(Held(state->input, InputConfirm));
+    state->input.taken |= InputConfirm;  // an update acted on the press
     for (int i = 0; i < 100; ++i) {
         ReadInput(*state, platform);
-        EXPECT_TRUE(state->confirm && state->confirmLatch) << "held through frame " << i;
+        EXPECT_TRUE(Held(state->input, InputConfirm) && Taken(state->input, InputConfirm)) << "held through frame " << i;
     }
     Hold(KeyJ, false);
     ReadInput(*state, platform);
-    EXPECT_FALSE(state->confirm);
-    EXPECT_FALSE(state->confirmLatch);
+    EXPECT_FALSE(Held(state->input, InputConfirm));
+    EXPECT_FALSE(Taken(state->input, InputConfirm));
     // Held again: a new press (held, latch clear).
     Hold(KeyJ, true);
     ReadInput(*state, platform);
-    EXPECT_TRUE(state->confirm);
-    EXPECT_FALSE(state->confirmLatch);
+    EXPECT_TRUE(Held(state->input, InputConfirm));
+    EXPECT_FALSE(Taken(state->input, InputConfirm));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "app/main_loop.h"
 #include "platform/input.h"
-#include "play/input_state.h"
+#include "game/input_frame.h"
 #include "tests/unit/test_support.h"
 
 namespace {
@@ -17,7 +17,7 @@ class TapTest : public ScriptedGameTest {
 protected:
     void SetUp() override {
         ScriptedGameTest::SetUp();
-        state->windowActive = true;
+        state->devices.windowActive = true;
     }
     static void Tap(std::initializer_list<GameKey> keys) {
         bool down[GameKeyCount] = {};
@@ -36,16 +36,16 @@ protected:
 // it go.
 TEST_F(TapTest, TapBetweenTwoSamplesIsHeldForOneUpdate) {
     ReadInput(*state, platform);
-    EXPECT_FALSE(state->confirm);
+    EXPECT_FALSE(Held(state->input, InputConfirm));
     Tap({KeyJ});
     ReadInput(*state, platform);
-    EXPECT_TRUE(state->confirm);
-    EXPECT_FALSE(state->confirmLatch);
-    state->confirmLatch = true;  // the update acted on it
+    EXPECT_TRUE(Held(state->input, InputConfirm));
+    EXPECT_FALSE(Taken(state->input, InputConfirm));
+    state->input.taken |= InputConfirm;  // the update acted on it
     InputSeenByUpdate(*state);
     ReadInput(*state, platform);
-    EXPECT_FALSE(state->confirm);
-    EXPECT_FALSE(state->confirmLatch);
+    EXPECT_FALSE(Held(state->input, InputConfirm));
+    EXPECT_FALSE(Taken(state->input, InputConfirm));
 }
 
 // With the real frame: a tap of right in a 60 ms frame (its update skipped)
@@ -53,25 +53,25 @@ TEST_F(TapTest, TapBetweenTwoSamplesIsHeldForOneUpdate) {
 // cell; a second tap in the next frame moves it again.
 TEST_F(TapTest, TapInSkippedUpdateFrameWaitsForTheUpdate) {
     ASSERT_TRUE(StartUp(*state, platform));
-    state->scene = SceneTitle;
-    state->fadePhase = FadeNone;
-    state->titleCursor = 0;
+    state->machine.scene = SceneTitle;
+    state->machine.fadePhase = FadeNone;
+    state->title.titleCursor = 0;
     Scripted().step = 60;
     Tap({KeyZ});
     RunFrame(*state, platform);
     RunFrame(*state, platform);
-    EXPECT_EQ(state->titleCursor, 0);
-    EXPECT_TRUE(state->down);
+    EXPECT_EQ(state->title.titleCursor, 0);
+    EXPECT_TRUE(Held(state->input, InputDown));
     Scripted().step = 16;
     RunFrame(*state, platform);
-    EXPECT_EQ(state->titleCursor, 1);
+    EXPECT_EQ(state->title.titleCursor, 1);
     EXPECT_EQ(Scripted().sounds, std::vector<int>{SoundCursor});
     Tap({KeyZ});
     RunFrame(*state, platform);
-    EXPECT_EQ(state->titleCursor, 2);
+    EXPECT_EQ(state->title.titleCursor, 2);
     RunFrame(*state, platform);
-    EXPECT_EQ(state->titleCursor, 2);
-    EXPECT_FALSE(state->down);
+    EXPECT_EQ(state->title.titleCursor, 2);
+    EXPECT_FALSE(Held(state->input, InputDown));
 }
 
 // A held key, released and pressed again between two samples, is a second
@@ -79,13 +79,13 @@ TEST_F(TapTest, TapInSkippedUpdateFrameWaitsForTheUpdate) {
 TEST_F(TapTest, QuickRepressOfHeldKeyIsANewPress) {
     Hold({KeyJ});
     ReadInput(*state, platform);
-    state->confirmLatch = true;
+    state->input.taken |= InputConfirm;
     ReadInput(*state, platform);
-    EXPECT_TRUE(state->confirmLatch);
+    EXPECT_TRUE(Taken(state->input, InputConfirm));
     Tap({KeyJ});
     ReadInput(*state, platform);
-    EXPECT_TRUE(state->confirm);
-    EXPECT_FALSE(state->confirmLatch);
+    EXPECT_TRUE(Held(state->input, InputConfirm));
+    EXPECT_FALSE(Taken(state->input, InputConfirm));
 }
 
 // Every key beside the game's own does what its twin does, held or tapped.
@@ -105,14 +105,14 @@ TEST_F(TapTest, AliasesActAsTheGameKeys) {
         SCOPED_TRACE(GameKeyNames[c.key]);
         for (bool tap : {false, true}) {
             state = std::make_unique<GameState>();
-            state->windowActive = true;
+            state->devices.windowActive = true;
             Hold({});
             if (tap) Tap({c.key});
             else Hold({c.key});
             ReadInput(*state, platform);
             EXPECT_TRUE((*state).*c.input);
-            int held = state->left + state->right + state->up + state->down + state->confirm + state->cancel +
-                       state->pause + state->undo + state->redo;
+            int held = Held(state->input, InputLeft) + Held(state->input, InputRight) + Held(state->input, InputUp) + Held(state->input, InputDown) + Held(state->input, InputConfirm) + Held(state->input, InputCancel) +
+                       Held(state->input, InputPause) + Held(state->input, InputUndo) + Held(state->input, InputRedo);
             EXPECT_EQ(held, 1);
         }
     }
@@ -137,15 +137,15 @@ TEST_F(TapTest, CtrlTurnsLettersIntoUndoAndRedo) {
     };
     for (const Case& c : cases) {
         state = std::make_unique<GameState>();
-        state->windowActive = true;
+        state->devices.windowActive = true;
         bool down[GameKeyCount] = {};
         for (GameKey k : c.keys) down[k] = true;
         SetScriptedKeys(down, false);
         ReadInput(*state, platform);
-        EXPECT_EQ(state->undo, c.undo);
-        EXPECT_EQ(state->redo, c.redo);
-        EXPECT_EQ(state->down, c.down);
-        EXPECT_EQ(state->confirm, c.confirm);
+        EXPECT_EQ(Held(state->input, InputUndo), c.undo);
+        EXPECT_EQ(Held(state->input, InputRedo), c.redo);
+        EXPECT_EQ(Held(state->input, InputDown), c.down);
+        EXPECT_EQ(Held(state->input, InputConfirm), c.confirm);
     }
 }
 

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "app/main_loop.h"
-#include "play/scene_machine.h"
+#include "game/scene_machine.h"
 #include "platform/scripted/scripted_devices.h"
 #include "puzzle/display_mode_file.h"
 #include "test_support.h"
@@ -22,8 +22,8 @@ class FrameClockTest : public ScriptedGameTest {
 protected:
     void SetUp() override {
         ScriptedGameTest::SetUp();
-        state->windowActive = true;
-        state->lastTick = Scripted().ticks;
+        state->devices.windowActive = true;
+        state->clock.lastTick = Scripted().ticks;
     }
 };
 
@@ -39,64 +39,64 @@ TEST_F(FrameClockTest, PacingMovesTheSleepOneMillisecondTowardSixtyFrames) {
         {61, 50, 50}, {61, 49, 50},                                // never above 50
     };
     for (const Case& c : cases) {
-        state->sleepMs = c.sleepBefore;
-        state->frameCount = c.frames - 1;  // this frame completes the count
-        state->fpsTimer = 0.99;
+        state->clock.sleepMs = c.sleepBefore;
+        state->clock.frameCount = c.frames - 1;  // this frame completes the count
+        state->clock.fpsTimer = 0.99;
         Advance(*state, 20);
-        EXPECT_EQ(state->fpsMeasured, c.frames);
-        EXPECT_EQ(state->frameCount, 0);
-        EXPECT_EQ(state->sleepMs, c.sleepAfter) << c.frames << " frames from " << c.sleepBefore << " ms";
+        EXPECT_EQ(state->clock.fpsMeasured, c.frames);
+        EXPECT_EQ(state->clock.frameCount, 0);
+        EXPECT_EQ(state->clock.sleepMs, c.sleepAfter) << c.frames << " frames from " << c.sleepBefore << " ms";
     }
 }
 
 TEST_F(FrameClockTest, OneSecondWindowKeepsItsRemainder) {
-    state->fpsTimer = 0.99;
+    state->clock.fpsTimer = 0.99;
     Advance(*state, 30);
-    EXPECT_NEAR(state->fpsTimer, 0.02, 1e-9);
+    EXPECT_NEAR(state->clock.fpsTimer, 0.02, 1e-9);
     // Below one second nothing is measured.
-    state->fpsMeasured = 7;
+    state->clock.fpsMeasured = 7;
     Advance(*state, 100);
-    EXPECT_EQ(state->fpsMeasured, 7);
+    EXPECT_EQ(state->clock.fpsMeasured, 7);
 }
 
 TEST_F(FrameClockTest, BlinkTimerStaysAtExactlyOneAndRestartsAboveIt) {
-    state->blinkTimer = 0.5;
+    state->clock.blinkTimer = 0.5;
     Advance(*state, 500);
-    EXPECT_EQ(state->blinkTimer, 1.0);
+    EXPECT_EQ(state->clock.blinkTimer, 1.0);
     Advance(*state, 16);
-    EXPECT_EQ(state->blinkTimer, 0.0);  // the excess is dropped
+    EXPECT_EQ(state->clock.blinkTimer, 0.0);  // the excess is dropped
 }
 
 TEST_F(FrameClockTest, TickCounterWrapGivesSmallPositiveStep) {
     Scripted().ticks = 0xFFFFFFF0u;
-    state->lastTick = Scripted().ticks;
+    state->clock.lastTick = Scripted().ticks;
     Advance(*state, 0x20);
     EXPECT_EQ(Scripted().ticks, 0x10u);
-    EXPECT_DOUBLE_EQ(state->dt, 0.032);
-    EXPECT_EQ(state->lastTick, 0x10u);
+    EXPECT_DOUBLE_EQ(state->clock.dt, 0.032);
+    EXPECT_EQ(state->clock.lastTick, 0x10u);
 }
 
 TEST_F(FrameClockTest, BackgroundFreezesScenesAndPacingButNotTheClock) {
-    state->windowActive = false;
-    state->fadePhase = FadeOut;
-    state->nextScene = SceneCategory;
-    state->fadeLevel = 255;
-    state->frameCount = 59;
-    state->fpsTimer = 0.99;
-    state->sleepMs = 30;
+    state->devices.windowActive = false;
+    state->machine.fadePhase = FadeOut;
+    state->machine.nextScene = SceneCategory;
+    state->machine.fadeLevel = 255;
+    state->clock.frameCount = 59;
+    state->clock.fpsTimer = 0.99;
+    state->clock.sleepMs = 30;
     for (int i = 0; i < 100; ++i) Advance(*state, 16);
-    EXPECT_EQ(state->fadeLevel, 255);
-    EXPECT_EQ(state->fadePhase, FadeOut);
-    EXPECT_EQ(state->frameCount, 59);
-    EXPECT_EQ(state->fpsTimer, 0.99);
-    EXPECT_EQ(state->sleepMs, 30u);
-    EXPECT_DOUBLE_EQ(state->dt, 0.016);
-    EXPECT_EQ(state->lastTick, Scripted().ticks);
+    EXPECT_EQ(state->machine.fadeLevel, 255);
+    EXPECT_EQ(state->machine.fadePhase, FadeOut);
+    EXPECT_EQ(state->clock.frameCount, 59);
+    EXPECT_EQ(state->clock.fpsTimer, 0.99);
+    EXPECT_EQ(state->clock.sleepMs, 30u);
+    EXPECT_DOUBLE_EQ(state->clock.dt, 0.016);
+    EXPECT_EQ(state->clock.lastTick, Scripted().ticks);
     // Active again: counting resumes where it stopped.
-    state->windowActive = true;
+    state->devices.windowActive = true;
     Advance(*state, 16);
-    EXPECT_LT(state->fadeLevel, 255);
-    EXPECT_EQ(state->fpsMeasured, 60);
+    EXPECT_LT(state->machine.fadeLevel, 255);
+    EXPECT_EQ(state->clock.fpsMeasured, 60);
 }
 
 TEST(DisplayModeFile, OnlyAFirstByteOfZeroOrOneCounts) {
@@ -115,8 +115,8 @@ TEST(DisplayModeFile, OnlyAFirstByteOfZeroOrOneCounts) {
         if (std::string(c.bytes) != "absent") std::ofstream(DisplayModePath(GameState{}), std::ios::binary) << c.bytes;
         GameState state;
         ReadDisplayMode(state);
-        EXPECT_EQ(state.fullscreenSetting, c.expected) << c.name;
-        EXPECT_EQ(state.fullscreenActive, c.expected) << c.name;
+        EXPECT_EQ(state.settings.fullscreenSetting, c.expected) << c.name;
+        EXPECT_EQ(state.settings.fullscreenActive, c.expected) << c.name;
     }
 }
 
@@ -124,7 +124,7 @@ TEST(DisplayModeFile, WriteLeavesExactlyOneByte) {
     WorkingDirectory dir;
     std::ofstream(DisplayModePath(GameState{}), std::ios::binary) << "\x00\x00\x00garbage";
     GameState state;
-    state.fullscreenSetting = 1;
+    state.settings.fullscreenSetting = 1;
     EXPECT_TRUE(WriteDisplayMode(state));
     std::ifstream in(DisplayModePath(GameState{}), std::ios::binary);
     std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -174,9 +174,9 @@ TEST_F(StartUpTest, MissingAtlasIsAGraphicsFailure) {
 
 TEST_F(StartUpTest, StartsOnTheTitleWithTheTitleSongAndQuitsOnEscape) {
     ASSERT_TRUE(StartUp(*state, platform));
-    EXPECT_EQ(state->scene, SceneTitle);
-    EXPECT_EQ(state->fadeLevel, 255);
-    EXPECT_TRUE(state->windowActive);
+    EXPECT_EQ(state->machine.scene, SceneTitle);
+    EXPECT_EQ(state->machine.fadeLevel, 255);
+    EXPECT_TRUE(state->devices.windowActive);
     EXPECT_EQ(Scripted().sounds, std::vector<int>{SoundTitleSong});
     Scripted().messages.push_back(MessageKeyEscape);
     int exitCode = -1;

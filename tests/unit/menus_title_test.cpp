@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "menus/title_menu.h"
+#include "scenes/title/title_scene.h"
 #include "test_support.h"
 
 namespace {
@@ -19,12 +19,12 @@ std::string WindowFile() {
 // One update with exactly these inputs held; latches clear on release as the
 // sampling would clear them.
 void Frame(GameState& state, bool up, bool down, bool confirm) {
-    state.up = up;
-    state.down = down;
-    state.confirm = confirm;
-    if (!up) state.upLatch = false;
-    if (!down) state.downLatch = false;
-    if (!confirm) state.confirmLatch = false;
+    Held(state.input, InputUp) = up;
+    Held(state.input, InputDown) = down;
+    Held(state.input, InputConfirm) = confirm;
+    if (!up) state.input.taken &= ~InputUp;
+    if (!down) state.input.taken &= ~InputDown;
+    if (!confirm) state.input.taken &= ~InputConfirm;
     UpdateTitle(state);
 }
 
@@ -33,33 +33,33 @@ class TitleDisplayModeTest : public ScriptedGameTest {};
 }  // namespace
 
 TEST_F(TitleDisplayModeTest, TheFileHoldsTheNewSettingAsOneByte) {
-    state->titleCursor = 3;
+    state->title.titleCursor = 3;
     Frame(*state, false, false, true);
-    EXPECT_EQ(state->titleStep, 9);
+    EXPECT_EQ(state->title.titleStep, 9);
     EXPECT_EQ(WindowFile(), std::string(1, '\1'));
 
     // A second confirm without moving does nothing.
     Frame(*state, false, false, false);
     Frame(*state, false, false, true);
-    EXPECT_EQ(state->fullscreenSetting, 1);
+    EXPECT_EQ(state->settings.fullscreenSetting, 1);
 
     // Away and back: the opposite value.
     Frame(*state, false, false, false);
     Frame(*state, false, true, false);
     Frame(*state, true, false, false);
-    EXPECT_EQ(state->titleCursor, 3);
+    EXPECT_EQ(state->title.titleCursor, 3);
     Frame(*state, false, false, true);
     EXPECT_EQ(WindowFile(), std::string(1, '\0'));
-    EXPECT_EQ(state->fullscreenActive, 0);
+    EXPECT_EQ(state->settings.fullscreenActive, 0);
 }
 
 TEST_F(TitleDisplayModeTest, AFailedWriteStillTogglesAndShowsTheNotice) {
     std::filesystem::create_directory("game/window.dat");
-    state->titleCursor = 3;
+    state->title.titleCursor = 3;
     Frame(*state, false, false, true);
     RunPlatformRequests(*state, platform);
-    EXPECT_EQ(state->fullscreenSetting, 1);
-    EXPECT_EQ(state->titleStep, 9);
+    EXPECT_EQ(state->settings.fullscreenSetting, 1);
+    EXPECT_EQ(state->title.titleStep, 9);
     ASSERT_EQ(Scripted().sounds.size(), 1u);
     EXPECT_EQ(Scripted().sounds[0], SoundDecision);
 }

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "platform/input.h"
-#include "play/history.h"
-#include "play/input_state.h"
-#include "play/play_controller.h"
-#include "play/pointer.h"
-#include "play/scene_machine.h"
+#include "rules/board.h"
+#include "game/input_frame.h"
+#include "scenes/play/play_scene.h"
+#include "game/pointer.h"
+#include "game/scene_machine.h"
 #include "tests/unit/play_test_support.h"
 #include "tests/unit/test_support.h"
 
@@ -47,8 +47,8 @@ TEST(PointerMapping, WindowAndFullScreenPixelsReachItemsAndCells) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.windowWidth << "x" << c.windowHeight << " at " << c.wx << "," << c.wy);
         GameState state;
-        state.scene = c.scene;
-        state.pointerInside = PictureFromWindow(c.windowWidth, c.windowHeight, c.wx, c.wy, state.pointerX, state.pointerY);
+        state.machine.scene = c.scene;
+        state.input.pointerInside = PictureFromWindow(c.windowWidth, c.windowHeight, c.wx, c.wy, state.input.pointerX, state.input.pointerY);
         EXPECT_EQ(PointerItem(state), c.item);
         int x = -1;
         int y = -1;
@@ -84,9 +84,9 @@ protected:
     }
     std::vector<int> Run(const InputSample& sample) {
         ApplyInput(*state, sample);
-        state->dt = 1.0 / 64;
+        state->clock.dt = 1.0 / 64;
         Scripted().sounds.clear();
-        Update(UpdatePlay);
+        Update();
         InputSeenByUpdate(*state);
         return Scripted().sounds;
     }
@@ -95,7 +95,7 @@ protected:
     static int CellY(int y) { return 232 + 16 * y; }
     int Row(int y, int mark) {
         int n = 0;
-        for (int x = 0; x < 5; ++x) n += state->marks[x][y] == mark;
+        for (int x = 0; x < 5; ++x) n += state->play.board.marks[x][y] == mark;
         return n;
     }
     const std::vector<std::string> picture = {"#####", ".###.", "..#..", ".###.", "#####"};
@@ -104,7 +104,7 @@ protected:
 TEST_F(MouseBoardTest, LeftDragFillsTheRowAndRightDragCrosses) {
     StartPlay(*state, CategorySecond, picture, 0, 0);
     Mouse(CellX(0), CellY(0), true);
-    EXPECT_EQ(state->marks[0][0], MarkFilled);
+    EXPECT_EQ(state->play.board.marks[0][0], MarkFilled);
     // One frame's jump to the far end fills every cell between.
     EXPECT_EQ(Mouse(CellX(4), CellY(0), true), (std::vector<int>{4, 4, 4, 4}));
     EXPECT_EQ(Row(0, MarkFilled), 5);
@@ -112,17 +112,17 @@ TEST_F(MouseBoardTest, LeftDragFillsTheRowAndRightDragCrosses) {
     Mouse(CellX(0), CellY(2), false, true);
     Mouse(CellX(4), CellY(2), false, true);
     EXPECT_EQ(Row(2, MarkCrossed), 5);
-    EXPECT_EQ(state->dragMode, DragCross);
+    EXPECT_EQ(state->play.board.dragMode, DragCross);
 }
 
 TEST_F(MouseBoardTest, WanderingDragStaysOnItsLine) {
     StartPlay(*state, CategorySecond, picture, 0, 0);
     Mouse(CellX(1), CellY(1), true);
     Mouse(CellX(2), CellY(1) + 5, true);  // along the row, a little low
-    EXPECT_EQ(state->strokeLine, StrokeLineRow);
+    EXPECT_EQ(state->play.board.strokeLine, StrokeLineRow);
     Mouse(CellX(3), CellY(3), true);  // strays two rows down
-    EXPECT_EQ(state->cursorY, 1);
-    EXPECT_EQ(state->cursorX, 3);
+    EXPECT_EQ(state->play.board.cursorY, 1);
+    EXPECT_EQ(state->play.board.cursorX, 3);
     EXPECT_EQ(Row(1, MarkFilled), 3);
     EXPECT_EQ(Row(2, MarkFilled) + Row(3, MarkFilled), 0);
     // A stroke that first moves down keeps to its column.
@@ -130,10 +130,10 @@ TEST_F(MouseBoardTest, WanderingDragStaysOnItsLine) {
     Mouse(CellX(0), CellY(2), true);
     Mouse(CellX(0), CellY(4), true);
     Mouse(CellX(4), CellY(4), true);
-    EXPECT_EQ(state->strokeLine, StrokeLineColumn);
-    EXPECT_EQ(state->cursorX, 0);
-    EXPECT_EQ(state->marks[0][3], MarkFilled);
-    EXPECT_EQ(state->marks[1][4], MarkEmpty);
+    EXPECT_EQ(state->play.board.strokeLine, StrokeLineColumn);
+    EXPECT_EQ(state->play.board.cursorX, 0);
+    EXPECT_EQ(state->play.board.marks[0][3], MarkFilled);
+    EXPECT_EQ(state->play.board.marks[1][4], MarkEmpty);
 }
 
 // In the first category a click on a cell outside the picture is a mistake,
@@ -148,7 +148,7 @@ TEST_F(MouseBoardTest, WrongClickIsAMistakeAsAKeyPressIs) {
     EXPECT_EQ(byMouse, std::vector<int>{SoundRefusal});
     EXPECT_EQ(byKey, byMouse);
     EXPECT_EQ(afterMouse.mistakes, 1);
-    EXPECT_EQ(state->mistakes, 1);
+    EXPECT_EQ(state->play.mistakes, 1);
     EXPECT_EQ(afterMouse.marks[0][1], MarkCrossed);
     EXPECT_EQ(afterMouse.dragMode, DragCross);
 }
@@ -162,15 +162,15 @@ TEST_F(MouseBoardTest, UndoAndRedoAStrokeKeepTheMistakes) {
     Mouse(CellX(3), CellY(0));
     Mouse(CellX(0), CellY(1), true);
     Mouse(CellX(0), CellY(1));
-    ASSERT_EQ(state->mistakes, 1);
+    ASSERT_EQ(state->play.mistakes, 1);
     EXPECT_EQ(Keys({KeyU}), std::vector<int>{SoundErase});
-    EXPECT_EQ(state->marks[0][1], MarkEmpty);
-    EXPECT_EQ(state->mistakes, 1);
+    EXPECT_EQ(state->play.board.marks[0][1], MarkEmpty);
+    EXPECT_EQ(state->play.mistakes, 1);
     Keys({});
-    const int cursorY = state->cursorY;
+    const int cursorY = state->play.board.cursorY;
     Keys({KeyCtrl, KeyZ});
     EXPECT_EQ(Row(0, MarkFilled), 0);
-    EXPECT_EQ(state->cursorY, cursorY) << "Ctrl+Z must not move down";
+    EXPECT_EQ(state->play.board.cursorY, cursorY) << "Ctrl+Z must not move down";
     Keys({});
     EXPECT_EQ(Keys({KeyCtrl, KeyZ}), std::vector<int>{SoundRefusal});
     Keys({});
@@ -178,8 +178,8 @@ TEST_F(MouseBoardTest, UndoAndRedoAStrokeKeepTheMistakes) {
     EXPECT_EQ(Row(0, MarkFilled), 4);
     Keys({});
     Keys({KeyCtrl, KeyShift, KeyZ});
-    EXPECT_EQ(state->marks[0][1], MarkCrossed);
-    EXPECT_EQ(state->mistakes, 1);
+    EXPECT_EQ(state->play.board.marks[0][1], MarkCrossed);
+    EXPECT_EQ(state->play.mistakes, 1);
     // A new stroke forgets what could be redone; a load forgets everything.
     Keys({});
     Keys({KeyU});
@@ -188,12 +188,12 @@ TEST_F(MouseBoardTest, UndoAndRedoAStrokeKeepTheMistakes) {
     Mouse(CellX(4), CellY(0));
     EXPECT_EQ(Keys({KeyR}), std::vector<int>{SoundRefusal});
     Keys({});
-    state->nextScene = ScenePlay;
-    state->fadePhase = FadeOut;
-    state->fadeLevel = 0;
-    state->dt = 0.01;
+    state->machine.nextScene = ScenePlay;
+    state->machine.fadePhase = FadeOut;
+    state->machine.fadeLevel = 0;
+    state->clock.dt = 0.01;
     SceneStep(*state);
-    EXPECT_EQ(state->historyStrokeCount, 0);
+    EXPECT_EQ(state->play.board.historyStrokeCount, 0);
     EXPECT_FALSE(UndoStroke(*state));
 }
 

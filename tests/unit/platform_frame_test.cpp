@@ -3,7 +3,7 @@
 #include <SDL_image.h>
 
 #include "platform/platform.h"
-#include "render/frame_renderer.h"
+#include "game/frame_renderer.h"
 #include "test_support.h"
 
 namespace {
@@ -36,9 +36,9 @@ TEST_F(FrameTest, BackdropByScenesAndFades) {
         {SceneEditor, FadeNone, 0},        {SceneEditor, FadeIn, 0},
     };
     for (const Case& c : cases) {
-        state->scene = c.scene;
-        state->fadePhase = c.fadePhase;
-        state->fadeLevel = c.fadePhase == FadeNone ? 255 : 0;
+        state->machine.scene = c.scene;
+        state->machine.fadePhase = c.fadePhase;
+        state->machine.fadeLevel = c.fadePhase == FadeNone ? 255 : 0;
         RenderFrame(*state, platform.graphics);
         EXPECT_EQ(BackdropTiles(), c.tiles) << "scene " << c.scene << ", fade " << c.fadePhase;
     }
@@ -55,9 +55,9 @@ TEST_F(FrameTest, PlayFadeShowsTheBackdropTiles) {
     auto texel = [argb](int x, int y) {
         return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(argb->pixels) + y * argb->pitch)[x];
     };
-    state->scene = ScenePlay;
-    state->fadePhase = FadeIn;
-    state->fadeLevel = 0;
+    state->machine.scene = ScenePlay;
+    state->machine.fadePhase = FadeIn;
+    state->machine.fadeLevel = 0;
     RenderFrame(*state, platform.graphics);
     for (int y : {5, 37, 470}) {
         for (int x : {3, 40, 600}) {

@@ -13,9 +13,9 @@ namespace {
 
 // The held inputs as words, in the record's order: "left down", "" for none.
 std::string HeldOf(const GameState& s) {
-    const std::pair<bool, const char*> inputs[] = {{s.left, "left"},       {s.right, "right"},   {s.up, "up"},
-                                                   {s.down, "down"},       {s.confirm, "confirm"}, {s.cancel, "cancel"},
-                                                   {s.pause, "pause"}};
+    const std::pair<bool, const char*> inputs[] = {{Held(s.input, InputLeft), "left"},       {Held(s.input, InputRight), "right"},   {Held(s.input, InputUp), "up"},
+                                                   {Held(s.input, InputDown), "down"},       {Held(s.input, InputConfirm), "confirm"}, {Held(s.input, InputCancel), "cancel"},
+                                                   {Held(s.input, InputPause), "pause"}};
     std::string words;
     for (const auto& [held, name] : inputs) {
         if (!held) continue;
@@ -31,7 +31,7 @@ protected:
         ScriptedGameTest::SetUp();
         Scripted().controllerAttached = true;
         ASSERT_TRUE(InitJoystick(platform));
-        state->windowActive = true;
+        state->devices.windowActive = true;
     }
     void TearDown() override { CleanupInput(platform); }
 
@@ -84,10 +84,10 @@ TEST_F(InputTest, DefaultButtonMapIsConfirmCancelPause) {
         EXPECT_EQ(HeldOf(*state), c.held) << "button " << c.button;
     }
     // A reassigned map reads the new buttons.
-    state->ButtonMap[0] = 7;
+    state->settings.ButtonMap[0] = 7;
     Pad({7});
     ReadInput(*state, platform);
-    EXPECT_TRUE(state->confirm);
+    EXPECT_TRUE(Held(state->input, InputConfirm));
 }
 
 TEST_F(InputTest, AnyOfTheSevenKeysReplacesTheWholeController) {
@@ -100,12 +100,12 @@ TEST_F(InputTest, AnyOfTheSevenKeysReplacesTheWholeController) {
     Keys({Key9});
     ReadInput(*state, platform);
     EXPECT_EQ(HeldOf(*state), "left confirm cancel");
-    EXPECT_TRUE(state->showSolution);
+    EXPECT_TRUE(state->input.showSolution);
     // All keys up: the controller is back at once.
     Keys({});
     ReadInput(*state, platform);
     EXPECT_EQ(HeldOf(*state), "left confirm cancel");
-    EXPECT_FALSE(state->showSolution);
+    EXPECT_FALSE(state->input.showSolution);
 }
 
 TEST_F(InputTest, KeysMapByPositionAndOppositesMayBothBeHeld) {
@@ -118,39 +118,39 @@ TEST_F(InputTest, KeysMapByPositionAndOppositesMayBothBeHeld) {
 }
 
 TEST_F(InputTest, LatchesClearOnlyOnRelease) {
-    state->confirmLatch = state->leftLatch = state->pauseLatch = true;
+    Taken(state->input, InputConfirm) = Taken(state->input, InputLeft) = state->input.taken |= InputPause;
     Keys({KeyJ});
     ReadInput(*state, platform);
-    EXPECT_TRUE(state->confirmLatch);
-    EXPECT_FALSE(state->leftLatch);
-    EXPECT_FALSE(state->pauseLatch);
+    EXPECT_TRUE(Taken(state->input, InputConfirm));
+    EXPECT_FALSE(Taken(state->input, InputLeft));
+    EXPECT_FALSE(Taken(state->input, InputPause));
     Keys({});
     ReadInput(*state, platform);
-    EXPECT_FALSE(state->confirmLatch);
+    EXPECT_FALSE(Taken(state->input, InputConfirm));
 }
 
 TEST_F(InputTest, PadCaptureLatchWaitsForButtonsZeroToNine) {
-    state->padCaptureLatch = true;
+    state->title.padCaptureLatch = true;
     Pad({9});
     ReadInput(*state, platform);
-    EXPECT_TRUE(state->padCaptureLatch);
+    EXPECT_TRUE(state->title.padCaptureLatch);
     Pad({10, 31});
     ReadInput(*state, platform);
-    EXPECT_FALSE(state->padCaptureLatch);
+    EXPECT_FALSE(state->title.padCaptureLatch);
 }
 
 TEST_F(InputTest, InTheBackgroundNothingIsHeldButTheSolutionKeyKeepsItsValue) {
     Keys({KeyJ, Key9});
     ReadInput(*state, platform);
-    ASSERT_TRUE(state->showSolution);
-    state->confirmLatch = state->upLatch = state->cancelLatch = true;
+    ASSERT_TRUE(state->input.showSolution);
+    Taken(state->input, InputConfirm) = Taken(state->input, InputUp) = state->input.taken |= InputCancel;
     Stick(-1000, -1000);
     Pad({0, 1, 2});
-    state->windowActive = false;
+    state->devices.windowActive = false;
     ReadInput(*state, platform);
     EXPECT_EQ(HeldOf(*state), "");
-    EXPECT_FALSE(state->confirmLatch || state->upLatch || state->cancelLatch);
-    EXPECT_TRUE(state->showSolution);
+    EXPECT_FALSE(Taken(state->input, InputConfirm) || Taken(state->input, InputUp) || Taken(state->input, InputCancel));
+    EXPECT_TRUE(state->input.showSolution);
 }
 
 TEST(InputWithoutController, KeyboardAloneDrivesTheGame) {
@@ -159,7 +159,7 @@ TEST(InputWithoutController, KeyboardAloneDrivesTheGame) {
     Platform platform;
     EXPECT_FALSE(InitJoystick(platform));
     EXPECT_EQ(platform.joystick, nullptr);
-    state.windowActive = true;
+    state.devices.windowActive = true;
     bool keys[GameKeyCount] = {};
     keys[KeyK] = true;
     SetScriptedKeys(keys, false);

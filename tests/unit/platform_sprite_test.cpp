@@ -10,7 +10,7 @@
 #include "platform/draw.h"
 #include "platform/platform.h"
 #include "platform/renderer/sdl_renderer.h"
-#include "render/frame_renderer.h"
+#include "game/frame_renderer.h"
 #include "test_support.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/draw.h"
 #include "platform/platform.h"
 #include "platform/renderer/sdl_renderer.h"
-#include "render/frame_renderer.h"
+#include "game/frame_renderer.h"
 #include "test_support.h"
 
 namespace {
@@ -65,9 +65,9 @@ TEST_F(TextTest, EveryGameTextHasAllItsGlyphsInTheBoldFace) {
 
 TEST_F(TextTest, TextIsOpaqueBlackAboveFadedSpritesInItsCell) {
     // A fade halfway through: sprites at the fade alpha, then the text.
-    state->scene = SceneTitle;
-    state->fadePhase = FadeOut;
-    state->fadeLevel = 100;
+    state->machine.scene = SceneTitle;
+    state->machine.fadePhase = FadeOut;
+    state->machine.fadeLevel = 100;
     ClearFrame(platform.graphics, ClearColour);
     ASSERT_TRUE(BeginScene(platform.graphics));
     for (int i = 0; i < 20; ++i) {

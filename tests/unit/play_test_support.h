@@ -3,11 +3,13 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/game_state.h"
 #include "platform/scripted/scripted_devices.h"
 #include "puzzle/puzzle_model.h"
+#include "rules/board.h"
 
 // The inputs held in one frame.
 struct Held {
@@ -15,39 +17,31 @@ struct Held {
     bool confirm = false, cancel = false, pause = false;
 };
 
-// Sets the held flags; a released input loses its latch, as in the sampling.
+// Sets the held inputs; a released input's press is free again, as in the sampling.
 inline void Sample(GameState& state, const Held& held) {
-    struct Pair {
-        bool value;
-        bool& flag;
-        bool& latch;
+    const std::pair<bool, uint32_t> inputs[] = {
+        {held.left, InputLeft},       {held.right, InputRight},   {held.up, InputUp},       {held.down, InputDown},
+        {held.confirm, InputConfirm}, {held.cancel, InputCancel}, {held.pause, InputPause},
     };
-    Pair pairs[] = {
-        {held.left, state.left, state.leftLatch},       {held.right, state.right, state.rightLatch},
-        {held.up, state.up, state.upLatch},             {held.down, state.down, state.downLatch},
-        {held.confirm, state.confirm, state.confirmLatch}, {held.cancel, state.cancel, state.cancelLatch},
-        {held.pause, state.pause, state.pauseLatch},
-    };
-    for (Pair& p : pairs) {
-        p.flag = p.value;
-        if (!p.value) p.latch = false;
+    InputFrame& in = state.input;
+    for (const auto& [on, bit] : inputs) {
+        in.held = on ? (in.held | bit) : (in.held & ~bit);
+        if (!on) in.taken &= ~bit;
     }
 }
 
 // A puzzle in play from rows of '#' and '.', with the cursor at (x, y).
 inline void StartPlay(GameState& state, int category, const std::vector<std::string>& rows, int x, int y) {
     ClearPuzzle(state);
-    state.category = category;
-    state.sizeClass = static_cast<int>(rows.size()) / 5 - 1;
+    state.machine.category = category;
+    state.play.sizeClass = static_cast<int>(rows.size()) / 5 - 1;
     for (size_t r = 0; r < rows.size(); ++r) {
-        for (size_t c = 0; c < rows[r].size(); ++c) state.solution[c][r] = rows[r][c] == '#' ? 1 : 0;
+        for (size_t c = 0; c < rows[r].size(); ++c) state.play.solution[c][r] = rows[r][c] == '#' ? 1 : 0;
     }
     ComputeClues(state);
-    state.scene = ScenePlay;
-    state.timeLeft = 1800.9;
-    state.mistakes = 0;
-    state.cursorX = x;
-    state.cursorY = y;
-    state.cursorXf = x;
-    state.cursorYf = y;
+    state.machine.scene = ScenePlay;
+    state.play.timeLeft = 1800.9;
+    state.play.mistakes = 0;
+    const int side = SideOf(state.play.sizeClass);
+    ResetBoard(state.play.board, side, side, x, y);
 }

@@ -10,7 +10,7 @@
 #include <iterator>
 
 #include "app/main_loop.h"
-#include "play/sequences.h"
+#include "scenes/play/sequences.h"
 #include "puzzle/display_mode_file.h"
 #include "puzzle/progress_file.h"
 #include "puzzle/user_puzzle_file.h"
@@ -38,7 +38,7 @@ std::string GoodFile(std::initializer_list<int> cleared) {
 
 int ClearedCount(const GameState& s) {
     int count = 0;
-    for (const auto& row : s.puzzleState) {
+    for (const auto& row : s.progress.puzzleState) {
         for (int v : row) count += v == 1;
     }
     return count;
@@ -46,13 +46,13 @@ int ClearedCount(const GameState& s) {
 
 // Runs the cleared sequence to its end for the given puzzle.
 void ClearPuzzle(GameState& s, int category, int puzzle) {
-    s.category = category;
-    s.puzzleIndex = puzzle;
-    s.scene = SceneCleared;
-    s.clearTimer = 3.99;
-    s.dt = 0.016;
+    s.machine.category = category;
+    s.machine.puzzleIndex = puzzle;
+    s.machine.scene = SceneCleared;
+    s.play.clearTimer = 3.99;
+    s.clock.dt = 0.016;
     UpdateCleared(s);
-    ASSERT_EQ(s.puzzleState[category][puzzle], 1);
+    ASSERT_EQ(s.progress.puzzleState[category][puzzle], 1);
 }
 
 class ProgressFileTest : public ScriptedGameTest {};
@@ -115,7 +115,7 @@ TEST_F(ProgressFileTest, EveryBadFileGivesNoProgressAndTheNextClearWritesAGoodOn
         ASSERT_TRUE(StartUp(s, p)) << c.name;
         EXPECT_EQ(ClearedCount(s), 0) << c.name;
         for (int i = 0; i < 10; ++i) RunFrame(s, p);
-        EXPECT_EQ(s.scene, SceneTitle) << c.name;
+        EXPECT_EQ(s.machine.scene, SceneTitle) << c.name;
         ClearPuzzle(s, 1, 4);
         if (c.replaceable) {
             EXPECT_EQ(Contents(File), GoodFile({20 + 4})) << c.name;
@@ -129,7 +129,7 @@ TEST_F(ProgressFileTest, EveryBadFileGivesNoProgressAndTheNextClearWritesAGoodOn
 TEST_F(ProgressFileTest, AFailedWriteKeepsTheOldFileAndTheGameRuns) {
     WriteContents(File, GoodFile({7}));
     ASSERT_TRUE(StartUp(*state, platform));
-    ASSERT_EQ(state->puzzleState[0][7], 1);
+    ASSERT_EQ(state->progress.puzzleState[0][7], 1);
     {
         FileSizeLimit full(10);  // room for less than the file
         EXPECT_FALSE(WriteProgress(*state));
@@ -139,7 +139,7 @@ TEST_F(ProgressFileTest, AFailedWriteKeepsTheOldFileAndTheGameRuns) {
     for (const auto& entry : fs::directory_iterator("game")) {
         EXPECT_EQ(entry.path().string().find("progress.dat."), std::string::npos) << "left behind: " << entry.path();
     }
-    EXPECT_EQ(state->puzzleState[0][8], 1) << "the clear holds for this run";
+    EXPECT_EQ(state->progress.puzzleState[0][8], 1) << "the clear holds for this run";
     for (int i = 0; i < 10; ++i) RunFrame(*state, platform);
     // With room again the next clear writes both.
     ClearPuzzle(*state, 0, 9);
@@ -150,14 +150,14 @@ TEST_F(ProgressFileTest, AFailedWriteKeepsTheOldFileAndTheGameRuns) {
 // Away from the working directory the kept files go to the XDG folders, which
 // are made, private to the player, on the first write.
 TEST_F(ProgressFileTest, KeptFilesGoToTheirFoldersMadeWhenFirstNeeded) {
-    state->settingsFolder = (dir.Path() / "home/.config/tesseram/").string();
-    state->puzzleFolder = (dir.Path() / "home/.local/share/tesseram/edit/").string();
-    state->settingsInAssetFolder = false;
+    state->settings.settingsFolder = (dir.Path() / "home/.config/tesseram/").string();
+    state->settings.puzzleFolder = (dir.Path() / "home/.local/share/tesseram/edit/").string();
+    state->settings.settingsInAssetFolder = false;
     ASSERT_TRUE(StartUp(*state, platform));
     ClearPuzzle(*state, 0, 0);
     EXPECT_EQ(Contents(dir.Path() / "home/.config/tesseram/progress.dat"), GoodFile({0}));
     EXPECT_EQ(fs::status(dir.Path() / "home/.config").permissions() & fs::perms::all, fs::perms::owner_all);
-    state->fullscreenSetting = 1;
+    state->settings.fullscreenSetting = 1;
     EXPECT_TRUE(WriteDisplayMode(*state));
     EXPECT_EQ(Contents(dir.Path() / "home/.config/tesseram/window.dat"), std::string(1, '\x01'));
     EXPECT_TRUE(WriteUserPuzzle(*state, 2));

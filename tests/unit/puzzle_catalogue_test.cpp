@@ -21,21 +21,21 @@ using CatalogueTest = ScriptedGameTest;
 void Dirty(GameState& state) {
     for (int x = 0; x < GridSize; ++x) {
         for (int y = 0; y < GridSize; ++y) {
-            state.solution[x][y] = 1;
-            state.marks[x][y] = MarkCrossed;
+            state.play.solution[x][y] = 1;
+            state.play.board.marks[x][y] = MarkCrossed;
         }
     }
     for (int k = 0; k < MaxRuns; ++k) {
-        for (int i = 0; i < GridSize; ++i) state.rowClues[k][i] = state.columnClues[i][k] = 9;
+        for (int i = 0; i < GridSize; ++i) state.play.rowClues[k][i] = state.play.columnClues[i][k] = 9;
     }
-    for (int& code : state.titleGlyphs) code = 99;
-    state.sizeClass = 3;
-    state.setterIcon = 9;
-    state.timeLeft = 3;
-    state.mistakes = 2;
-    state.introTimer = 4.5f;
-    state.playCycleTimer = 0.7f;
-    state.blinkTimer = 0.6;
+    for (int& code : state.play.titleGlyphs) code = 99;
+    state.play.sizeClass = 3;
+    state.play.setterIcon = 9;
+    state.play.timeLeft = 3;
+    state.play.mistakes = 2;
+    state.play.introTimer = 4.5f;
+    state.play.playCycleTimer = 0.7f;
+    state.clock.blinkTimer = 0.6;
 }
 
 bool OnlyInsideSquare(const int (&grid)[GridSize][GridSize], int n) {
@@ -50,88 +50,88 @@ bool OnlyInsideSquare(const int (&grid)[GridSize][GridSize], int n) {
 bool AllZero(const int (&grid)[GridSize][GridSize]) { return OnlyInsideSquare(grid, 0); }
 
 void ExpectFreshPlayState(const GameState& state) {
-    EXPECT_EQ(state.timeLeft, 1800.9);
-    EXPECT_EQ(state.mistakes, 0);
-    EXPECT_EQ(state.introTimer, 0.0f);
-    EXPECT_EQ(state.playCycleTimer, 0.0f);
-    EXPECT_EQ(state.blinkTimer, 0);
+    EXPECT_EQ(state.play.timeLeft, 1800.9);
+    EXPECT_EQ(state.play.mistakes, 0);
+    EXPECT_EQ(state.play.introTimer, 0.0f);
+    EXPECT_EQ(state.play.playCycleTimer, 0.0f);
+    EXPECT_EQ(state.clock.blinkTimer, 0);
 }
 
 TEST_F(CatalogueTest, SmallPuzzleAfterALargeOneLeavesNoTrace) {
-    state->category = 0;
-    state->puzzleIndex = 19;  // 20 by 20
+    state->machine.category = 0;
+    state->machine.puzzleIndex = 19;  // 20 by 20
     LoadPuzzle(*state);
-    ASSERT_EQ(state->sizeClass, 3);
-    state->marks[15][15] = MarkFilled;
+    ASSERT_EQ(state->play.sizeClass, 3);
+    state->play.board.marks[15][15] = MarkFilled;
     Dirty(*state);
-    state->puzzleIndex = 0;  // 5 by 5
+    state->machine.puzzleIndex = 0;  // 5 by 5
     LoadPuzzle(*state);
 
     const CatalogueRecord& record = BuiltInPuzzle(0, 0);
-    EXPECT_EQ(state->sizeClass, 0);
-    EXPECT_TRUE(OnlyInsideSquare(state->solution, 5));
-    EXPECT_TRUE(AllZero(state->marks));
+    EXPECT_EQ(state->play.sizeClass, 0);
+    EXPECT_TRUE(OnlyInsideSquare(state->play.solution, 5));
+    EXPECT_TRUE(AllZero(state->play.board.marks));
     for (int x = 0; x < 5; ++x) {
-        for (int y = 0; y < 5; ++y) EXPECT_EQ(state->solution[x][y], record.Filled(x, y) ? 1 : 0);
+        for (int y = 0; y < 5; ++y) EXPECT_EQ(state->play.solution[x][y], record.Filled(x, y) ? 1 : 0);
     }
     for (int i = 5; i < GridSize; ++i) {
         for (int k = 0; k < MaxRuns; ++k) {
-            EXPECT_EQ(state->rowClues[k][i], 0);
-            EXPECT_EQ(state->columnClues[i][k], 0);
+            EXPECT_EQ(state->play.rowClues[k][i], 0);
+            EXPECT_EQ(state->play.columnClues[i][k], 0);
         }
     }
-    for (int i = 0; i < TitleLength; ++i) EXPECT_EQ(state->titleGlyphs[i], record.title[i]);
+    for (int i = 0; i < TitleLength; ++i) EXPECT_EQ(state->play.titleGlyphs[i], record.title[i]);
     ExpectFreshPlayState(*state);
 }
 
 TEST_F(CatalogueTest, LoadingTwiceGivesTheSamePuzzleAndAFreshPlayState) {
-    state->category = 1;
-    state->puzzleIndex = 12;
+    state->machine.category = 1;
+    state->machine.puzzleIndex = 12;
     LoadPuzzle(*state);
     auto first = std::make_unique<GameState>(*state);
     Dirty(*state);
     LoadPuzzle(*state);
-    EXPECT_EQ(std::memcmp(first->solution, state->solution, sizeof state->solution), 0);
-    EXPECT_EQ(std::memcmp(first->rowClues, state->rowClues, sizeof state->rowClues), 0);
-    EXPECT_EQ(std::memcmp(first->columnClues, state->columnClues, sizeof state->columnClues), 0);
-    EXPECT_EQ(std::memcmp(first->titleGlyphs, state->titleGlyphs, sizeof state->titleGlyphs), 0);
-    EXPECT_EQ(state->sizeClass, first->sizeClass);
-    EXPECT_TRUE(AllZero(state->marks));
+    EXPECT_EQ(std::memcmp(first->solution, state->play.solution, sizeof state->play.solution), 0);
+    EXPECT_EQ(std::memcmp(first->rowClues, state->play.rowClues, sizeof state->play.rowClues), 0);
+    EXPECT_EQ(std::memcmp(first->columnClues, state->play.columnClues, sizeof state->play.columnClues), 0);
+    EXPECT_EQ(std::memcmp(first->titleGlyphs, state->play.titleGlyphs, sizeof state->play.titleGlyphs), 0);
+    EXPECT_EQ(state->play.sizeClass, first->sizeClass);
+    EXPECT_TRUE(AllZero(state->play.board.marks));
     ExpectFreshPlayState(*state);
 }
 
 TEST_F(CatalogueTest, SetterIconBelongsToTheCategory) {
     for (int category : {0, 1}) {
         for (int index : {0, 7, 19}) {
-            state->category = category;
-            state->puzzleIndex = index;
-            state->setterIcon = 9;
+            state->machine.category = category;
+            state->machine.puzzleIndex = index;
+            state->play.setterIcon = 9;
             LoadPuzzle(*state);
-            EXPECT_EQ(state->setterIcon, category + 1) << category << " " << index;
+            EXPECT_EQ(state->play.setterIcon, category + 1) << category << " " << index;
         }
     }
 }
 
 TEST_F(CatalogueTest, LeavesChoiceCursorAndDragAlone) {
-    state->category = 0;
-    state->puzzleIndex = 8;
-    state->cursorX = 3;
-    state->cursorY = 2;
-    state->cursorXf = 3.2;
-    state->cursorYf = 1.9;
-    state->dragMode = DragErase;
-    state->inputHold = true;
-    state->puzzleState[0][8] = 1;
+    state->machine.category = 0;
+    state->machine.puzzleIndex = 8;
+    state->play.board.cursorX = 3;
+    state->play.board.cursorY = 2;
+    state->play.board.cursorXf = 3.2;
+    state->play.board.cursorYf = 1.9;
+    state->play.board.dragMode = DragErase;
+    state->play.inputHold = true;
+    state->progress.puzzleState[0][8] = 1;
     LoadPuzzle(*state);
-    EXPECT_EQ(state->category, 0);
-    EXPECT_EQ(state->puzzleIndex, 8);
-    EXPECT_EQ(state->cursorX, 3);
-    EXPECT_EQ(state->cursorY, 2);
-    EXPECT_EQ(state->cursorXf, 3.2);
-    EXPECT_EQ(state->cursorYf, 1.9);
-    EXPECT_EQ(state->dragMode, DragErase);
-    EXPECT_TRUE(state->inputHold);
-    EXPECT_EQ(state->puzzleState[0][8], 1);
+    EXPECT_EQ(state->machine.category, 0);
+    EXPECT_EQ(state->machine.puzzleIndex, 8);
+    EXPECT_EQ(state->play.board.cursorX, 3);
+    EXPECT_EQ(state->play.board.cursorY, 2);
+    EXPECT_EQ(state->play.board.cursorXf, 3.2);
+    EXPECT_EQ(state->play.board.cursorYf, 1.9);
+    EXPECT_EQ(state->play.board.dragMode, DragErase);
+    EXPECT_TRUE(state->play.inputHold);
+    EXPECT_EQ(state->progress.puzzleState[0][8], 1);
 }
 
 TEST_F(CatalogueTest, InvalidChoiceLoadsAnEmptyPuzzle) {
@@ -147,15 +147,15 @@ TEST_F(CatalogueTest, InvalidChoiceLoadsAnEmptyPuzzle) {
     };
     for (const Case& c : cases) {
         Dirty(*state);
-        state->category = c.category;
-        state->puzzleIndex = c.index;
+        state->machine.category = c.category;
+        state->machine.puzzleIndex = c.index;
         LoadPuzzle(*state);
-        EXPECT_TRUE(AllZero(state->solution)) << c.category << " " << c.index;
-        EXPECT_TRUE(AllZero(state->marks));
-        for (int code : state->titleGlyphs) EXPECT_EQ(code, 0);
-        for (int k = 0; k < MaxRuns; ++k) EXPECT_EQ(state->rowClues[k][0], 0);
-        EXPECT_EQ(state->sizeClass, 3);
-        EXPECT_EQ(state->setterIcon, c.setterIcon) << c.category << " " << c.index;
+        EXPECT_TRUE(AllZero(state->play.solution)) << c.category << " " << c.index;
+        EXPECT_TRUE(AllZero(state->play.board.marks));
+        for (int code : state->play.titleGlyphs) EXPECT_EQ(code, 0);
+        for (int k = 0; k < MaxRuns; ++k) EXPECT_EQ(state->play.rowClues[k][0], 0);
+        EXPECT_EQ(state->play.sizeClass, 3);
+        EXPECT_EQ(state->play.setterIcon, c.setterIcon) << c.category << " " << c.index;
         ExpectFreshPlayState(*state);
     }
 }
@@ -163,14 +163,14 @@ TEST_F(CatalogueTest, InvalidChoiceLoadsAnEmptyPuzzle) {
 TEST_F(CatalogueTest, MissingUserFileLoadsAnEmptyPuzzleAndKeepsSizeAndIcon) {
     // The working directory has no edit/ folder at all.
     Dirty(*state);
-    state->category = 2;
-    state->puzzleIndex = 4;
+    state->machine.category = 2;
+    state->machine.puzzleIndex = 4;
     LoadPuzzle(*state);
-    EXPECT_TRUE(AllZero(state->solution));
-    for (int code : state->titleGlyphs) EXPECT_EQ(code, 0);
-    EXPECT_EQ(state->columnClues[0][0], 0);
-    EXPECT_EQ(state->sizeClass, 3);
-    EXPECT_EQ(state->setterIcon, 9);
+    EXPECT_TRUE(AllZero(state->play.solution));
+    for (int code : state->play.titleGlyphs) EXPECT_EQ(code, 0);
+    EXPECT_EQ(state->play.columnClues[0][0], 0);
+    EXPECT_EQ(state->play.sizeClass, 3);
+    EXPECT_EQ(state->play.setterIcon, 9);
     ExpectFreshPlayState(*state);
 }
 
@@ -179,16 +179,16 @@ TEST_F(CatalogueTest, MissingUserFileLoadsAnEmptyPuzzleAndKeepsSizeAndIcon) {
 TEST_F(CatalogueTest, EveryBuiltInPuzzleIsUniqueAndLineSolvable) {
     for (int category = 0; category < BuiltInCategoryCount; ++category) {
         for (int index = 0; index < PuzzlesPerCategory; ++index) {
-            state->category = category;
-            state->puzzleIndex = index;
+            state->machine.category = category;
+            state->machine.puzzleIndex = index;
             LoadPuzzle(*state);
             const CatalogueRecord& record = BuiltInPuzzle(category, index);
             SCOPED_TRACE(std::string(record.subject));
-            EXPECT_EQ(state->sizeClass, index / 5) << "row r of the grid holds size class r";
+            EXPECT_EQ(state->play.sizeClass, index / 5) << "row r of the grid holds size class r";
             LineSolveResult result = SolveByLines(NonogramFromState(*state));
             EXPECT_FALSE(result.contradiction);
             EXPECT_TRUE(result.complete) << "line logic leaves cells open";
-            EXPECT_TRUE(SolvesToPicture(result, state->solution, record.Size()));
+            EXPECT_TRUE(SolvesToPicture(result, state->play.solution, record.Size()));
         }
     }
 }

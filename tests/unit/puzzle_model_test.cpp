@@ -14,12 +14,12 @@ using PuzzleModelTest = ScriptedGameTest;
 
 // Fills row y of the solution from a string of '#' and '.'.
 void DrawRow(GameState& state, int y, const std::string& cells) {
-    for (size_t x = 0; x < cells.size(); ++x) state.solution[x][y] = cells[x] == '#' ? 1 : 0;
+    for (size_t x = 0; x < cells.size(); ++x) state.play.solution[x][y] = cells[x] == '#' ? 1 : 0;
 }
 
 std::vector<int> RowClues(const GameState& state, int y) {
     std::vector<int> entries;
-    for (int k = 0; k < MaxRuns; ++k) entries.push_back(state.rowClues[k][y]);
+    for (int k = 0; k < MaxRuns; ++k) entries.push_back(state.play.rowClues[k][y]);
     return entries;
 }
 
@@ -52,53 +52,53 @@ TEST_F(PuzzleModelTest, RowCluesCountFromTheRightEnd) {
 TEST_F(PuzzleModelTest, ColumnCluesCountFromTheBottomInTheOtherIndexOrder) {
     // Column 2 of a 5 by 5: cells y = 0, 1 and 3 filled; the run nearest the
     // bottom (y = 3) is entry 0.
-    state->solution[2][0] = state->solution[2][1] = state->solution[2][3] = 1;
+    state->play.solution[2][0] = state->play.solution[2][1] = state->play.solution[2][3] = 1;
     ComputeClues(*state);
-    EXPECT_EQ(state->columnClues[2][0], 1);
-    EXPECT_EQ(state->columnClues[2][1], 2);
-    for (int k = 2; k < MaxRuns; ++k) EXPECT_EQ(state->columnClues[2][k], 0);
+    EXPECT_EQ(state->play.columnClues[2][0], 1);
+    EXPECT_EQ(state->play.columnClues[2][1], 2);
+    for (int k = 2; k < MaxRuns; ++k) EXPECT_EQ(state->play.columnClues[2][k], 0);
     // The rows through those cells each hold one run of 1, in [run][row] order.
-    EXPECT_EQ(state->rowClues[0][0], 1);
-    EXPECT_EQ(state->rowClues[0][3], 1);
-    EXPECT_EQ(state->rowClues[0][2], 0);
+    EXPECT_EQ(state->play.rowClues[0][0], 1);
+    EXPECT_EQ(state->play.rowClues[0][3], 1);
+    EXPECT_EQ(state->play.rowClues[0][2], 0);
 }
 
 TEST_F(PuzzleModelTest, ClearPuzzleKeepsSizeTitleAndIcon) {
-    state->sizeClass = 2;
-    state->setterIcon = 7;
-    state->titleGlyphs[0] = 5;
-    state->solution[4][4] = 1;
-    state->marks[1][1] = MarkCrossed;
+    state->play.sizeClass = 2;
+    state->play.setterIcon = 7;
+    state->play.titleGlyphs[0] = 5;
+    state->play.solution[4][4] = 1;
+    state->play.board.marks[1][1] = MarkCrossed;
     ComputeClues(*state);
     ClearPuzzle(*state);
-    EXPECT_EQ(state->solution[4][4], 0);
-    EXPECT_EQ(state->marks[1][1], MarkEmpty);
-    EXPECT_EQ(state->rowClues[0][4], 0);
-    EXPECT_EQ(state->columnClues[4][0], 0);
-    EXPECT_EQ(state->sizeClass, 2);
-    EXPECT_EQ(state->setterIcon, 7);
-    EXPECT_EQ(state->titleGlyphs[0], 5);
+    EXPECT_EQ(state->play.solution[4][4], 0);
+    EXPECT_EQ(state->play.board.marks[1][1], MarkEmpty);
+    EXPECT_EQ(state->play.rowClues[0][4], 0);
+    EXPECT_EQ(state->play.columnClues[4][0], 0);
+    EXPECT_EQ(state->play.sizeClass, 2);
+    EXPECT_EQ(state->play.setterIcon, 7);
+    EXPECT_EQ(state->play.titleGlyphs[0], 5);
 }
 
 TEST_F(PuzzleModelTest, SolvedTestTreatsCrossesAsEmpty) {
-    state->scene = ScenePlay;
+    state->machine.scene = ScenePlay;
     DrawRow(*state, 0, "#.#..");
     DrawRow(*state, 1, ".###.");
     auto markPicture = [&] {
         for (int x = 0; x < GridSize; ++x) {
             for (int y = 0; y < GridSize; ++y) {
-                state->marks[x][y] = state->solution[x][y] == 1 ? MarkFilled : ((x + y) % 2 ? MarkCrossed : MarkEmpty);
+                state->play.board.marks[x][y] = state->play.solution[x][y] == 1 ? MarkFilled : ((x + y) % 2 ? MarkCrossed : MarkEmpty);
             }
         }
     };
 
     // One picture cell crossed instead of filled: not solved.
     markPicture();
-    state->marks[2][1] = MarkCrossed;
+    state->play.board.marks[2][1] = MarkCrossed;
     EXPECT_FALSE(IsSolved(*state));
     // One extra cell filled: not solved.
     markPicture();
-    state->marks[4][4] = MarkFilled;
+    state->play.board.marks[4][4] = MarkFilled;
     EXPECT_FALSE(IsSolved(*state));
 
     // Every picture cell filled, the rest crossed or empty: solved.

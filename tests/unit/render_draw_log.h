@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/renderer/sdl_renderer.h"
-#include "render/frame_renderer.h"
+#include "game/frame_renderer.h"
 #include "tests/unit/test_support.h"
 
 class RenderTest : public ScriptedGameTest {

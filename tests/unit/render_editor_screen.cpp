@@ -8,13 +8,13 @@ class EditorScreenTest : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        state->scene = SceneEditor;
-        for (int& g : state->titleGlyphs) g = BlankGlyph;
+        state->machine.scene = SceneEditor;
+        for (int& g : state->editor.titleGlyphs) g = BlankGlyph;
     }
 };
 
 TEST_F(EditorScreenTest, OwnBackdropMenuAndBlankTitle) {
-    state->fadeLevel = 0;
+    state->machine.fadeLevel = 0;
     Frame();
     EXPECT_TRUE(DrawsOf(MenuBackdropTile).empty());
     auto tiles = DrawsOf(EditorBackdropTile);
@@ -52,16 +52,16 @@ TEST_F(EditorScreenTest, MiniatureAndCanvasAreCentredForEverySizeClass) {
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(c.sizeClass);
         const int n = 5 * (c.sizeClass + 1);
-        state->sizeClass = c.sizeClass;
-        state->editorEditing = true;
-        state->editorRow = 0;
-        state->editorColumn = c.sizeClass;
-        state->marks[0][0] = MarkFilled;
-        state->marks[n - 1][n - 1] = MarkFilled;
-        state->marks[1][0] = MarkCrossed;
-        state->cursorX = n - 1;
-        state->cursorY = 1;
-        state->dragMode = DragErase;
+        state->editor.sizeClass = c.sizeClass;
+        state->editor.editorEditing = true;
+        state->editor.editorRow = 0;
+        state->editor.editorColumn = c.sizeClass;
+        state->editor.board.marks[0][0] = MarkFilled;
+        state->editor.board.marks[n - 1][n - 1] = MarkFilled;
+        state->editor.board.marks[1][0] = MarkCrossed;
+        state->editor.board.cursorX = n - 1;
+        state->editor.board.cursorY = 1;
+        state->editor.board.dragMode = DragErase;
         Frame();
         auto backing = DrawsOf(EditorPreviewBacking(c.sizeClass));
         ASSERT_EQ(backing.size(), 1u);
@@ -81,7 +81,7 @@ TEST_F(EditorScreenTest, MiniatureAndCanvasAreCentredForEverySizeClass) {
         EXPECT_TRUE(DrawsOf(EmptyCell).empty());
         EXPECT_EQ(IndexOf(CellPointer(DragErase), c.canvasX + 10 + 16 * (n - 1), c.canvasY + 26),
                   static_cast<int>(Scripted().draws.size()) - 1);
-        state->marks[0][0] = state->marks[n - 1][n - 1] = state->marks[1][0] = MarkEmpty;
+        state->editor.board.marks[0][0] = state->editor.board.marks[n - 1][n - 1] = state->editor.board.marks[1][0] = MarkEmpty;
     }
 }
 
@@ -94,8 +94,8 @@ TEST_F(EditorScreenTest, MenuCursorStepsByTheChoicesOfItsRow) {
         {0, 3, 378, 150}, {1, 9, 426, 214}, {2, 0, 138, 278}, {3, 0, 138, 342}, {4, 1, 298, 406}, {4, 0, 138, 406},
     };
     for (const CursorCase& c : cases) {
-        state->editorRow = c.row;
-        state->editorColumn = c.column;
+        state->editor.editorRow = c.row;
+        state->editor.editorColumn = c.column;
         Frame();
         auto cursors = DrawsOf(EditorMenuCursor);
         ASSERT_EQ(cursors.size(), 1u) << c.row;
@@ -116,13 +116,13 @@ TEST_F(EditorScreenTest, PickersLieOverTheMenuWithTheirOwnCursor) {
         {2, 4, 2, &SetterPalette, 240, 176, 344, 258},
         {3, 1, 3, &SlotPalette, 240, 176, 248, 296},
     };
-    state->editorEditing = true;
+    state->editor.editorEditing = true;
     for (const PickerCase& c : cases) {
         SCOPED_TRACE(c.row);
-        state->editorRow = c.row;
-        state->editorColumn = 0;
-        state->pickerX = c.pickerX;
-        state->pickerY = c.pickerY;
+        state->editor.editorRow = c.row;
+        state->editor.editorColumn = 0;
+        state->editor.pickerX = c.pickerX;
+        state->editor.pickerY = c.pickerY;
         Frame();
         int palette = IndexOf(*c.palette, c.paletteX, c.paletteY);
         EXPECT_GE(palette, 0);
@@ -130,7 +130,7 @@ TEST_F(EditorScreenTest, PickersLieOverTheMenuWithTheirOwnCursor) {
         EXPECT_EQ(palette + 2, static_cast<int>(Scripted().draws.size()));
     }
     // The leave row has no working state.
-    state->editorRow = 4;
+    state->editor.editorRow = 4;
     Frame();
     EXPECT_EQ(Scripted().draws.back().rect, EditorMenuCursor);
     EXPECT_EQ(DrawsOf(EditorMenuCursor).size(), 1u);
@@ -154,12 +154,12 @@ TEST_F(EditorScreenTest, VerdictBadgeShowsOnceCheckedAndWhileTheCanvasIsClosed) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.verdict);
-        state->editorVerdict = c.verdict;
-        state->editorEditing = c.editing;
-        state->editorRow = c.row;
-        state->editorColumn = 0;
-        state->sizeClass = c.sizeClass;
-        state->fadeLevel = 255;
+        state->editor.editorVerdict = c.verdict;
+        state->editor.editorEditing = c.editing;
+        state->editor.editorRow = c.row;
+        state->editor.editorColumn = 0;
+        state->editor.sizeClass = c.sizeClass;
+        state->machine.fadeLevel = 255;
         Frame();
         int badges = 0;
         for (int v = VerdictLineSolvable; v <= VerdictSearchBoundHit; ++v) {

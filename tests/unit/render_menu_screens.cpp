@@ -33,10 +33,10 @@ TEST_F(MenuScreenTest, TitleTextsFollowTheCursorAndTheDisplayModeNotice) {
     };
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.cursor * 100 + c.step * 10 + c.fullscreen);
-        state->titleCursor = c.cursor;
-        state->titleStep = c.step;
-        state->fullscreenSetting = c.fullscreen;
-        state->fadeLevel = 0;  // texts do not fade
+        state->title.titleCursor = c.cursor;
+        state->title.titleStep = c.step;
+        state->settings.fullscreenSetting = c.fullscreen;
+        state->machine.fadeLevel = 0;  // texts do not fade
         Frame();
         Lines want = {Version, Note};
         want.insert(want.end(), c.lines.begin(), c.lines.end());
@@ -63,8 +63,8 @@ TEST_F(MenuScreenTest, TitleTextsFollowTheCursorAndTheDisplayModeNotice) {
 }
 
 TEST_F(MenuScreenTest, TitleDrawsItsPartsInOrderWithTheirAlphas) {
-    state->fadeLevel = 77;
-    state->titleCursor = 2;
+    state->machine.fadeLevel = 77;
+    state->title.titleCursor = 2;
     Frame();
     int headingBacking = IndexOf(HeadingBackingWide, 64, 32);
     EXPECT_GT(headingBacking, IndexOf(BandTile, 544, 448));
@@ -79,9 +79,9 @@ TEST_F(MenuScreenTest, TitleDrawsItsPartsInOrderWithTheirAlphas) {
 }
 
 TEST_F(MenuScreenTest, PadDigitBeingCapturedBlinks) {
-    state->ButtonMap[0] = 4;
-    state->ButtonMap[1] = 7;
-    state->ButtonMap[2] = 9;
+    state->settings.ButtonMap[0] = 4;
+    state->settings.ButtonMap[1] = 7;
+    state->settings.ButtonMap[2] = 9;
     struct BlinkCase {
         int step;
         double blink;
@@ -94,27 +94,27 @@ TEST_F(MenuScreenTest, PadDigitBeingCapturedBlinks) {
     const float xs[3] = {422, 470, 518};
     for (const BlinkCase& c : cases) {
         SCOPED_TRACE(c.step * 10 + c.blink);
-        state->titleStep = c.step;
-        state->blinkTimer = c.blink;
-        state->fadeLevel = 30;
+        state->title.titleStep = c.step;
+        state->clock.blinkTimer = c.blink;
+        state->machine.fadeLevel = 30;
         Frame();
         EXPECT_EQ(AlphaAt(PadCaptions, 400, 404), 255);
         for (int b = 0; b < 3; ++b) {
-            EXPECT_EQ(AlphaAt(PadDigits(state->ButtonMap[b]), xs[b], 420), c.shown[b] ? 255 : -1) << "digit " << b;
+            EXPECT_EQ(AlphaAt(PadDigits(state->settings.ButtonMap[b]), xs[b], 420), c.shown[b] ? 255 : -1) << "digit " << b;
         }
     }
 }
 
 TEST_F(MenuScreenTest, CategoryTextsFollowTheCursorNotTheChosenCategory) {
-    state->scene = SceneCategory;
-    state->category = 2;
+    state->machine.scene = SceneCategory;
+    state->machine.category = 2;
     const Lines want[3] = {
         {Version, Note, "ゆずりが出題する問題です。", "間違いを３回まで教えてくれます。"},
         {Version, Note, "ちさめが出題する問題です。", "間違いを教えてくれません。"},
         {Version, Note, "霧ヶ原の住人からのお便り問題です。", "間違いを教えてくれません。"},
     };
     for (int c = 0; c < 3; ++c) {
-        state->categoryCursor = c;
+        state->categoryMenu.categoryCursor = c;
         Frame();
         EXPECT_EQ(Texts(), want[c]);
         EXPECT_EQ(AlphaAt(MenuCursor, 340, 184 + 40 * c), 255);
@@ -145,12 +145,12 @@ void WriteFilledUserPuzzle(int n, int sizeClass) {
 }
 
 TEST_F(MenuScreenTest, PuzzleGridWithoutClearedPuzzlesDrawsCardsAndLabelsOnly) {
-    state->scene = ScenePuzzleSelect;
-    state->category = 1;
-    state->puzzleIndex = 13;
-    state->puzzleState[1][6] = 2;
-    state->selectColumn = 3;
-    state->selectRow = 2;
+    state->machine.scene = ScenePuzzleSelect;
+    state->machine.category = 1;
+    state->machine.puzzleIndex = 13;
+    state->progress.puzzleState[1][6] = 2;
+    state->select.selectColumn = 3;
+    state->select.selectRow = 2;
     Frame();
     EXPECT_EQ(DrawsOf(PuzzleCards(0)).size() + DrawsOf(PuzzleCards(2)).size(), 20u);
     EXPECT_GE(IndexOf(PuzzleCards(2), 56 + 112, 72 + 96), 0);
@@ -167,21 +167,21 @@ TEST_F(MenuScreenTest, PuzzleGridWithoutClearedPuzzlesDrawsCardsAndLabelsOnly) {
     EXPECT_EQ(Scripted().draws.back().rect, MenuCursor);
     EXPECT_EQ(AlphaAt(HeadingBackingNarrow, 128, 0), 63);
     EXPECT_TRUE(Texts().empty());
-    EXPECT_EQ(state->puzzleIndex, 13);
+    EXPECT_EQ(state->machine.puzzleIndex, 13);
 }
 
 TEST_F(MenuScreenTest, PreviewsOfClearedPuzzlesAreCentredOnTheirCards) {
     WriteFilledUserPuzzle(0, 0);
     WriteFilledUserPuzzle(19, 3);
     WriteFilledUserPuzzle(7, 1);  // present but not cleared: no preview
-    state->scene = ScenePuzzleSelect;
-    state->category = 2;
-    state->puzzleIndex = 4;
-    for (int p = 0; p < 20; ++p) state->puzzleState[2][p] = 2;
-    state->puzzleState[2][0] = 1;
-    state->puzzleState[2][7] = 0;
-    state->puzzleState[2][19] = 1;
-    state->fadeLevel = 140;
+    state->machine.scene = ScenePuzzleSelect;
+    state->machine.category = 2;
+    state->machine.puzzleIndex = 4;
+    for (int p = 0; p < 20; ++p) state->progress.puzzleState[2][p] = 2;
+    state->progress.puzzleState[2][0] = 1;
+    state->progress.puzzleState[2][7] = 0;
+    state->progress.puzzleState[2][19] = 1;
+    state->machine.fadeLevel = 140;
     RefreshPreviews(*state);  // as on entering the grid
     Frame();
     auto dots = DrawsOf(PreviewDot);
@@ -200,7 +200,7 @@ TEST_F(MenuScreenTest, PreviewsOfClearedPuzzlesAreCentredOnTheirCards) {
     for (const DrawCall& d : dots) EXPECT_EQ(d.alpha, 140);
     // The previews lie over the cards and under the cursor.
     EXPECT_GT(IndexOf(PreviewDot, 96.5f, 104.5f), IndexOf(PuzzleNumbers(19), 504, 360));
-    EXPECT_EQ(state->puzzleIndex, 4);
+    EXPECT_EQ(state->machine.puzzleIndex, 4);
 }
 
 }  // namespace

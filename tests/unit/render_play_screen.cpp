@@ -12,10 +12,10 @@ class PlayScreenTest : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        state->scene = ScenePlay;
-        state->timeLeft = 1800.9;
-        state->introTimer = 5;
-        for (int& g : state->titleGlyphs) g = BlankGlyph;
+        state->machine.scene = ScenePlay;
+        state->play.timeLeft = 1800.9;
+        state->play.introTimer = 5;
+        for (int& g : state->play.titleGlyphs) g = BlankGlyph;
     }
 };
 
@@ -35,10 +35,10 @@ constexpr BoardCase Boards[] = {
 TEST_F(PlayScreenTest, CellsAndAllTenCluePlacesStandBySizeClass) {
     for (const BoardCase& b : Boards) {
         SCOPED_TRACE(b.sizeClass);
-        state->sizeClass = b.sizeClass;
+        state->play.sizeClass = b.sizeClass;
         const int n = 5 * (b.sizeClass + 1);
-        state->marks[1][0] = MarkFilled;
-        state->marks[0][1] = MarkCrossed;
+        state->play.board.marks[1][0] = MarkFilled;
+        state->play.board.marks[0][1] = MarkCrossed;
         Frame();
         EXPECT_EQ(DrawsOf(FilledCell).size(), 1u);
         EXPECT_EQ(IndexOf(FilledCell, b.gridX + 16, b.gridY), IndexOf(EmptyCell, b.gridX, b.gridY + 16 * (n - 1)) + 1)
@@ -56,7 +56,7 @@ TEST_F(PlayScreenTest, CellsAndAllTenCluePlacesStandBySizeClass) {
         EXPECT_LT(rowPlace0, rowPlace9);
         EXPECT_LT(rowPlace9, columnPlace0) << "row clues come before column clues";
         EXPECT_LT(columnPlace0, columnPlace9);
-        state->marks[1][0] = state->marks[0][1] = MarkEmpty;
+        state->play.board.marks[1][0] = state->play.board.marks[0][1] = MarkEmpty;
     }
     // The outermost places of the largest board reach x = 80 and y = 0.
     EXPECT_GE(IndexOf(ClueNumbers(0), 80, 160), 0);
@@ -64,7 +64,7 @@ TEST_F(PlayScreenTest, CellsAndAllTenCluePlacesStandBySizeClass) {
 }
 
 TEST_F(PlayScreenTest, SizeClassZeroCluePlacesRunOutFromTheGrid) {
-    state->sizeClass = 0;
+    state->play.sizeClass = 0;
     Frame();
     for (int k = 0; k < 10; ++k) {
         EXPECT_GE(IndexOf(ClueNumbers(0), 288 - 16 * k, 224), 0) << "row place " << k;
@@ -75,8 +75,8 @@ TEST_F(PlayScreenTest, SizeClassZeroCluePlacesRunOutFromTheGrid) {
 }
 
 TEST_F(PlayScreenTest, SingleRunRowShowsItsNumberNextToTheGridAndZerosFurtherOut) {
-    state->sizeClass = 1;
-    for (int x = 2; x < 9; ++x) state->solution[x][3] = 1;  // one run of 7 in row 3
+    state->play.sizeClass = 1;
+    for (int x = 2; x < 9; ++x) state->play.solution[x][3] = 1;  // one run of 7 in row 3
     ComputeClues(*state);
     Frame();
     EXPECT_GE(IndexOf(ClueNumbers(7), 280 - 16, 200 + 48), 0);
@@ -90,8 +90,8 @@ TEST_F(PlayScreenTest, SingleRunRowShowsItsNumberNextToTheGridAndZerosFurtherOut
 // whether or not they are the answer's cells; one filled cell more, or a run
 // split or joined, shows them plainly again.
 TEST_F(PlayScreenTest, FinishedLineDimsItsCluesAndOneCellMoreUndimsThem) {
-    state->sizeClass = 0;
-    state->solution[0][2] = state->solution[1][2] = state->solution[3][2] = 1;  // row 2: 2 1
+    state->play.sizeClass = 0;
+    state->play.solution[0][2] = state->play.solution[1][2] = state->play.solution[3][2] = 1;  // row 2: 2 1
     ComputeClues(*state);
     auto rowDimmed = [&] {
         Frame();
@@ -102,17 +102,17 @@ TEST_F(PlayScreenTest, FinishedLineDimsItsCluesAndOneCellMoreUndimsThem) {
         return two;
     };
     EXPECT_FALSE(rowDimmed());
-    state->marks[1][2] = state->marks[2][2] = state->marks[4][2] = MarkFilled;  // other cells, same runs
-    state->marks[0][2] = MarkCrossed;
+    state->play.board.marks[1][2] = state->play.board.marks[2][2] = state->play.board.marks[4][2] = MarkFilled;  // other cells, same runs
+    state->play.board.marks[0][2] = MarkCrossed;
     EXPECT_TRUE(rowDimmed());
-    state->marks[3][2] = MarkFilled;  // 2 and 1 joined into 4
+    state->play.board.marks[3][2] = MarkFilled;  // 2 and 1 joined into 4
     EXPECT_FALSE(rowDimmed());
-    state->marks[3][2] = MarkEmpty;
-    state->marks[0][2] = MarkFilled;  // 3 1
+    state->play.board.marks[3][2] = MarkEmpty;
+    state->play.board.marks[0][2] = MarkFilled;  // 3 1
     EXPECT_FALSE(rowDimmed());
     // Column 3 (a single 1 in row 2) dims when that one cell is its only fill.
-    state->marks[0][2] = state->marks[1][2] = state->marks[2][2] = state->marks[4][2] = MarkEmpty;
-    state->marks[3][4] = MarkFilled;
+    state->play.board.marks[0][2] = state->play.board.marks[1][2] = state->play.board.marks[2][2] = state->play.board.marks[4][2] = MarkEmpty;
+    state->play.board.marks[3][4] = MarkFilled;
     Frame();
     EXPECT_GE(IndexOf(DimmedClueNumbers(1), 304 + 48, 208), 0);
     EXPECT_EQ(IndexOf(DimmedClueNumbers(1), 304 - 16, 256), -1);
@@ -121,10 +121,10 @@ TEST_F(PlayScreenTest, FinishedLineDimsItsCluesAndOneCellMoreUndimsThem) {
 TEST_F(PlayScreenTest, HighlightsStandOnePixelInsideTheCursorLinesAtThreeQuartersOfTheFade) {
     for (const BoardCase& b : Boards) {
         SCOPED_TRACE(b.sizeClass);
-        state->sizeClass = b.sizeClass;
-        state->cursorX = 2;
-        state->cursorY = 3;
-        state->fadeLevel = 255;
+        state->play.sizeClass = b.sizeClass;
+        state->play.board.cursorX = 2;
+        state->play.board.cursorY = 3;
+        state->machine.fadeLevel = 255;
         Frame();
         EXPECT_EQ(AlphaAt(RowHighlight(b.sizeClass), b.rowHighlightX, b.gridY + 1 + 48), 191);
         // The column strip passes a source from x = 2025 reaching past the atlas edge.
@@ -140,17 +140,17 @@ TEST_F(PlayScreenTest, HighlightsStandOnePixelInsideTheCursorLinesAtThreeQuarter
         EXPECT_EQ(column[0].y + column[0].rect.Height(), b.gridY + 16 * n + 1);
         EXPECT_EQ(b.rowHighlightX + RowHighlight(b.sizeClass).Width(), b.gridX + 16 * n + 1);
     }
-    state->fadeLevel = 101;  // 75.75, truncated
+    state->machine.fadeLevel = 101;  // 75.75, truncated
     Frame();
     EXPECT_EQ(DrawsOf(RowHighlight(3))[0].alpha, 75);
     EXPECT_EQ(DrawsOf(PlayBoards(3))[0].alpha, 101);
 }
 
 TEST_F(PlayScreenTest, CellPointerShowsTheDragModeAtTheCellCentre) {
-    state->sizeClass = 2;
-    state->cursorX = 14;
-    state->cursorY = 0;
-    state->dragMode = DragErase;
+    state->play.sizeClass = 2;
+    state->play.board.cursorX = 14;
+    state->play.board.cursorY = 0;
+    state->play.board.dragMode = DragErase;
     Frame();
     EXPECT_GE(IndexOf(CellPointer(DragErase), 264 + 8 + 224, 184 + 8), 0);
 }
@@ -173,11 +173,11 @@ TEST_F(PlayScreenTest, IntroBannersFollowTheIntroTimer) {
         {2.5f, &StartBanner, 228, 96, 100},
         {3.0f, nullptr, 0, 0, 0},
     };
-    state->fadeLevel = 200;
-    state->puzzleIndex = 2;  // shown as 3
+    state->machine.fadeLevel = 200;
+    state->machine.puzzleIndex = 2;  // shown as 3
     for (const IntroCase& c : cases) {
         SCOPED_TRACE(c.t);
-        state->introTimer = c.t;
+        state->play.introTimer = c.t;
         Frame();
         size_t intro = DrawsOf(IntroBanner).size();
         size_t start = DrawsOf(StartBanner).size();
@@ -211,10 +211,10 @@ TEST_F(PlayScreenTest, IntroNumberCountsFromOneLikeTheCards) {
         {10, {{1, 384}, {1, 416}}},
         {19, {{2, 384}, {0, 416}}},
     };
-    state->introTimer = 1.0f;
+    state->play.introTimer = 1.0f;
     for (const NumberCase& c : cases) {
         SCOPED_TRACE(c.puzzleIndex);
-        state->puzzleIndex = c.puzzleIndex;
+        state->machine.puzzleIndex = c.puzzleIndex;
         Frame();
         size_t drawn = 0;
         for (int d = 0; d < 10; ++d) drawn += DrawsOf(IntroDigits(d)).size();
@@ -236,7 +236,7 @@ TEST_F(PlayScreenTest, ClockShowsWholeSecondsAsMinutesAndSeconds) {
     const float xs[4] = {566, 580, 602, 616};
     for (const ClockCase& c : cases) {
         SCOPED_TRACE(c.timeLeft);
-        state->timeLeft = c.timeLeft;
+        state->play.timeLeft = c.timeLeft;
         Frame();
         int first = -1;
         for (int i = 0; i < 4; ++i) {
@@ -249,9 +249,9 @@ TEST_F(PlayScreenTest, ClockShowsWholeSecondsAsMinutesAndSeconds) {
 }
 
 TEST_F(PlayScreenTest, MistakeMarksAreOpaqueAndOnlyForOneToThree) {
-    state->fadeLevel = 100;
+    state->machine.fadeLevel = 100;
     for (int m = 0; m <= 3; ++m) {
-        state->mistakes = m;
+        state->play.mistakes = m;
         Frame();
         for (int k = 1; k <= 3; ++k) EXPECT_EQ(AlphaAt(MistakeMarks(k), 560, 160), k == m ? 255 : -1);
     }
@@ -262,42 +262,42 @@ TEST_F(PlayScreenTest, CornerFigureRunsEightFramesASecondAndFrameEightWhenCleare
     const std::pair<float, int> cases[] = {{0.0f, 0},  {0.125f, 0}, {justAbove, 1}, {0.5f, 3},
                                            {0.875f, 6}, {0.9f, 7},   {0.999f, 7}};
     for (auto [a, f] : cases) {
-        state->playCycleTimer = a;
+        state->play.playCycleTimer = a;
         Frame();
         EXPECT_GE(IndexOf(MascotFrames(f), 32, 411), 0) << a;
         EXPECT_EQ(IndexOf(CornerPanel, 4, 408) + 1, IndexOf(MascotFrames(f), 32, 411));
     }
-    state->scene = SceneCleared;
-    state->playCycleTimer = 0.3f;
+    state->machine.scene = SceneCleared;
+    state->play.playCycleTimer = 0.3f;
     Frame();
     EXPECT_GE(IndexOf(MascotFrames(8), 32, 411), 0);
 }
 
 TEST_F(PlayScreenTest, ClearedBannerSlidesAndFadesIn) {
-    state->scene = SceneCleared;
-    state->clearBannerTimer = 0.25;
+    state->machine.scene = SceneCleared;
+    state->play.clearBannerTimer = 0.25;
     Frame();
     EXPECT_EQ(AlphaAt(ClearedBanner, 176, 56), 227);
-    state->clearBannerTimer = 0.14;
+    state->play.clearBannerTimer = 0.14;
     Frame();
     EXPECT_EQ(AlphaAt(ClearedBanner, 176, 32 + 96 * 0.14), 127);
-    state->scene = ScenePlay;
+    state->machine.scene = ScenePlay;
     Frame();
     EXPECT_TRUE(DrawsOf(ClearedBanner).empty());
 }
 
 TEST_F(PlayScreenTest, TitleRevealIsCentredAndComesInGlyphByGlyph) {
     constexpr auto title = Title("ねこ");
-    state->scene = SceneCleared;
+    state->machine.scene = SceneCleared;
     // Three places: two glyphs, then a blank inside, then one more, then blanks.
-    state->titleGlyphs[0] = title[0];
-    state->titleGlyphs[1] = title[1];
-    state->titleGlyphs[2] = 5;
-    state->clearTimer = 0.5;
+    state->play.titleGlyphs[0] = title[0];
+    state->play.titleGlyphs[1] = title[1];
+    state->play.titleGlyphs[2] = 5;
+    state->play.clearTimer = 0.5;
     Frame();
     EXPECT_TRUE(DrawsOf(TitleBacking(3)).empty()) << "the backing waits past half a second";
 
-    state->clearTimer = 2.0;
+    state->play.clearTimer = 2.0;
     Frame();
     EXPECT_EQ(AlphaAt(TitleBacking(3), 260, 436), 128);
     EXPECT_EQ(TitleBacking(3).Width(), 120);
@@ -306,23 +306,23 @@ TEST_F(PlayScreenTest, TitleRevealIsCentredAndComesInGlyphByGlyph) {
     EXPECT_GE(IndexOf(LargeGlyphs(5), 340, 436), 0);
 
     // From one second on, one glyph every 0.03 seconds.
-    state->clearTimer = 1.05;
+    state->play.clearTimer = 1.05;
     Frame();
     EXPECT_GE(IndexOf(LargeGlyphs(title[0]), 260, 436), 0);
     EXPECT_GE(IndexOf(LargeGlyphs(title[1]), 300, 436), 0);
     EXPECT_EQ(IndexOf(LargeGlyphs(5), 340, 436), -1);
 
     // A blank inside the title leaves its place empty and still counts.
-    state->titleGlyphs[1] = BlankGlyph;
-    state->clearTimer = 2.0;
+    state->play.titleGlyphs[1] = BlankGlyph;
+    state->play.clearTimer = 2.0;
     Frame();
     EXPECT_GE(IndexOf(TitleBacking(3), 260, 436), 0);
     EXPECT_TRUE(DrawsOf(LargeGlyphs(BlankGlyph)).empty());
 }
 
 TEST_F(PlayScreenTest, AllBlankTitleDrawsAnEmptyBackingAndNoGlyph) {
-    state->scene = SceneCleared;
-    state->clearTimer = 3.0;
+    state->machine.scene = SceneCleared;
+    state->play.clearTimer = 3.0;
     Frame();
     EXPECT_GE(IndexOf(TitleBacking(0), 320, 436), 0);
     EXPECT_EQ(TitleBacking(0).Width(), 0);
@@ -337,11 +337,11 @@ TEST_F(PlayScreenTest, FailedBannerTellsWhyTheGameWasLost) {
     };
     const FailCase cases[] = {
         {0, 0, &TimeUpBanner}, {0, 3, &TimeUpBanner}, {120.5, 3, &MistakesBanner}, {120.5, 2, nullptr}};
-    state->scene = SceneFailed;
-    state->failBannerTimer = 0.25;
+    state->machine.scene = SceneFailed;
+    state->play.failBannerTimer = 0.25;
     for (const FailCase& c : cases) {
-        state->timeLeft = c.timeLeft;
-        state->mistakes = c.mistakes;
+        state->play.timeLeft = c.timeLeft;
+        state->play.mistakes = c.mistakes;
         Frame();
         size_t timeUp = DrawsOf(TimeUpBanner).size();
         size_t tooMany = DrawsOf(MistakesBanner).size();
@@ -354,16 +354,16 @@ TEST_F(PlayScreenTest, FailedBannerTellsWhyTheGameWasLost) {
 }
 
 TEST_F(PlayScreenTest, SolutionMiniatureShowsWhileNineIsHeldAndLiesUnderThePauseDimmer) {
-    state->sizeClass = 3;
-    state->solution[0][0] = 1;
-    state->solution[19][19] = 1;
+    state->play.sizeClass = 3;
+    state->play.solution[0][0] = 1;
+    state->play.solution[19][19] = 1;
     Frame();
     EXPECT_TRUE(DrawsOf(PreviewDot).empty());
 
-    state->showSolution = true;
-    state->scene = ScenePause;
-    state->pauseCursor = 1;
-    state->fadeLevel = 90;  // leaving the pause: the fade-out dissolves all but the pause images
+    state->input.showSolution = true;
+    state->machine.scene = ScenePause;
+    state->play.pauseCursor = 1;
+    state->machine.fadeLevel = 90;  // leaving the pause: the fade-out dissolves all but the pause images
     Frame();
     auto dots = DrawsOf(PreviewDot);
     ASSERT_EQ(dots.size(), 2u);

@@ -62,9 +62,9 @@ TEST_F(SessionRecorderTest, ARecordedSessionPlaysBackToTheSameState) {
     Frames(6, recorder);
     recorder.End(*state);
     Cleanup(platform);
-    ASSERT_EQ(state->scene, ScenePause);  // the pad's pause button reached the game
+    ASSERT_EQ(state->machine.scene, ScenePause);  // the pad's pause button reached the game
     int marked = 0;
-    for (const auto& column : state->marks) {
+    for (const auto& column : state->play.board.marks) {
         for (int32_t mark : column) marked += mark != MarkEmpty;
     }
     ASSERT_GT(marked, 0);
@@ -105,7 +105,7 @@ TEST_F(SessionRecorderTest, TapsMouseAndNewKeysAreRecorded) {
     tap(KeySpace, 80);
     tap(KeyDown, 1);
     tap(KeyEnter, 120);
-    ASSERT_EQ(state->scene, ScenePlay);
+    ASSERT_EQ(state->machine.scene, ScenePlay);
     // Category 0, puzzle 5: a drag along row 0 and one down column 4.
     SetScriptedMouse(true, 312, 232, true, false);
     Frames(2, recorder);
@@ -123,8 +123,8 @@ TEST_F(SessionRecorderTest, TapsMouseAndNewKeysAreRecorded) {
     Frames(2, recorder);
     recorder.End(*state);
     Cleanup(platform);
-    ASSERT_EQ(state->puzzleIndex, 5);
-    ASSERT_EQ(state->historyDone, 1);
+    ASSERT_EQ(state->machine.puzzleIndex, 5);
+    ASSERT_EQ(state->play.board.historyDone, 1);
 
     std::ifstream in(script);
     std::stringstream text;
@@ -153,11 +153,11 @@ TEST_F(SessionRecorderTest, KeptFilesComeFromThePlayersFoldersAndGoWhereAReplayR
     progress[5 + 20 + 4] = 1;  // the second category's fifth puzzle is cleared
     std::ofstream(config / "progress.dat", std::ios::binary) << progress;
     std::ofstream(puzzles / "2.logic", std::ios::binary) << std::string("\x00\x07", 2);
-    state->settingsFolder = config.string() + "/";
-    state->puzzleFolder = puzzles.string() + "/";
-    state->settingsInAssetFolder = false;
+    state->settings.settingsFolder = config.string() + "/";
+    state->settings.puzzleFolder = puzzles.string() + "/";
+    state->settings.settingsInAssetFolder = false;
     ASSERT_TRUE(StartUp(*state, platform));
-    ASSERT_EQ(state->puzzleState[1][4], ProgressCleared);
+    ASSERT_EQ(state->progress.puzzleState[1][4], ProgressCleared);
     const std::string script = (dir.Path() / "session.replay").string();
     SessionRecorder recorder(script);
     ASSERT_TRUE(recorder.Open());

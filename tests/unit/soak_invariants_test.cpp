@@ -19,17 +19,17 @@ TEST(SoakInvariants, EachBrokenRuleIsCaught) {
         std::function<void(GameState&)> breakIt;
     };
     const Case cases[] = {
-        {"expect scene <= 7", [](GameState& s) { s.scene = 8; }},
-        {"expect fadeLevel == 255", [](GameState& s) { s.fadeLevel = 100; }},
-        {"expect fadeLevel >= 0", [](GameState& s) { s.fadePhase = FadeOut; s.fadeLevel = -3; }},
-        {"expect sleepMs <= 50", [](GameState& s) { s.sleepMs = 51; }},
-        {"expect cursorX <= 4", [](GameState& s) { s.scene = ScenePlay; s.cursorX = 5; }},
-        {"expect marks[5][0] == 0", [](GameState& s) { s.scene = ScenePlay; s.marks[5][0] = MarkCrossed; }},
-        {"expect solution[0][19] == 0", [](GameState& s) { s.scene = SceneFailed; s.solution[0][19] = 1; }},
-        {"expect marks[1][1] <= 1", [](GameState& s) { s.scene = SceneEditor; s.marks[1][1] = MarkCrossed; }},
-        {"expect confirmLatch == 0", [](GameState& s) { s.confirmLatch = true; }},
-        {"expect puzzleState[0][3] <= 1", [](GameState& s) { s.puzzleState[0][3] = 2; }},
-        {"expect puzzleState[2][21] <= 0", [](GameState& s) { s.puzzleState[2][21] = 1; }},
+        {"expect scene <= 7", [](GameState& s) { s.machine.scene = 8; }},
+        {"expect fadeLevel == 255", [](GameState& s) { s.machine.fadeLevel = 100; }},
+        {"expect fadeLevel >= 0", [](GameState& s) { s.machine.fadePhase = FadeOut; s.machine.fadeLevel = -3; }},
+        {"expect sleepMs <= 50", [](GameState& s) { s.clock.sleepMs = 51; }},
+        {"expect cursorX <= 4", [](GameState& s) { s.machine.scene = ScenePlay; s.play.board.cursorX = 5; }},
+        {"expect marks[5][0] == 0", [](GameState& s) { s.machine.scene = ScenePlay; s.play.board.marks[5][0] = MarkCrossed; }},
+        {"expect solution[0][19] == 0", [](GameState& s) { s.machine.scene = SceneFailed; s.play.solution[0][19] = 1; }},
+        {"expect marks[1][1] <= 1", [](GameState& s) { s.machine.scene = SceneEditor; s.play.board.marks[1][1] = MarkCrossed; }},
+        {"expect confirmLatch == 0", [](GameState& s) { s.input.taken |= InputConfirm; }},
+        {"expect puzzleState[0][3] <= 1", [](GameState& s) { s.progress.puzzleState[0][3] = 2; }},
+        {"expect puzzleState[2][21] <= 0", [](GameState& s) { s.progress.puzzleState[2][21] = 1; }},
     };
     for (const Case& c : cases) {
         GameState s;
@@ -44,9 +44,9 @@ TEST(SoakInvariants, OutsideTheBoardOnlyTheRangesCount) {
     // The puzzle grid loads puzzles for its previews: marks outside a small
     // square are not a fault there, and no cursor is shown.
     GameState s;
-    s.scene = ScenePuzzleSelect;
-    s.cursorX = 15;
-    s.solution[19][19] = 1;
+    s.machine.scene = ScenePuzzleSelect;
+    s.play.board.cursorX = 15;
+    s.play.solution[19][19] = 1;
     EXPECT_FALSE(CheckInvariants(s).has_value());
 }
 

@@ -15,6 +15,7 @@
 
 #include "app/main_loop.h"
 #include "core/game_state.h"
+#include "game/scene_machine.h"
 #include "platform/platform.h"
 #include "platform/scripted/scripted_devices.h"
 
@@ -57,10 +58,10 @@ protected:
         ResetScriptedDevices();
         state = std::make_unique<GameState>();
     }
-    // Runs one scene update and carries out what it asked of the platform, as
-    // the frame does, so the scripted devices record its sounds.
-    void Update(void (*update)(GameState&)) {
-        update(*state);
+    // Runs the current scene's update and carries out what it asked, as the
+    // frame does, so the scripted devices record its sounds.
+    void Update() {
+        RunSceneUpdate(*state);
         RunPlatformRequests(*state, platform);
     }
 

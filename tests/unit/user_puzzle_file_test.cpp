@@ -40,7 +40,7 @@ Bytes Record(uint8_t sizeClass, uint8_t icon, uint8_t cellByte) {
 
 int FilledCells(const GameState& state) {
     int count = 0;
-    for (const auto& column : state.solution)
+    for (const auto& column : state.play.solution)
         for (int32_t cell : column) count += cell;
     return count;
 }
@@ -86,7 +86,7 @@ TEST_F(UserPuzzleFileTest, EachCellHasItsOwnBitInRowOrder) {
 
 TEST_F(UserPuzzleFileTest, AFiveByFivePictureUsesBytes12To22Only) {
     for (int x = 0; x < 5; ++x)
-        for (int y = 0; y < 5; ++y) state.marks[x][y] = MarkFilled;
+        for (int y = 0; y < 5; ++y) state.play.board.marks[x][y] = MarkFilled;
     ASSERT_TRUE(WriteUserPuzzle(state, 4));
     Bytes bytes = ReadBytes("edit/5.logic");
     ASSERT_EQ(bytes.size(), 62u);
@@ -104,11 +104,11 @@ TEST_F(UserPuzzleFileTest, ReadingBackASavedCanvasGivesTheSamePuzzle) {
     ASSERT_TRUE(WriteUserPuzzle(canvas, 19));
 
     ReadUserPuzzle(state, 19);
-    EXPECT_EQ(state.sizeClass, 3);
-    EXPECT_EQ(state.setterIcon, 11);
-    for (int i = 0; i < TitleLength; ++i) EXPECT_EQ(state.titleGlyphs[i], canvas.titleGlyphs[i]);
+    EXPECT_EQ(state.play.sizeClass, 3);
+    EXPECT_EQ(state.play.setterIcon, 11);
+    for (int i = 0; i < TitleLength; ++i) EXPECT_EQ(state.play.titleGlyphs[i], canvas.titleGlyphs[i]);
     for (int x = 0; x < GridSize; ++x)
-        for (int y = 0; y < GridSize; ++y) ASSERT_EQ(state.solution[x][y], canvas.marks[x][y]) << x << "," << y;
+        for (int y = 0; y < GridSize; ++y) ASSERT_EQ(state.play.solution[x][y], canvas.marks[x][y]) << x << "," << y;
 }
 
 TEST_F(UserPuzzleFileTest, UntrustedBytesAlwaysGiveAPlayablePuzzle) {
@@ -157,7 +157,7 @@ TEST_F(UserPuzzleFileTest, UntrustedBytesAlwaysGiveAPlayablePuzzle) {
     // The long file read like its first 62 bytes: its extra 0xFF bytes set nothing.
     WriteBytes("edit/3.logic", longFile);
     ReadUserPuzzle(state, 2);
-    EXPECT_EQ(state.titleGlyphs[9], 109);
+    EXPECT_EQ(state.play.titleGlyphs[9], 109);
 }
 
 TEST_F(UserPuzzleFileTest, ASlotThatCannotBeReadCountsAsMissingAndLoadsNothing) {
@@ -203,9 +203,9 @@ TEST_F(UserPuzzleFileTest, AFileWithoutReadPermissionCountsAsMissing) {
     WriteBytes("edit/1.logic", Record(1, 1, 0xFF));
     fs::permissions("edit/1.logic", fs::perms::none);
     EXPECT_FALSE(UserPuzzleExists(GameState{}, 0));
-    state.sizeClass = 2;
+    state.play.sizeClass = 2;
     ReadUserPuzzle(state, 0);
-    EXPECT_EQ(state.sizeClass, 2);
+    EXPECT_EQ(state.play.sizeClass, 2);
     EXPECT_EQ(FilledCells(state), 0);
 }
 
@@ -216,12 +216,12 @@ TEST_F(UserPuzzleFileTest, AnEmptyFileAndALinkToAFileArePresent) {
     EXPECT_TRUE(UserPuzzleExists(GameState{}, 0));
     EXPECT_TRUE(UserPuzzleExists(GameState{}, 1));
     ReadUserPuzzle(state, 1);
-    EXPECT_EQ(state.sizeClass, 1);
+    EXPECT_EQ(state.play.sizeClass, 1);
 }
 
 TEST_F(UserPuzzleFileTest, SavingCreatesTheEditFolderAndReplacesAnOldFile) {
     ASSERT_FALSE(fs::exists("edit"));
-    state.marks[0][0] = MarkFilled;
+    state.play.board.marks[0][0] = MarkFilled;
     ASSERT_TRUE(WriteUserPuzzle(state, 5));
     EXPECT_EQ(ReadBytes("edit/6.logic").size(), 62u);
 

@@ -74,10 +74,10 @@ void RunFrames(benchmark::State& bench, bool rasterise) {
 }
 
 void AtRest(GameState& state, int scene) {
-    state.scene = scene;
-    state.nextScene = scene;
-    state.fadePhase = FadeNone;
-    state.fadeLevel = 255;
+    state.machine.scene = scene;
+    state.machine.nextScene = scene;
+    state.machine.fadePhase = FadeNone;
+    state.machine.fadeLevel = 255;
 }
 
 // The title menu with nothing pressed.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -15,6 +16,7 @@ struct FieldEntry {
     FieldRef::Kind kind;
     std::vector<int> extents;  // array dimensions, empty for a scalar
     std::function<void*(GameState&)> base;
+    uint32_t mask = 0;         // for a Bit: the bit of the uint32_t at base
 };
 
 template <class T>
@@ -28,12 +30,18 @@ constexpr FieldRef::Kind KindOf() {
 }
 
 template <class T>
-FieldEntry Field(const char* name, T GameState::*member) {
-    static_assert(std::is_arithmetic_v<std::remove_all_extents_t<T>>, "only plain values can be named");
+FieldEntry Field(const char* name, std::function<void*(GameState&)> base) {
+    using E = std::remove_all_extents_t<T>;
+    static_assert(std::is_arithmetic_v<E> || std::is_enum_v<E>, "only plain values can be named");
+    static_assert(sizeof(E) == 4 || sizeof(E) == 8 || sizeof(E) == 1, "a field is a bool or a 32- or 64-bit value");
     std::vector<int> extents;
     if constexpr (std::rank_v<T> >= 1) extents.push_back(static_cast<int>(std::extent_v<T, 0>));
     if constexpr (std::rank_v<T> >= 2) extents.push_back(static_cast<int>(std::extent_v<T, 1>));
-    return FieldEntry{name, KindOf<T>(), extents, [member](GameState& s) -> void* { return &(s.*member); }};
+    return FieldEntry{name, KindOf<T>(), extents, std::move(base)};
+}
+
+FieldEntry Bit(const char* name, uint32_t InputFrame::*word, uint32_t mask) {
+    return FieldEntry{name, FieldRef::Bit, {}, [word](GameState& s) -> void* { return &(s.input.*word); }, mask};
 }
 
 size_t ElementSize(FieldRef::Kind kind) {
@@ -44,45 +52,77 @@ size_t ElementSize(FieldRef::Kind kind) {
     }
 }
 
-#define FIELD(name) Field(#name, &GameState::name)
+// The board and the puzzle a script means: the editor's canvas while the
+// editor is on screen or being faded to, the play board otherwise.
+bool InEditor(const GameState& s) {
+    return s.machine.scene == SceneEditor || (s.machine.fadePhase == FadeOut && s.machine.nextScene == SceneEditor);
+}
+
+// A field by its own name at a path of the state.
+#define AT(name, path) \
+    Field<decltype(std::declval<GameState&>().path)>(#name, [](GameState& s) -> void* { return &(s.path); })
+#define IN(group, name) AT(name, group.name)
+// A field of the board or the puzzle on screen.
+#define BOARD(name)                                                                          \
+    Field<decltype(std::declval<GameState&>().play.board.name)>(#name, [](GameState& s) -> void* { \
+        return InEditor(s) ? static_cast<void*>(&s.editor.board.name) : &s.play.board.name;     \
+    })
+#define MADE(name)                                                                         \
+    Field<decltype(std::declval<GameState&>().play.name)>(#name, [](GameState& s) -> void* { \
+        return InEditor(s) ? static_cast<void*>(&s.editor.name) : &s.play.name;               \
+    })
 
 const std::vector<FieldEntry>& Table() {
     static const std::vector<FieldEntry> table = {
         // Frame clock and display mode
-        FIELD(lastTick), FIELD(dt), FIELD(blinkTimer), FIELD(frameCount), FIELD(fpsTimer), FIELD(fpsMeasured),
-        FIELD(sleepMs), FIELD(fullscreenSetting), FIELD(fullscreenActive),
+        IN(clock, lastTick), IN(clock, dt), IN(clock, blinkTimer), IN(clock, frameCount), IN(clock, fpsTimer),
+        IN(clock, fpsMeasured), IN(clock, sleepMs), IN(settings, fullscreenSetting), IN(settings, fullscreenActive),
         // Scene machine and the shared choice
-        FIELD(scene), FIELD(nextScene), FIELD(fadePhase), FIELD(fadeLevel), FIELD(category), FIELD(puzzleIndex),
-        // Loaded puzzle and progress
-        FIELD(sizeClass), FIELD(solution), FIELD(marks), FIELD(rowClues), FIELD(columnClues), FIELD(titleGlyphs),
-        FIELD(setterIcon), FIELD(puzzleState),
+        IN(machine, scene), IN(machine, nextScene), IN(machine, fadePhase), IN(machine, fadeLevel),
+        IN(machine, category), IN(machine, puzzleIndex),
+        // Loaded puzzle (or the editor's) and progress
+        MADE(sizeClass), IN(play, solution), BOARD(marks), IN(play, rowClues), IN(play, columnClues),
+        MADE(titleGlyphs), MADE(setterIcon), IN(progress, puzzleState),
         // Play
-        FIELD(timeLeft), FIELD(mistakes), FIELD(introTimer), FIELD(playCycleTimer), FIELD(cursorX), FIELD(cursorY),
-        FIELD(cursorXf), FIELD(cursorYf), FIELD(repeatDelay), FIELD(dragMode), FIELD(inputHold),
+        IN(play, timeLeft), IN(play, mistakes), IN(play, introTimer), IN(play, playCycleTimer), BOARD(cursorX),
+        BOARD(cursorY), BOARD(cursorXf), BOARD(cursorYf), BOARD(repeatDelay), BOARD(dragMode), IN(play, inputHold),
         // Mouse strokes and the undo history
-        FIELD(strokeX), FIELD(strokeY), FIELD(strokeLine), FIELD(mouseStroke), FIELD(historyStrokeCount),
-        FIELD(historyDone),
+        BOARD(strokeX), BOARD(strokeY), BOARD(strokeLine), BOARD(mouseStroke), BOARD(historyStrokeCount),
+        BOARD(historyDone),
         // Sequences
-        FIELD(pauseCursor), FIELD(clearTimer), FIELD(clearBannerTimer), FIELD(failTimer), FIELD(failBannerTimer),
+        IN(play, pauseCursor), IN(play, clearTimer), IN(play, clearBannerTimer), IN(play, failTimer),
+        IN(play, failBannerTimer),
         // Menus, pad configuration, editor
-        FIELD(titleCursor), FIELD(titleStep), FIELD(categoryCursor), FIELD(selectColumn), FIELD(selectRow),
-        FIELD(padCaptureLatch), FIELD(editorEditing), FIELD(editorRow), FIELD(editorColumn), FIELD(pickerX),
-        FIELD(pickerY), FIELD(editorEntryHold), FIELD(editSlot), FIELD(editorVerdict),
+        IN(title, titleCursor), IN(title, titleStep), IN(categoryMenu, categoryCursor), IN(select, selectColumn),
+        IN(select, selectRow), IN(title, padCaptureLatch), IN(editor, editorEditing), IN(editor, editorRow),
+        IN(editor, editorColumn), IN(editor, pickerX), IN(editor, pickerY), IN(editor, editorEntryHold),
+        IN(editor, editSlot), IN(editor, editorVerdict),
         // Window
-        FIELD(windowActive),
-        // Input state
-        FIELD(left), FIELD(right), FIELD(up), FIELD(down), FIELD(confirm), FIELD(cancel), FIELD(pause),
-        FIELD(leftLatch), FIELD(rightLatch), FIELD(upLatch), FIELD(downLatch), FIELD(confirmLatch),
-        FIELD(cancelLatch), FIELD(pauseLatch), FIELD(showSolution), FIELD(ButtonMap), FIELD(undo), FIELD(redo),
-        FIELD(undoLatch), FIELD(redoLatch), FIELD(pendingInputs),
+        IN(devices, windowActive),
+        // Input frame: each logical input held, and its press taken (its latch)
+        Bit("left", &InputFrame::held, InputLeft), Bit("right", &InputFrame::held, InputRight),
+        Bit("up", &InputFrame::held, InputUp), Bit("down", &InputFrame::held, InputDown),
+        Bit("confirm", &InputFrame::held, InputConfirm), Bit("cancel", &InputFrame::held, InputCancel),
+        Bit("pause", &InputFrame::held, InputPause), Bit("undo", &InputFrame::held, InputUndo),
+        Bit("redo", &InputFrame::held, InputRedo),
+        Bit("leftLatch", &InputFrame::taken, InputLeft), Bit("rightLatch", &InputFrame::taken, InputRight),
+        Bit("upLatch", &InputFrame::taken, InputUp), Bit("downLatch", &InputFrame::taken, InputDown),
+        Bit("confirmLatch", &InputFrame::taken, InputConfirm), Bit("cancelLatch", &InputFrame::taken, InputCancel),
+        Bit("pauseLatch", &InputFrame::taken, InputPause), Bit("undoLatch", &InputFrame::taken, InputUndo),
+        Bit("redoLatch", &InputFrame::taken, InputRedo),
+        IN(input, showSolution), IN(settings, ButtonMap), IN(input, pendingInputs),
         // Mouse
-        FIELD(pointerInside), FIELD(pointerX), FIELD(pointerY), FIELD(pointerMoved), FIELD(mouseLeft),
-        FIELD(mouseRight), FIELD(mouseConfirm), FIELD(mouseCancel), FIELD(pointerShown),
+        IN(input, pointerInside), IN(input, pointerX), IN(input, pointerY), IN(input, pointerMoved),
+        IN(input, mouseLeft), IN(input, mouseRight), IN(input, mouseConfirm), IN(input, mouseCancel),
+        IN(input, pointerShown),
     };
     return table;
 }
 
-#undef FIELD
+#undef MADE
+#undef BOARD
+#undef IN
+#undef AT
 
 const std::map<std::string, int>& Enumerators() {
     static const std::map<std::string, int> names = {
@@ -153,6 +193,7 @@ std::optional<FieldRef> FindField(GameState& state, const std::string& expressio
             offset = offset * entry.extents[d] + indexes[d];
         }
         char* base = static_cast<char*>(entry.base(state));
+        if (entry.kind == FieldRef::Bit) return FieldRef{entry.kind, base, entry.mask};
         return FieldRef{entry.kind, base + offset * ElementSize(entry.kind)};
     }
     error = "unknown field " + name;
@@ -166,6 +207,7 @@ double ReadField(const FieldRef& field) {
         case FieldRef::Double: return *static_cast<double*>(field.address);
         case FieldRef::Float: return *static_cast<float*>(field.address);
         case FieldRef::Bool: return *static_cast<bool*>(field.address) ? 1 : 0;
+        case FieldRef::Bit: return (*static_cast<uint32_t*>(field.address) & field.mask) != 0 ? 1 : 0;
     }
     return 0;
 }
@@ -177,6 +219,11 @@ void WriteField(const FieldRef& field, double value) {
         case FieldRef::Double: *static_cast<double*>(field.address) = value; break;
         case FieldRef::Float: *static_cast<float*>(field.address) = static_cast<float>(value); break;
         case FieldRef::Bool: *static_cast<bool*>(field.address) = value != 0; break;
+        case FieldRef::Bit: {
+            uint32_t& word = *static_cast<uint32_t*>(field.address);
+            word = value != 0 ? (word | field.mask) : (word & ~field.mask);
+            break;
+        }
     }
 }
 

@@ -1,4 +1,4 @@
-// Every GameState field by its own name, for replay scripts and tests: read a
+// Every GameState field by its own name (whatever group holds it), for replay scripts and tests: read a
 // value, assign one, with indexes for arrays. Enumerator names as values.
 #pragma once
 
@@ -10,8 +10,9 @@
 
 // A resolved field: what it points at and how to read it.
 struct FieldRef {
-    enum Kind { Int32, UInt32, Double, Float, Bool } kind = Int32;
+    enum Kind { Int32, UInt32, Double, Float, Bool, Bit } kind = Int32;
     void* address = nullptr;
+    uint32_t mask = 0;  // a Bit: which bit of the uint32_t at address
 };
 
 // Resolves "scene", "marks[3][4]", "ButtonMap[0]" ... to a field of state.

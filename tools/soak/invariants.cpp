@@ -23,44 +23,44 @@ bool IsPlayScene(int scene) {
 }
 
 std::optional<Violation> CheckScenes(const GameState& s) {
-    if (auto v = OutOfRange("scene", s.scene, 0, SceneCount - 1)) return v;
-    if (auto v = OutOfRange("nextScene", s.nextScene, 0, SceneCount - 1)) return v;
-    if (auto v = OutOfRange("fadePhase", s.fadePhase, FadeNone, FadeIn)) return v;
-    if (auto v = OutOfRange("fadeLevel", s.fadeLevel, 0, 255)) return v;
-    if (s.fadePhase == FadeNone && s.fadeLevel != 255) {
+    if (auto v = OutOfRange("scene", s.machine.scene, 0, SceneCount - 1)) return v;
+    if (auto v = OutOfRange("nextScene", s.machine.nextScene, 0, SceneCount - 1)) return v;
+    if (auto v = OutOfRange("fadePhase", s.machine.fadePhase, FadeNone, FadeIn)) return v;
+    if (auto v = OutOfRange("fadeLevel", s.machine.fadeLevel, 0, 255)) return v;
+    if (s.machine.fadePhase == FadeNone && s.machine.fadeLevel != 255) {
         return Violation{"fadeLevel is not 255 while no fade runs", "expect fadeLevel == 255"};
     }
-    if (auto v = OutOfRange("sleepMs", s.sleepMs, 5, 50)) return v;
+    if (auto v = OutOfRange("sleepMs", s.clock.sleepMs, 5, 50)) return v;
     return std::nullopt;
 }
 
 // The loaded puzzle while it is on the board (play scenes) or the canvas being
 // drawn (editor): valid cells, nothing outside the square, cursor inside it.
 std::optional<Violation> CheckBoard(const GameState& s) {
-    bool onBoard = IsPlayScene(s.scene) || s.scene == SceneEditor;
-    if (auto v = OutOfRange("sizeClass", s.sizeClass, 0, 3)) return v;
-    int n = SideOf(s.sizeClass);
+    bool onBoard = IsPlayScene(s.machine.scene) || s.machine.scene == SceneEditor;
+    if (auto v = OutOfRange("sizeClass", s.play.sizeClass, 0, 3)) return v;
+    int n = SideOf(s.play.sizeClass);
     for (int x = 0; x < GridSize; ++x) {
         for (int y = 0; y < GridSize; ++y) {
             bool inside = x < n && y < n;
-            int markHigh = (s.scene == SceneEditor) ? 1 : 2;
-            if (auto v = OutOfRange(Field("marks", x, y), s.marks[x][y], 0, markHigh)) return v;
-            if (auto v = OutOfRange(Field("solution", x, y), s.solution[x][y], 0, 1)) return v;
-            if (onBoard && !inside && s.marks[x][y] != 0) {
+            int markHigh = (s.machine.scene == SceneEditor) ? 1 : 2;
+            if (auto v = OutOfRange(Field("marks", x, y), s.play.board.marks[x][y], 0, markHigh)) return v;
+            if (auto v = OutOfRange(Field("solution", x, y), s.play.solution[x][y], 0, 1)) return v;
+            if (onBoard && !inside && s.play.board.marks[x][y] != 0) {
                 return Violation{"a mark outside the puzzle's square", "expect " + Field("marks", x, y) + " == 0"};
             }
-            if (IsPlayScene(s.scene) && !inside && s.solution[x][y] != 0) {
+            if (IsPlayScene(s.machine.scene) && !inside && s.play.solution[x][y] != 0) {
                 return Violation{"a solution cell outside the puzzle's square",
                                  "expect " + Field("solution", x, y) + " == 0"};
             }
         }
     }
-    bool cursorShown = IsPlayScene(s.scene) || (s.scene == SceneEditor && s.editorEditing && s.editorRow == 0);
+    bool cursorShown = IsPlayScene(s.machine.scene) || (s.machine.scene == SceneEditor && s.editor.editorEditing && s.editor.editorRow == 0);
     if (cursorShown) {
-        if (auto v = OutOfRange("cursorX", s.cursorX, 0, n - 1)) return v;
-        if (auto v = OutOfRange("cursorY", s.cursorY, 0, n - 1)) return v;
+        if (auto v = OutOfRange("cursorX", s.play.board.cursorX, 0, n - 1)) return v;
+        if (auto v = OutOfRange("cursorY", s.play.board.cursorY, 0, n - 1)) return v;
     }
-    if (auto v = OutOfRange("mistakes", s.mistakes, 0, MistakeLimit)) return v;
+    if (auto v = OutOfRange("mistakes", s.play.mistakes, 0, MistakeLimit)) return v;
     return std::nullopt;
 }
 
@@ -73,10 +73,10 @@ std::optional<Violation> CheckLatches(const GameState& s) {
         bool held;
     };
     const Pair pairs[] = {
-        {"leftLatch", s.leftLatch, s.left},       {"rightLatch", s.rightLatch, s.right},
-        {"upLatch", s.upLatch, s.up},             {"downLatch", s.downLatch, s.down},
-        {"confirmLatch", s.confirmLatch, s.confirm}, {"cancelLatch", s.cancelLatch, s.cancel},
-        {"pauseLatch", s.pauseLatch, s.pause},
+        {"leftLatch", Taken(s.input, InputLeft), Held(s.input, InputLeft)},       {"rightLatch", Taken(s.input, InputRight), Held(s.input, InputRight)},
+        {"upLatch", Taken(s.input, InputUp), Held(s.input, InputUp)},             {"downLatch", Taken(s.input, InputDown), Held(s.input, InputDown)},
+        {"confirmLatch", Taken(s.input, InputConfirm), Held(s.input, InputConfirm)}, {"cancelLatch", Taken(s.input, InputCancel), Held(s.input, InputCancel)},
+        {"pauseLatch", Taken(s.input, InputPause), Held(s.input, InputPause)},
     };
     for (const Pair& p : pairs) {
         if (p.latched && !p.held) {
@@ -91,23 +91,23 @@ std::optional<Violation> CheckProgressAndMenus(const GameState& s) {
     for (int c = 0; c < CategoryCount; ++c) {
         for (int p = 0; p < PuzzleStateWidth; ++p) {
             int high = p >= PuzzlesPerCategory ? 0 : (c == CategoryUser ? ProgressFileMissing : ProgressCleared);
-            if (auto v = OutOfRange(Field("puzzleState", c, p), s.puzzleState[c][p], 0, high)) return v;
+            if (auto v = OutOfRange(Field("puzzleState", c, p), s.progress.puzzleState[c][p], 0, high)) return v;
         }
     }
-    if (auto v = OutOfRange("category", s.category, 0, 2)) return v;
-    if (auto v = OutOfRange("puzzleIndex", s.puzzleIndex, 0, 19)) return v;
-    if (auto v = OutOfRange("titleCursor", s.titleCursor, 0, 4)) return v;
-    if (s.titleStep != TitleStepMenu && s.titleStep != TitleStepNotice && !IsPadCaptureStep(s.titleStep)) {
+    if (auto v = OutOfRange("category", s.machine.category, 0, 2)) return v;
+    if (auto v = OutOfRange("puzzleIndex", s.machine.puzzleIndex, 0, 19)) return v;
+    if (auto v = OutOfRange("titleCursor", s.title.titleCursor, 0, 4)) return v;
+    if (s.title.titleStep != TitleStepMenu && s.title.titleStep != TitleStepNotice && !IsPadCaptureStep(s.title.titleStep)) {
         return Violation{"titleStep outside 0, 2..5, 9", "expect titleStep == 0"};
     }
-    if (auto v = OutOfRange("categoryCursor", s.categoryCursor, 0, 2)) return v;
-    if (auto v = OutOfRange("selectColumn", s.selectColumn, 0, 4)) return v;
-    if (auto v = OutOfRange("selectRow", s.selectRow, 0, 3)) return v;
-    if (auto v = OutOfRange("pauseCursor", s.pauseCursor, 0, 1)) return v;
-    if (auto v = OutOfRange("editorRow", s.editorRow, 0, 4)) return v;
-    if (auto v = OutOfRange("editSlot", s.editSlot, 0, 19)) return v;
+    if (auto v = OutOfRange("categoryCursor", s.categoryMenu.categoryCursor, 0, 2)) return v;
+    if (auto v = OutOfRange("selectColumn", s.select.selectColumn, 0, 4)) return v;
+    if (auto v = OutOfRange("selectRow", s.select.selectRow, 0, 3)) return v;
+    if (auto v = OutOfRange("pauseCursor", s.play.pauseCursor, 0, 1)) return v;
+    if (auto v = OutOfRange("editorRow", s.editor.editorRow, 0, 4)) return v;
+    if (auto v = OutOfRange("editSlot", s.editor.editSlot, 0, 19)) return v;
     for (int i = 0; i < 3; ++i) {
-        if (auto v = OutOfRange(Field("ButtonMap", i), s.ButtonMap[i], 0, 9)) return v;
+        if (auto v = OutOfRange(Field("ButtonMap", i), s.settings.ButtonMap[i], 0, 9)) return v;
     }
     return std::nullopt;
 }

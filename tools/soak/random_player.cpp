@@ -67,9 +67,9 @@ void RandomPlayer::Title(const GameState& s, std::vector<std::string>& out) {
         int r = Roll(100);
         titleTarget_ = r < 40 ? 0 : r < 70 ? 1 : r < 85 ? 2 : 3;
     }
-    if (s.titleCursor != titleTarget_) {
-        MoveToward(s.titleCursor, titleTarget_, "up", "down", out);
-    } else if (s.titleCursor != 4) {
+    if (s.title.titleCursor != titleTarget_) {
+        MoveToward(s.title.titleCursor, titleTarget_, "up", "down", out);
+    } else if (s.title.titleCursor != 4) {
         Tap(out, "confirm");
     }
 }
@@ -94,8 +94,8 @@ void RandomPlayer::Category(const GameState& s, std::vector<std::string>& out) {
     if (lastScene_ != SceneCategory) categoryTarget_ = Roll(3);
     if (Chance(8)) {
         Tap(out, "cancel");
-    } else if (s.categoryCursor != categoryTarget_) {
-        MoveToward(s.categoryCursor, categoryTarget_, "up", "down", out);
+    } else if (s.categoryMenu.categoryCursor != categoryTarget_) {
+        MoveToward(s.categoryMenu.categoryCursor, categoryTarget_, "up", "down", out);
     } else {
         Tap(out, "confirm");
     }
@@ -107,27 +107,27 @@ void RandomPlayer::PuzzleSelect(const GameState& s, std::vector<std::string>& ou
     int column = slotTarget_ % 5;
     if (Chance(6)) {
         Tap(out, "cancel");
-    } else if (s.selectColumn != column) {
-        MoveToward(s.selectColumn, column, "left", "right", out);
-    } else if (s.selectRow != row) {
-        MoveToward(s.selectRow, row, "up", "down", out);
+    } else if (s.select.selectColumn != column) {
+        MoveToward(s.select.selectColumn, column, "left", "right", out);
+    } else if (s.select.selectRow != row) {
+        MoveToward(s.select.selectRow, row, "up", "down", out);
     } else {
-        if (s.category == 2 && s.puzzleState[2][slotTarget_] == 2) slotTarget_ = Roll(20);
+        if (s.machine.category == 2 && s.progress.puzzleState[2][slotTarget_] == 2) slotTarget_ = Roll(20);
         Tap(out, "confirm");
     }
 }
 
 // Walks to the first cell that differs from the picture and puts it right.
 void RandomPlayer::Solve(const GameState& s, std::vector<std::string>& out) {
-    int n = 5 * (s.sizeClass + 1);
+    int n = 5 * (s.play.sizeClass + 1);
     for (int y = 0; y < n; ++y) {
         for (int x = 0; x < n; ++x) {
-            bool want = s.solution[x][y] == 1;
-            int mark = s.marks[x][y];
+            bool want = s.play.solution[x][y] == 1;
+            int mark = s.play.board.marks[x][y];
             bool right = want ? mark == MarkFilled : mark != MarkFilled;
             if (right) continue;
-            if (s.cursorX != x) return MoveToward(s.cursorX, x, "left", "right", out);
-            if (s.cursorY != y) return MoveToward(s.cursorY, y, "up", "down", out);
+            if (s.play.board.cursorX != x) return MoveToward(s.play.board.cursorX, x, "left", "right", out);
+            if (s.play.board.cursorY != y) return MoveToward(s.play.board.cursorY, y, "up", "down", out);
             // On the cell: confirm fills an empty cell and empties a marked one.
             return Tap(out, want && mark == MarkEmpty ? "confirm" : mark == MarkFilled ? "cancel" : "confirm");
         }
@@ -171,7 +171,7 @@ void RandomPlayer::Play(const GameState& s, std::vector<std::string>& out) {
 
 void RandomPlayer::Pause(const GameState& s, std::vector<std::string>& out) {
     int target = Chance(70) ? 0 : 1;
-    if (s.pauseCursor != target && Chance(70)) return MoveToward(s.pauseCursor, target, "up", "down", out);
+    if (s.play.pauseCursor != target && Chance(70)) return MoveToward(s.play.pauseCursor, target, "up", "down", out);
     Tap(out, "confirm");
 }
 
@@ -195,12 +195,12 @@ void RandomPlayer::Editor(const GameState& s, std::vector<std::string>& out) {
 void RandomPlayer::EditorPlan(const GameState& s, std::vector<std::string>& out) {
     static const int rowOfPhase[] = {0, 0, 1, 3, 4};
     if (editorPhase_ > 4) editorPhase_ = 4;
-    if (!s.editorEditing) {
+    if (!s.editor.editorEditing) {
         int row = rowOfPhase[editorPhase_];
-        if (s.editorRow != row) return MoveToward(s.editorRow, row, "up", "down", out);
+        if (s.editor.editorRow != row) return MoveToward(s.editor.editorRow, row, "up", "down", out);
         switch (editorPhase_) {
             case 0:  // the size
-                if (s.editorColumn != editorSize_) return MoveToward(s.editorColumn, editorSize_, "left", "right", out);
+                if (s.editor.editorColumn != editorSize_) return MoveToward(s.editor.editorColumn, editorSize_, "left", "right", out);
                 editorPhase_ = 1;
                 return Tap(out, "confirm");
             case 1:  // back from the canvas
@@ -209,31 +209,31 @@ void RandomPlayer::EditorPlan(const GameState& s, std::vector<std::string>& out)
                 return Tap(out, "confirm");
             default: {  // leave, with or without saving
                 int column = editorSave_ ? 0 : 1;
-                if (s.editorColumn != column) return MoveToward(s.editorColumn, column, "left", "right", out);
+                if (s.editor.editorColumn != column) return MoveToward(s.editor.editorColumn, column, "left", "right", out);
                 return Tap(out, "confirm");
             }
         }
     }
-    if (s.editorRow == 0) {
+    if (s.editor.editorRow == 0) {
         // The canvas: strokes, then back to the menu.
-        if (s.editorEntryHold) return Tap(out, "confirm");
+        if (s.editor.editorEntryHold) return Tap(out, "confirm");
         if (--editorStrokes_ > 0) return Scribble(out);
         editorPhase_ = 2;
         return Tap(out, "cancel");
     }
-    if (s.editorRow == 3) {
+    if (s.editor.editorRow == 3) {
         // The slot picker: walk to the chosen slot and take it.
         int x = editorSlot_ % 5;
         int y = editorSlot_ / 5;
-        if (s.pickerX != x) return MoveToward(s.pickerX, x, "left", "right", out);
-        if (s.pickerY != y) return MoveToward(s.pickerY, y, "up", "down", out);
+        if (s.editor.pickerX != x) return MoveToward(s.editor.pickerX, x, "left", "right", out);
+        if (s.editor.pickerY != y) return MoveToward(s.editor.pickerY, y, "up", "down", out);
         editorPhase_ = 4;
         return Tap(out, "confirm");
     }
     // The glyph or icon picker: a few moves and a choice.
     static const char* inputs[] = {"up", "down", "left", "right", "down", "left", "confirm"};
     int pick = Roll(7);
-    if (pick == 6) editorPhase_ = s.editorRow == 1 ? 3 : editorPhase_;
+    if (pick == 6) editorPhase_ = s.editor.editorRow == 1 ? 3 : editorPhase_;
     Tap(out, inputs[pick]);
 }
 
@@ -248,9 +248,9 @@ std::vector<std::string> RandomPlayer::Next(const GameState& s) {
         out.push_back("frames " + std::to_string(1 + Roll(120)));
         out.push_back("focus on");
     }
-    switch (s.scene) {
+    switch (s.machine.scene) {
         case SceneTitle:
-            if (s.titleStep >= 2 && s.titleStep <= 8) PadCapture(out);
+            if (s.title.titleStep >= 2 && s.title.titleStep <= 8) PadCapture(out);
             else Title(s, out);
             break;
         case SceneCategory: Category(s, out); break;
@@ -260,7 +260,7 @@ std::vector<std::string> RandomPlayer::Next(const GameState& s) {
         case SceneEditor: Editor(s, out); break;
         default: Scribble(out); break;  // cleared and failed read no input
     }
-    lastScene_ = s.scene;
+    lastScene_ = s.machine.scene;
     out.push_back("frames 1");
     return out;
 }

@@ -65,18 +65,18 @@ fs::path MakeWorkDir(const std::string& assets) {
 
 void Note(Coverage& c, const GameState& before, const GameState& s) {
     c.frames += 1;
-    c.scenes.insert(s.scene);
-    if (s.scene == ScenePlay) {
-        c.categories.insert(s.category);
-        c.sizes.insert(s.sizeClass);
+    c.scenes.insert(s.machine.scene);
+    if (s.machine.scene == ScenePlay) {
+        c.categories.insert(s.machine.category);
+        c.sizes.insert(s.play.sizeClass);
     }
-    if (s.scene == SceneCleared && before.scene != SceneCleared) c.clears += 1;
-    if (s.scene == SceneFailed && before.scene != SceneFailed) c.failures += 1;
-    if (before.fadePhase == FadeNone && s.fadePhase == FadeOut && s.scene == SceneEditor && s.editorColumn == 0 &&
-        s.editorRow == 4) {
+    if (s.machine.scene == SceneCleared && before.scene != SceneCleared) c.clears += 1;
+    if (s.machine.scene == SceneFailed && before.scene != SceneFailed) c.failures += 1;
+    if (before.fadePhase == FadeNone && s.machine.fadePhase == FadeOut && s.machine.scene == SceneEditor && s.editor.editorColumn == 0 &&
+        s.editor.editorRow == 4) {
         c.saves += 1;
     }
-    if (before.titleStep == TitleStepCaptureEnd && s.titleStep == TitleStepMenu) c.padCaptures += 1;
+    if (before.titleStep == TitleStepCaptureEnd && s.title.titleStep == TitleStepMenu) c.padCaptures += 1;
 }
 
 // Writes the script of a failing session; returns its path.

@@ -1,0 +1,26 @@
+// The shared parts of the title and category screens.
+#include "render/menu_kit.h"
+
+#include "platform/draw.h"
+
+namespace {
+
+constexpr const char* VersionText = "Ver 0.50";
+constexpr const char* NoteText = "（注）このゲームはVeldmoorの作品を元とした二次同人ゲームです。";
+
+}  // namespace
+
+void DrawBandRow(Graphics& gfx, int x, int y, int count) {
+    for (int i = 0; i < count; ++i) DrawAtlas(gfx, BandTile, x + 32 * i, y, AlphaBand);
+}
+
+void DrawHeadingAndIllustration(Graphics& gfx) {
+    DrawAtlas(gfx, HeadingBackingWide, 64, 32, AlphaBacking);
+    DrawAtlas(gfx, TitleLogo, 64, 32, AlphaOpaque);
+    DrawAtlas(gfx, SideIllustration, 64, 112, AlphaOpaque);
+}
+
+void DrawSharedTexts(Graphics& gfx) {
+    DrawScreenText(gfx, VersionText, 448, 8);
+    DrawScreenText(gfx, NoteText, 70, 456);
+}

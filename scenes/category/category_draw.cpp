@@ -1,0 +1,40 @@
+// The category screen.
+#include "scenes/category/category_draw.h"
+
+#include "platform/draw.h"
+#include "render/menu_kit.h"
+
+namespace {
+
+constexpr const char* CategorySetters[CategoryCount] = {
+    "ゆずりが出題する問題です。",
+    "ちさめが出題する問題です。",
+    "霧ヶ原の住人からのお便り問題です。",
+};
+constexpr const char* MistakesShownText = "間違いを３回まで教えてくれます。";
+constexpr const char* MistakesHiddenText = "間違いを教えてくれません。";
+
+}  // namespace
+
+void DrawCategoryScreen(const CategoryMenuState& menu, const SceneView& view, Graphics& gfx) {
+    const int fade = FadeAlpha(view);
+    // 1. Bands behind the version label, the two description lines and the note line.
+    DrawBandRow(gfx, 384, 0, 8);
+    DrawBandRow(gfx, 352, 368, 9);
+    DrawBandRow(gfx, 352, 336, 9);
+    DrawBandRow(gfx, 64, 448, 16);
+    // 2. and 3. Heading and illustration.
+    DrawHeadingAndIllustration(gfx);
+    // 4. The three categories and 5. the cursor.
+    DrawAtlas(gfx, CategoryMenuImage, 380, 168, fade);
+    DrawAtlas(gfx, MenuCursor, 340, 184 + 40 * menu.categoryCursor, fade);
+}
+
+// The lines follow the item under the cursor, before any category is chosen.
+void DrawCategoryTexts(const CategoryMenuState& menu, Graphics& gfx) {
+    DrawSharedTexts(gfx);
+    const int c = menu.categoryCursor;
+    if (c >= 0 && c < CategoryCount) DrawScreenText(gfx, CategorySetters[c], 360, 344);
+    if (c == CategoryFirst) DrawScreenText(gfx, MistakesShownText, 360, 376);
+    if (c == CategorySecond || c == CategoryUser) DrawScreenText(gfx, MistakesHiddenText, 360, 376);
+}

@@ -1,0 +1,14 @@
+// The category menu: three categories, up and down, confirm to choose one and
+// go on to its puzzle grid, cancel to go back to the title.
+#pragma once
+
+#include "core/game_state.h"
+
+// The per-frame update of SceneCategory.
+void UpdateCategory(InputFrame& input, CategoryMenuState& menu, Requests& requests);
+
+// The category under the pointer at (x, y), or -1.
+int CategoryPointerItem(int x, int y);
+
+// A moved pointer chooses the category under it, as the keys would.
+void FollowPointerOnCategories(const InputFrame& input, CategoryMenuState& menu, Requests& requests);

@@ -1,0 +1,107 @@
+// Drawing of the editor: its own backdrop, the five-row menu with its items, the
+// miniature of the picture, the menu cursor, and while a row is worked on the
+// canvas or one of the three pickers laid over the menu. The editor draws no text.
+#include "scenes/editor/editor_draw.h"
+
+#include <algorithm>
+
+#include "core/screen_layout.h"
+
+namespace {
+
+// The verdict badge, 120 by 24, centred over the miniature, 6 pixels above the
+// backing of size class s.
+constexpr int VerdictBadgeX = 500;
+constexpr int VerdictBadgeY(int s) { return 358 - 10 * s; }
+
+// Step 10, row 0: the canvas of size class s with its top-left corner chosen so
+// that every size is centred on (320, 256).
+void DrawCanvas(const EditorState& editor, Graphics& gfx, int s, int fade) {
+    const int n = SideOf(s);
+    const int cx = CanvasGridX(s);
+    const int cy = CanvasGridY(s);
+    DrawAtlas(gfx, EditorGrids(s), cx, cy, fade);
+    for (int x = 0; x < n; ++x) {
+        for (int y = 0; y < n; ++y) {
+            int mark = editor.board.marks[x][y];
+            if (mark == MarkFilled) DrawAtlas(gfx, FilledCell, cx + 16 * x, cy + 16 * y, fade);
+            if (mark == MarkCrossed) DrawAtlas(gfx, CrossedCell, cx + 16 * x, cy + 16 * y, fade);
+        }
+    }
+    // The pointer stands 10 pixels into its cell (the play screen uses 8).
+    DrawAtlas(gfx, CellPointer(editor.board.dragMode), cx + 10 + 16 * editor.board.cursorX, cy + 10 + 16 * editor.board.cursorY, fade);
+}
+
+// Step 10: the working state of the current row, over the menu.
+void DrawWorkingState(const EditorState& editor, Graphics& gfx, int s, int fade) {
+    switch (editor.editorRow) {
+        case 0:
+            DrawCanvas(editor, gfx, s, fade);
+            break;
+        case 1:
+            // Glyph code 16y + x lies at (128 + 24x, 96 + 24y).
+            DrawAtlas(gfx, GlyphPalette, GlyphPickerX, GlyphPickerY, fade);
+            DrawAtlas(gfx, EditorMenuCursor, 106 + 24 * editor.pickerX, 112 + 24 * editor.pickerY, fade);
+            break;
+        case 2:
+            DrawAtlas(gfx, SetterPalette, IconPickerX, IconPickerY, fade);
+            DrawAtlas(gfx, EditorMenuCursor, 216 + 32 * editor.pickerX, 194 + 32 * editor.pickerY, fade);
+            break;
+        case 3:
+            DrawAtlas(gfx, SlotPalette, IconPickerX, IconPickerY, fade);
+            DrawAtlas(gfx, EditorMenuCursor, 216 + 32 * editor.pickerX, 200 + 32 * editor.pickerY, fade);
+            break;
+        default:
+            break;  // the leave row has no working state
+    }
+}
+
+}  // namespace
+
+void DrawEditorScreen(const EditorState& editor, const SceneView& view, Graphics& gfx) {
+    // The size class is 0..3 by the editor's own choices; the clamp only keeps
+    // the cell loops inside the grid.
+    const int s = std::clamp(editor.sizeClass, 0, 3);
+    const int fade = FadeAlpha(view);
+
+    // 1. The editor's own backdrop, opaque; its last row lies below the screen.
+    for (int i = 0; i < 20; ++i) {
+        for (int j = 0; j < 16; ++j) DrawAtlas(gfx, EditorBackdropTile, 32 * i, 32 * j, AlphaOpaque);
+    }
+    // 2. The heading.
+    DrawAtlas(gfx, EditorHeading, 132, 16, fade);
+    // 3. The miniature's backing, centred on (560, 400).
+    DrawAtlas(gfx, EditorPreviewBacking(s), 548 - 10 * s, 388 - 10 * s, AlphaPreviewBacking);
+    // 4. The miniature: the picture at 4 pixels a cell, inside a 2-pixel margin.
+    for (int x = 0; x < GridSize; ++x) {
+        for (int y = 0; y < GridSize; ++y) {
+            if (editor.board.marks[x][y] == MarkFilled) {
+                DrawAtlas(gfx, EditorPreviewDot, 550 + 4 * x - 10 * s, 390 + 4 * y - 10 * s, fade);
+            }
+        }
+    }
+    // 4a. The verdict badge over the miniature, once the canvas has been
+    // closed; while the canvas is open the picture may differ from the one
+    // judged, so the badge waits for the next close.
+    const bool canvasOpen = editor.editorEditing && editor.editorRow == EditorRowCanvas;
+    if (editor.editorVerdict >= VerdictLineSolvable && editor.editorVerdict <= VerdictSearchBoundHit && !canvasOpen) {
+        DrawAtlas(gfx, VerdictBadges(editor.editorVerdict), VerdictBadgeX, VerdictBadgeY(s), fade);
+    }
+    // 5. The five row headings, then the size choices of row 0.
+    for (int r = 0; r < 5; ++r) DrawAtlas(gfx, EditorRowHeadings(r), 160, 96 + 64 * r, fade);
+    DrawAtlas(gfx, EditorSizeChoices, EditorChoiceLeft[EditorRowCanvas], EditorItemTop(EditorRowCanvas), fade);
+    // 6. The title of row 1, all ten places, blanks included.
+    for (int i = 0; i < TitleLength; ++i) DrawAtlas(gfx, SmallGlyphs(editor.titleGlyphs[i]), 164 + 32 * i, 196, fade);
+    // 7. The setter icon of row 2 and the slot of row 3.
+    DrawAtlas(gfx, SetterIcons(editor.setterIcon), 160, 256, fade);
+    DrawAtlas(gfx, SlotIcons(editor.editSlot), 160, 320, fade);
+    // 8. The leave choices of row 4.
+    DrawAtlas(gfx, EditorLeaveChoices, 160, 384, fade);
+    // 9. The menu cursor, in both states: one choice's width to the right per
+    // column (the icon and slot rows have a single item).
+    const int row = std::clamp(editor.editorRow, 0, 4);
+    DrawAtlas(gfx, EditorMenuCursor, EditorRowRect(row).left + EditorChoiceWidth[row] * editor.editorColumn,
+              150 + 64 * editor.editorRow, fade);
+    // 10. The canvas or a picker while a row is worked on.
+    if (editor.editorEditing) DrawWorkingState(editor, gfx, s, fade);
+}

@@ -1,0 +1,36 @@
+// The puzzle editor: a menu of five rows (size and picture, title, setter icon,
+// slot, leave) and the working state of each row (the canvas or a picker); the
+// picture is checked for a single answer whenever the canvas is closed.
+#pragma once
+
+#include "core/game_state.h"
+#include "rules/board.h"
+
+// Called by the scene machine when the editor is entered from the title: an
+// empty 5 by 5 puzzle with a blank title, setter icon 0 and slot 0, the cursor
+// on the first row, and no verdict until the canvas is first closed.
+void ResetEditor(EditorState& editor);
+
+// The per-frame update of SceneEditor.
+void UpdateEditor(InputFrame& input, EditorState& editor, Requests& requests, double dt);
+
+// Called by the application with the outcome of the save the editor asked for
+// when leaving: a saved puzzle leaves for the title; a refused one is answered
+// by the refusal sound and keeps the editor on its leave row, free to choose
+// another slot or to leave without saving.
+void FinishSave(EditorState& editor, Requests& requests, bool saved);
+
+// Where the canvas lies on the picture, by the editor's size.
+BoardPlacement CanvasPlacement(const EditorState& editor);
+
+// The editor's item under the pointer: the menu row, or while a picker is open
+// its cell (row * width + column); -1 over none and on the canvas.
+int EditorPointerItem(const EditorState& editor, int x, int y);
+
+// Whether a left click at the pointer counts as confirm: over an item, or on
+// the open canvas over one of its cells.
+bool EditorClickConfirms(const EditorState& editor, const InputFrame& input);
+
+// A moved pointer chooses the row and the horizontal choice under it, or the
+// picker cell; on the canvas it is the canvas's own stroke that follows it.
+void FollowPointerInEditor(const InputFrame& input, EditorState& editor, Requests& requests);

@@ -1,0 +1,209 @@
+// Drawing of the four play scenes: the board view shared by play, pause, cleared
+// and failed (board, highlights, cells, clues, cursor, intro, boxes, clock,
+// mistakes, corner figure), and each scene's own banners and overlays.
+#include "scenes/play/play_draw.h"
+
+#include <algorithm>
+
+#include "core/screen_layout.h"
+#include "scenes/play/play_scene.h"
+
+namespace {
+
+// Where the size-dependent parts of the board view stand, by size class.
+struct BoardGeometry {
+    int gridX;             // top-left corner of cell (0, 0), pixels
+    int gridY;
+    int rowHighlightX;     // left edge of the row highlight
+    int columnHighlightY;  // top edge of the column highlight
+    int miniatureX;        // top-left corner of the solution miniature
+    int miniatureY;
+};
+
+constexpr BoardGeometry Geometries[4] = {
+    {BoardGridX[0], BoardGridY[0], 257, 177, 272, 192},
+    {BoardGridX[1], BoardGridY[1], 201, 121, 224, 144},
+    {BoardGridX[2], BoardGridY[2], 137, 57, 176, 96},
+    {BoardGridX[3], BoardGridY[3], 81, 1, 128, 48},
+};
+
+// The loaded puzzle always has a size class of 0 to 3 (the user file reader
+// caps it); the clamp only keeps the table lookups and cell loops in bounds.
+int SizeClassOf(const PlayState& play) { return std::clamp(play.sizeClass, 0, 3); }
+
+bool IsBlank(int glyph) { return glyph == BlankGlyph; }
+
+// The puzzle number of the intro at height y: one digit cell for puzzles 0 to 9,
+// cell 0 and cell p - 10 side by side for puzzles 10 to 19.
+void DrawIntroNumber(const SceneView& view, Graphics& gfx, double y, int alpha) {
+    // The player counts puzzles from 1, as the cards on the grid do; numbers up
+    // to 9 take one digit cell in the middle, 10 to 20 two cells side by side.
+    int number = view.puzzleIndex + 1;
+    if (number <= 9) {
+        DrawAtlas(gfx, IntroDigits(number), 400, y, alpha);
+    } else {
+        DrawAtlas(gfx, IntroDigits(number / 10), 384, y, alpha);
+        DrawAtlas(gfx, IntroDigits(number % 10), 416, y, alpha);
+    }
+}
+
+// Step 9: the intro banners, by the seconds since the puzzle was loaded.
+void DrawIntro(const PlayState& play, const SceneView& view, Graphics& gfx, int fade) {
+    double t = play.introTimer;
+    if (t < 0.5) {
+        int alpha = AlphaFromDouble(2 * t * view.fadeLevel);
+        DrawAtlas(gfx, IntroBanner, 212, 32 + 64 * t, alpha);
+        DrawIntroNumber(view, gfx, 32 + 64 * t, alpha);
+    } else if (t < 1.5) {
+        DrawAtlas(gfx, IntroBanner, 212, 64, fade);
+        DrawIntroNumber(view, gfx, 64, fade);
+    } else if (t < 2.0) {
+        DrawAtlas(gfx, StartBanner, 228, 64, fade);
+    } else if (t < 3.0) {
+        DrawAtlas(gfx, StartBanner, 228, 64 + 64 * (t - 2), AlphaFromDouble((3 - t) * view.fadeLevel));
+    }
+}
+
+// Step 11: the clock shows the whole seconds left as mm:ss. A time below zero
+// shows 00:00 and one beyond the four digits 99:59, so every digit stays 0..9.
+void DrawClock(const PlayState& play, Graphics& gfx, int fade) {
+    int s = 0;
+    if (play.timeLeft >= 5999) {
+        s = 5999;
+    } else if (play.timeLeft > 0) {
+        s = static_cast<int>(play.timeLeft);
+    }
+    int m10 = s / 600;
+    int m1 = (s - 600 * m10) / 60;
+    int s10 = (s - 600 * m10 - 60 * m1) / 10;
+    int s1 = s - 600 * m10 - 60 * m1 - 10 * s10;
+    DrawAtlas(gfx, ClockDigits(m10), 566, 128, fade);
+    DrawAtlas(gfx, ClockDigits(m1), 580, 128, fade);
+    DrawAtlas(gfx, ClockDigits(s10), 602, 128, fade);
+    DrawAtlas(gfx, ClockDigits(s1), 616, 128, fade);
+    DrawAtlas(gfx, ClockColon, 596, 128, fade);
+}
+
+// Steps 14 to 16: the title of a solved puzzle, centred on x = 320, its backing
+// from half a second on and its glyphs one every 0.03 seconds from one second on.
+void DrawTitleReveal(const PlayState& play, Graphics& gfx, int fade) {
+    int k = 0;
+    for (int i = 0; i < TitleLength; ++i) {
+        if (!IsBlank(play.titleGlyphs[i])) k = i + 1;
+    }
+    double left = 120 + 20 * (10 - k);
+    if (play.clearTimer > 0.5) DrawAtlas(gfx, TitleBacking(k), left, 436, AlphaDim);
+    for (int i = 0; i < TitleLength; ++i) {
+        if (!IsBlank(play.titleGlyphs[i]) && play.clearTimer > 1.0 + 0.03 * i) {
+            DrawAtlas(gfx, LargeGlyphs(play.titleGlyphs[i]), left + 40 * i, 436, fade);
+        }
+    }
+}
+
+// Step 19: the corner figure's frame, eight a second, or frame 8 once solved.
+int MascotFrame(const PlayState& play, const SceneView& view) {
+    if (view.scene == SceneCleared) return 8;
+    float a = play.playCycleTimer;
+    for (int f = 0; f < 7; ++f) {
+        if (a <= 0.125 * (f + 1)) return f;
+    }
+    return 7;
+}
+
+}  // namespace
+
+void DrawPlayScreen(const PlayState& play, const SceneView& view, Graphics& gfx) {
+    const int s = SizeClassOf(play);
+    const int n = SideOf(s);
+    const BoardGeometry& g = Geometries[s];
+    const int fade = FadeAlpha(view);
+    const int highlight = AlphaFromDouble(0.75 * view.fadeLevel);
+
+    // 1. The board picture; its last 32 rows lie below the screen.
+    DrawAtlas(gfx, PlayBoards(s), 0, 0, fade);
+    // 2. Row highlight, one pixel inside the cursor's row.
+    DrawAtlas(gfx, RowHighlight(s), g.rowHighlightX, g.gridY + 1 + 16 * play.board.cursorY, highlight);
+    // 3. Column highlight, one pixel inside the cursor's column.
+    DrawAtlas(gfx, ColumnHighlight(s), g.gridX + 1 + 16 * play.board.cursorX, g.columnHighlightY, highlight);
+    // 4. Every cell of the grid by its mark.
+    for (int x = 0; x < n; ++x) {
+        for (int y = 0; y < n; ++y) {
+            int mark = play.board.marks[x][y];
+            const AtlasRect& cell = mark == MarkFilled ? FilledCell : mark == MarkCrossed ? CrossedCell : EmptyCell;
+            DrawAtlas(gfx, cell, g.gridX + 16 * x, g.gridY + 16 * y, fade);
+        }
+    }
+    // 5. Row clues, all ten places, place 0 next to the grid; dimmed where the
+    // row's filled cells already form its runs.
+    for (int k = 0; k < MaxRuns; ++k) {
+        for (int y = 0; y < n; ++y) {
+            const int v = play.rowClues[k][y];
+            DrawAtlas(gfx, v != 0 && RowFinished(play, y) ? DimmedClueNumbers(v) : ClueNumbers(v), g.gridX - 16 - 16 * k,
+                      g.gridY + 16 * y, fade);
+        }
+    }
+    // 6. Column clues, all ten places, place 0 next to the grid, dimmed likewise.
+    for (int k = 0; k < MaxRuns; ++k) {
+        for (int x = 0; x < n; ++x) {
+            const int v = play.columnClues[x][k];
+            DrawAtlas(gfx, v != 0 && ColumnFinished(play, x) ? DimmedClueNumbers(v) : ClueNumbers(v), g.gridX + 16 * x,
+                      g.gridY - 16 - 16 * k, fade);
+        }
+    }
+    // 7. The cell pointer, its corner at the centre of the cursor's cell.
+    DrawAtlas(gfx, CellPointer(play.board.dragMode), g.gridX + 8 + 16 * play.board.cursorX, g.gridY + 8 + 16 * play.board.cursorY,
+              fade);
+    // 8. The solution miniature while the 9 key is held.
+    if (view.showSolution) {
+        for (int x = 0; x < GridSize; ++x) {
+            for (int y = 0; y < GridSize; ++y) {
+                if (play.solution[x][y] == 1) DrawAtlas(gfx, PreviewDot, g.miniatureX + 3 * x, g.miniatureY + 3 * y, fade);
+            }
+        }
+    }
+    // 9. The intro banners and the puzzle number.
+    DrawIntro(play, view, gfx, fade);
+    // 10. Setter box and time box.
+    DrawAtlas(gfx, InfoFrame, 568, 16, fade);
+    DrawAtlas(gfx, SetterCaption, 568, 16, fade);
+    DrawAtlas(gfx, SetterIcons(play.setterIcon), 584, 48, fade);
+    DrawAtlas(gfx, InfoFrame, 568, 96, fade);
+    DrawAtlas(gfx, TimeCaption, 568, 96, fade);
+    // 11. The clock.
+    DrawClock(play, gfx, fade);
+    // 12. Mistake marks, opaque.
+    if (play.mistakes >= 1 && play.mistakes <= 3) DrawAtlas(gfx, MistakeMarks(play.mistakes), 560, 160, AlphaOpaque);
+
+    if (view.scene == SceneCleared) {
+        // 13. The cleared banner slides down and fades in.
+        DrawAtlas(gfx, ClearedBanner, 176, 32 + 96 * play.clearBannerTimer,
+                  AlphaFromDouble(play.clearBannerTimer / 0.28 * 255));
+        // 14 to 16. The title reveal.
+        DrawTitleReveal(play, gfx, fade);
+    }
+
+    if (view.scene == SceneFailed) {
+        // 17. Why the game was lost: the time ran out, or too many mistakes.
+        const LossReason reason = LossReasonOf(play);
+        const AtlasRect* banner = reason == LossTimeUp ? &TimeUpBanner : reason == LossMistakes ? &MistakesBanner : nullptr;
+        if (banner != nullptr) {
+            DrawAtlas(gfx, *banner, 176, 32 + 96 * play.failBannerTimer,
+                      AlphaFromDouble(play.failBannerTimer / 0.28 * 255));
+        }
+    }
+
+    // 18. The corner panel and 19. its figure.
+    DrawAtlas(gfx, CornerPanel, 4, 408, fade);
+    DrawAtlas(gfx, MascotFrames(MascotFrame(play, view)), 32, 411, fade);
+
+    if (view.scene == ScenePause) {
+        // 20. The dimmer over the whole screen.
+        for (int x = 0; x < 20; ++x) {
+            for (int y = 0; y < 15; ++y) DrawAtlas(gfx, DimTile, 32 * x, 32 * y, AlphaDim);
+        }
+        // 21. The pause heading and menu, opaque; 22. the pause cursor.
+        DrawAtlas(gfx, PauseHeading, 180, 64, AlphaOpaque);
+        DrawAtlas(gfx, PauseMenuImage, 230, 192, AlphaOpaque);
+        DrawAtlas(gfx, MenuCursor, 180, 200 + 40 * play.pauseCursor, fade);
+    }
+}

@@ -1,0 +1,218 @@
+// The play update: each update runs the clocks and the failure test, moves the
+// cursor (one cell at once, then after a pause a steady glide), fills, crosses
+// and erases cells, counts mistakes in category 0, undoes and redoes, and opens
+// the pause menu.
+#include "scenes/play/play_scene.h"
+
+#include <algorithm>
+
+#include "core/screen_layout.h"
+#include "puzzle/puzzle_model.h"
+#include "rules/board.h"
+
+namespace {
+
+constexpr float IntroLength = 5.0f;            // the start banner's clock stops here
+constexpr double TimeLimit = 1800.9;           // the clock reads 30:00 for the first 0.9 s
+constexpr GlideRule PlayGlide = {0.2, 16};     // rest 0.2 s, then 16 cells a second
+
+// One update of play: its state, where its requests go, and the scene it is in
+// by now (the failure, the solve or the pause may take over during the update).
+struct PlayUpdate {
+    InputFrame& input;
+    PlayState& play;
+    Requests& requests;
+    const PlayFrame& frame;
+    Scene scene = ScenePlay;
+};
+
+void EnterScene(PlayUpdate& u, Scene scene) {
+    u.scene = scene;
+    SwitchScene(u.requests, scene);
+}
+
+// The picture is complete: the cleared sequence starts at once.
+void EnterCleared(PlayUpdate& u) {
+    EnterScene(u, SceneCleared);
+    u.play.clearTimer = 0;
+    u.play.clearBannerTimer = 0;
+    PlaySound(u.requests, SoundSolved);
+}
+
+// A fill: in category 0 a cell outside the picture is a mistake instead.
+void Fill(PlayUpdate& u, int x, int y) {
+    Board& board = u.play.board;
+    if (u.frame.category == CategoryFirst && u.play.solution[x][y] != 1) {
+        SetMark(board, x, y, MarkCrossed);
+        board.dragMode = DragCross;
+        u.play.mistakes += 1;
+        // The third mistake is answered by the failure sound in the next update.
+        if (u.play.mistakes != MistakeLimit) PlaySound(u.requests, SoundRefusal);
+        return;
+    }
+    SetMark(board, x, y, MarkFilled);
+    board.dragMode = DragFill;
+    // A solving fill is heard as the solved sound alone; a fill in the update
+    // that failed the puzzle is not heard at all.
+    if (IsSolved(u.play)) {
+        EnterCleared(u);
+    } else if (u.scene == ScenePlay) {
+        PlaySound(u.requests, SoundFill);
+    }
+}
+
+void Cross(PlayUpdate& u, int x, int y) {
+    SetMark(u.play.board, x, y, MarkCrossed);
+    PlaySound(u.requests, SoundCross);
+}
+
+void Erase(PlayUpdate& u, int x, int y) {
+    SetMark(u.play.board, x, y, MarkEmpty);
+    // Erasing a wrongly filled cell can complete the picture.
+    if (IsSolved(u.play)) {
+        EnterCleared(u);
+    } else if (u.scene == ScenePlay) {
+        PlaySound(u.requests, SoundErase);
+    }
+}
+
+// Confirm fills or erases, cancel crosses or erases, on the cursor's cell.
+// False once the puzzle is solved: a drag marks nothing beyond the solving cell.
+bool MarkCell(PlayUpdate& u) {
+    if (u.play.inputHold) return true;
+    const int x = u.play.board.cursorX;
+    const int y = u.play.board.cursorY;
+    switch (NextStrokeAction(u.play.board, u.input, true)) {
+        case StrokeFill: Fill(u, x, y); break;
+        case StrokeCross: Cross(u, x, y); break;
+        case StrokeErase: Erase(u, x, y); break;
+        case StrokeNone: break;
+    }
+    return u.scene != SceneCleared;
+}
+
+// Undo and redo change marks only: mistakes stay counted and the clock runs
+// on. A board they complete is solved as by a fill.
+void UndoRedo(PlayUpdate& u) {
+    bool changed = false;
+    bool undone = false;
+    if (TakePress(u.input, InputUndo)) {
+        undone = true;
+        changed = UndoStroke(u.play.board);
+    } else if (TakePress(u.input, InputRedo)) {
+        changed = RedoStroke(u.play.board);
+    } else {
+        return;
+    }
+    if (!changed) {
+        PlaySound(u.requests, SoundRefusal);
+    } else if (IsSolved(u.play)) {
+        EnterCleared(u);
+    } else {
+        PlaySound(u.requests, undone ? SoundErase : SoundFill);
+    }
+}
+
+int SizeClassOf(const PlayState& play) { return std::clamp(play.sizeClass, 0, SizeClassCount - 1); }
+
+// Whether the filled cells of a line, read from its far end (the right of a
+// row, the bottom of a column), form exactly the runs of its clue. cell(i) is
+// the mark of the line's i-th cell from the far end, clue(k) its k-th run from
+// that end.
+template <class Cell, class Clue>
+bool LineFinished(int n, const Cell& cell, const Clue& clue) {
+    int run = 0;
+    int k = 0;
+    for (int i = 0; i <= n; ++i) {
+        if (i < n && cell(i) == MarkFilled) {
+            run += 1;
+        } else if (run > 0) {
+            if (k >= MaxRuns || clue(k) != run) return false;
+            k += 1;
+            run = 0;
+        }
+    }
+    return k == MaxRuns || clue(k) == 0;
+}
+
+}  // namespace
+
+BoardPlacement PlayBoardPlacement(const PlayState& play) {
+    const int s = SizeClassOf(play);
+    return {BoardGridX[s], BoardGridY[s]};
+}
+
+void StartPlay(PlayState& play) {
+    const int side = SideOf(SizeClassOf(play));
+    const int start = side / 2 - 1;
+    // A button still held from the last puzzle keeps doing what it did.
+    const DragMode dragMode = play.board.dragMode;
+    const double repeatDelay = play.board.repeatDelay;
+    ResetBoard(play.board, side, side, start, start);
+    play.board.dragMode = dragMode;
+    play.board.repeatDelay = repeatDelay;
+    play.timeLeft = TimeLimit;
+    play.mistakes = 0;
+    play.playCycleTimer = 0;
+    play.introTimer = 0;
+}
+
+void UpdatePlay(InputFrame& input, PlayState& play, Requests& requests, const PlayFrame& frame) {
+    PlayUpdate u{input, play, requests, frame};
+    const double dt = frame.dt;
+
+    // 1. Clocks. The two animation clocks are single-precision, as the screens expect.
+    if (play.introTimer < IntroLength) play.introTimer = static_cast<float>(play.introTimer + dt);
+    play.playCycleTimer = static_cast<float>(play.playCycleTimer + dt);
+    if (play.playCycleTimer >= 1.0f) play.playCycleTimer -= 1.0f;
+    play.timeLeft -= dt;
+
+    // 2. Failure test. The update carries on: a fill later in this update may
+    // still solve the puzzle, and a pause press may still open the menu.
+    if (play.timeLeft <= 0 || play.mistakes >= MistakeLimit) {
+        if (play.timeLeft <= 0) play.timeLeft = 0;
+        EnterScene(u, SceneFailed);
+        play.failTimer = 0;
+        play.failBannerTimer = 0;
+        PlaySound(requests, SoundFailed);
+    }
+
+    // 3. The cursor, one axis after the other, sharing one repeat delay.
+    MoveCursor(play.board, input, dt, PlayGlide);
+
+    // 4. Release: with both buttons up the next press starts afresh.
+    if (!Held(input, InputConfirm) && !Held(input, InputCancel)) {
+        play.board.dragMode = DragFill;
+        play.inputHold = false;
+    }
+
+    // 5. Marking, on the cell under the mouse when the mouse is used.
+    MarkWithPointer(play.board, input, PlayBoardPlacement(play), [&u] { return MarkCell(u); });
+
+    // 6. Undo and redo, while the puzzle is still being played.
+    if (u.scene == ScenePlay) UndoRedo(u);
+
+    // 7. Pause.
+    if (TakePress(input, InputPause)) {
+        EnterScene(u, ScenePause);
+        play.pauseCursor = 0;
+    }
+}
+
+LossReason LossReasonOf(const PlayState& play) {
+    if (play.timeLeft <= 0) return LossTimeUp;
+    if (play.mistakes >= MistakeLimit) return LossMistakes;
+    return LossNone;
+}
+
+bool RowFinished(const PlayState& play, int y) {
+    const int n = SideOf(SizeClassOf(play));
+    return LineFinished(
+        n, [&](int i) { return play.board.marks[n - 1 - i][y]; }, [&](int k) { return play.rowClues[k][y]; });
+}
+
+bool ColumnFinished(const PlayState& play, int x) {
+    const int n = SideOf(SizeClassOf(play));
+    return LineFinished(
+        n, [&](int i) { return play.board.marks[x][n - 1 - i]; }, [&](int k) { return play.columnClues[x][k]; });
+}

@@ -1,0 +1,47 @@
+// The puzzle grid.
+#include "scenes/puzzle_grid/puzzle_grid_draw.h"
+
+#include "core/screen_layout.h"
+
+namespace {
+
+int ProgressOf(const SceneView& view, int p) { return view.puzzleStateRow != nullptr ? view.puzzleStateRow[p] : ProgressOpen; }
+
+// Step 3: the picture of each cleared puzzle at 3 pixels a cell, centred on
+// its card, from the miniatures loaded when the grid was entered.
+void DrawPreviews(const PuzzleSelectState& grid, const SceneView& view, Graphics& gfx, int fade) {
+    for (int p = 0; p < PuzzlesPerCategory; ++p) {
+        if (ProgressOf(view, p) != ProgressCleared) continue;
+        const PuzzlePreview& preview = grid.previews[p];
+        const double d = 7.5 * preview.sizeClass;
+        const double left = 96.5 + 112 * (p % 5) - d;
+        const double top = 104.5 + 96 * (p / 5) - d;
+        for (int x = 0; x < GridSize; ++x) {
+            for (int y = 0; y < GridSize; ++y) {
+                if (preview.cells[x][y] == 1) DrawAtlas(gfx, PreviewDot, left + 3 * x, top + 3 * y, fade);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void DrawPuzzleSelectScreen(const PuzzleSelectState& grid, const SceneView& view, Graphics& gfx) {
+    const int fade = FadeAlpha(view);
+    // 1. The heading on its backing.
+    DrawAtlas(gfx, HeadingBackingNarrow, 128, 0, AlphaBacking);
+    DrawAtlas(gfx, SelectHeading, 128, 0, AlphaOpaque);
+    // 2. A card and a label for each of the 20 slots, column by column.
+    for (int c = 0; c < 5; ++c) {
+        for (int r = 0; r < 4; ++r) {
+            const int p = 5 * r + c;
+            const ScreenRect card = PuzzleCardRect(c, r);
+            DrawAtlas(gfx, PuzzleCards(ProgressOf(view, p)), card.left, card.top, fade);
+            DrawAtlas(gfx, PuzzleNumbers(p), card.left, card.top, fade);
+        }
+    }
+    // 3. The previews of the cleared puzzles.
+    DrawPreviews(grid, view, gfx, fade);
+    // 4. The cursor.
+    DrawAtlas(gfx, MenuCursor, 40 + 112 * grid.selectColumn, 136 + 96 * grid.selectRow, fade);
+}

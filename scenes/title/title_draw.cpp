@@ -1,0 +1,64 @@
+// The title screen.
+#include "scenes/title/title_draw.h"
+
+#include "platform/draw.h"
+#include "render/menu_kit.h"
+
+namespace {
+
+constexpr const char* TitleDescriptions[TitleItemCount] = {
+    "ゲームを開始します",
+    "問題を作成します",
+    "パッドのコンフィグをします",
+    "表示形式を切り替えます",
+    "ゲームを終了します",
+};
+constexpr const char* WindowModeNotice = "ウィンドウモードに切り替えました";
+constexpr const char* FullscreenNotice = "フルスクリーンモードに切り替えました";
+constexpr const char* NextStartNotice = "（次回起動時から有効です）";
+
+// The joystick button numbers of confirm, cancel and pause while they are being
+// captured; the one waiting for its button blinks.
+void DrawPadPanel(const TitleState& title, const SceneView& view, Graphics& gfx) {
+    DrawAtlas(gfx, PadCaptions, 400, 404, AlphaOpaque);
+    const int xs[3] = {422, 470, 518};
+    for (int b = 0; b < 3; ++b) {
+        const bool capturing = title.titleStep == TitleStepCaptureConfirm + b;
+        if (capturing && view.blinkTimer <= 0.5) continue;
+        DrawAtlas(gfx, PadDigits(view.buttonMap != nullptr ? view.buttonMap[b] : b), xs[b], 420, AlphaOpaque);
+    }
+}
+
+}  // namespace
+
+void DrawTitleScreen(const TitleState& title, const SceneView& view, Graphics& gfx) {
+    const int fade = FadeAlpha(view);
+    // 1. Bands behind the version label, the description lines and the note line.
+    DrawBandRow(gfx, 384, 0, 8);
+    for (int i = 0; i < 9; ++i) {
+        DrawAtlas(gfx, BandTile, 352 + 32 * i, 368, AlphaBand);
+        if (title.titleStep == TitleStepNotice) DrawAtlas(gfx, BandTile, 352 + 32 * i, 400, AlphaBand);
+    }
+    DrawBandRow(gfx, 64, 448, 16);
+    // 2. and 3. Heading and illustration.
+    DrawHeadingAndIllustration(gfx);
+    // 4. The five menu items and 5. the cursor, 40 pixels apart.
+    DrawAtlas(gfx, TitleMenuImage, 380, 164, fade);
+    DrawAtlas(gfx, MenuCursor, 340, 184 + 40 * title.titleCursor, fade);
+    // 6. The pad panel during the capture of the pad configuration.
+    if (IsPadCaptureStep(title.titleStep)) DrawPadPanel(title, view, gfx);
+}
+
+void DrawTitleTexts(const TitleState& title, const SceneView& view, Graphics& gfx) {
+    DrawSharedTexts(gfx);
+    const bool notice = title.titleStep == TitleStepNotice;
+    const char* line = nullptr;
+    if (title.titleCursor == TitleItemDisplayMode && notice) {
+        if (view.fullscreenSetting == 0) line = WindowModeNotice;
+        if (view.fullscreenSetting == 1) line = FullscreenNotice;
+    } else if (title.titleCursor >= 0 && title.titleCursor < TitleItemCount) {
+        line = TitleDescriptions[title.titleCursor];
+    }
+    if (line != nullptr) DrawScreenText(gfx, line, 360, 376);
+    if (notice) DrawScreenText(gfx, NextStartNotice, 360, 408);
+}
