@@ -126,3 +126,10 @@ void RemoveStaleUserPuzzleTemporaries(const GameState& state) {
     for (int n = 0; n < PuzzlesPerCategory; ++n) names.push_back(UserPuzzleName(n));
     RemoveStaleTemporaries(state.settings.puzzleFolder, names);
 }
+
+void ScanUserPuzzles(GameState& state) {
+    RemoveStaleUserPuzzleTemporaries(state);
+    for (int n = 0; n < PuzzlesPerCategory; ++n) {
+        state.progress.puzzleState[CategoryUser][n] = UserPuzzleExists(state, n) ? ProgressOpen : ProgressFileMissing;
+    }
+}

@@ -58,3 +58,8 @@ bool WriteUserPuzzle(const GameState& state, int n);
 // Removes from puzzleFolder the temporary files of saves killed over a minute
 // ago; done on every save and every scan of the user category.
 void RemoveStaleUserPuzzleTemporaries(const GameState& state);
+
+// The user category's row of the progress, from the files: every slot whose
+// file is present is open, every other one missing. Done each time the player
+// chooses the user category; stale temporaries go first.
+void ScanUserPuzzles(GameState& state);

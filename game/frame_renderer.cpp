@@ -1,0 +1,81 @@
+// The frame sequence and the shared menu backdrop.
+#include "game/frame_renderer.h"
+
+#include "platform/draw.h"
+#include "scenes/category/category_draw.h"
+#include "scenes/editor/editor_draw.h"
+#include "scenes/play/play_draw.h"
+#include "scenes/puzzle_grid/puzzle_grid_draw.h"
+#include "scenes/title/title_draw.h"
+
+namespace {
+
+bool IsMenuScene(Scene scene) {
+    return scene == SceneTitle || scene == SceneCategory || scene == ScenePuzzleSelect;
+}
+
+bool IsPlayScene(Scene scene) {
+    return scene == ScenePlay || scene == ScenePause || scene == SceneCleared || scene == SceneFailed;
+}
+
+// The menu backdrop: on the menu screens always, on the play screens only while a
+// fade runs (otherwise their board covers the whole screen).
+void DrawBackdrop(const SceneView& view, Graphics& gfx) {
+    const bool show = IsMenuScene(view.scene) || (IsPlayScene(view.scene) && view.fadePhase != FadeNone);
+    if (!show) return;
+    for (int i = 0; i < 20; ++i) {
+        for (int j = 0; j < 16; ++j) DrawAtlas(gfx, MenuBackdropTile, 32 * i, 32 * j, AlphaOpaque);
+    }
+}
+
+// The scene's sprites, then its texts above every sprite.
+void DrawScene(const GameState& state, const SceneView& view, Graphics& gfx) {
+    switch (view.scene) {
+        case SceneTitle:
+            DrawTitleScreen(state.title, view, gfx);
+            DrawTitleTexts(state.title, view, gfx);
+            break;
+        case SceneCategory:
+            DrawCategoryScreen(state.categoryMenu, view, gfx);
+            DrawCategoryTexts(state.categoryMenu, gfx);
+            break;
+        case ScenePuzzleSelect: DrawPuzzleSelectScreen(state.select, view, gfx); break;
+        case SceneEditor: DrawEditorScreen(state.editor, view, gfx); break;
+        case ScenePlay:
+        case ScenePause:
+        case SceneCleared:
+        case SceneFailed: DrawPlayScreen(state.play, view, gfx); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+SceneView ViewOf(const GameState& state) {
+    SceneView view;
+    view.scene = state.machine.scene;
+    view.fadePhase = state.machine.fadePhase;
+    view.fadeLevel = state.machine.fadeLevel;
+    view.blinkTimer = state.clock.blinkTimer;
+    view.category = state.machine.category;
+    view.puzzleIndex = state.machine.puzzleIndex;
+    view.buttonMap = state.settings.ButtonMap;
+    view.fullscreenSetting = state.settings.fullscreenSetting;
+    const int category = state.machine.category;
+    view.puzzleStateRow =
+        category >= 0 && category < CategoryCount ? state.progress.puzzleState[category] : state.progress.puzzleState[0];
+    view.showSolution = state.input.showSolution;
+    return view;
+}
+
+void RenderFrame(const GameState& state, Graphics& gfx) {
+    ClearFrame(gfx, ClearColour);
+    // If the scene cannot begin nothing is drawn, only presented.
+    if (BeginScene(gfx)) {
+        const SceneView view = ViewOf(state);
+        DrawBackdrop(view, gfx);
+        DrawScene(state, view, gfx);
+        EndScene(gfx);
+    }
+    PresentFrame(gfx);
+}

@@ -1,0 +1,31 @@
+// The scene machine: each frame it runs the current scene's update or advances
+// a fade; it carries out the changes of scene and the choices the scenes ask
+// for, and when a fade-out ends it switches scene, loading the puzzle and
+// starting a song where the new scene needs it. Also the start-up reset to the
+// title.
+#pragma once
+
+#include "core/game_state.h"
+
+constexpr double FadeOutSpeed = 1100;   // fadeLevel units per second
+constexpr double FadeInSpeed = 700;     // fadeLevel units per second
+constexpr double MaxUpdateDt = 0.05;    // scene updates run only for shorter frames
+
+// Once per frame while the window is active: the fade, or the pointer's
+// following and the current scene's update.
+void SceneStep(GameState& state);
+
+// The current scene's update alone, handed its input, its own state and the
+// request list.
+void RunSceneUpdate(GameState& state);
+
+// Start-up: the title scene, empty grids, the title song.
+void ResetToTitle(GameState& state);
+
+// The requests that change the scene or the choice of puzzle, and the mark of a
+// cleared puzzle and the display mode's switch, carried out on the state. The
+// others (sounds, files, the window) are the application's; this ignores them.
+void ApplySceneRequest(GameState& state, const Request& request);
+
+// The outcome of the editor's save, handed back to the editor.
+void ReportSaveOutcome(GameState& state, bool saved);
