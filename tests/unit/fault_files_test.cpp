@@ -28,10 +28,10 @@ std::string Contents(const fs::path& path) {
 // A small picture on the canvas, ready to save.
 GameState Canvas(int sizeClass) {
     GameState s;
-    s.play.sizeClass = sizeClass;
-    s.play.setterIcon = 4;
-    for (int i = 0; i < TitleLength; ++i) s.play.titleGlyphs[i] = i;
-    s.play.board.marks[0][0] = s.play.board.marks[2][1] = s.play.board.marks[4][4] = MarkFilled;
+    s.editor.sizeClass = sizeClass;
+    s.editor.setterIcon = 4;
+    for (int i = 0; i < TitleLength; ++i) s.editor.titleGlyphs[i] = i;
+    s.editor.board.marks[0][0] = s.editor.board.marks[2][1] = s.editor.board.marks[4][4] = MarkFilled;
     return s;
 }
 
@@ -47,7 +47,7 @@ TEST(FaultFiles, DiskFillingUpDuringASaveLosesNothing) {
     std::string before = Contents("edit/6.logic");
     ASSERT_EQ(before.size(), 62u);
     GameState other = Canvas(3);
-    other.marks[19][19] = MarkFilled;
+    other.editor.board.marks[19][19] = MarkFilled;
     {
         FileSizeLimit full(30);  // room for half a puzzle
         EXPECT_FALSE(WriteUserPuzzle(other, 5));
@@ -86,7 +86,7 @@ TEST(FaultFiles, GarbageAndFoldersInEditLoadOnlyValidPuzzles) {
         std::ofstream(path, std::ios::binary) << bytes;
     }
     GameState s;
-    s.machine.category = 2;
+    s.machine.category = CategoryUser;
     ScanUserPuzzles(s);
     for (int n = 0; n < PuzzlesPerCategory; ++n) {
         EXPECT_EQ(s.progress.puzzleState[2][n], n % 5 == 4 ? 2 : 0) << "slot " << n;

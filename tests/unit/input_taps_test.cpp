@@ -42,7 +42,7 @@ TEST_F(TapTest, TapBetweenTwoSamplesIsHeldForOneUpdate) {
     EXPECT_TRUE(Held(state->input, InputConfirm));
     EXPECT_FALSE(Taken(state->input, InputConfirm));
     state->input.taken |= InputConfirm;  // the update acted on it
-    InputSeenByUpdate(*state);
+    InputSeenByUpdate(state->input);
     ReadInput(*state, platform);
     EXPECT_FALSE(Held(state->input, InputConfirm));
     EXPECT_FALSE(Taken(state->input, InputConfirm));
@@ -92,14 +92,14 @@ TEST_F(TapTest, QuickRepressOfHeldKeyIsANewPress) {
 TEST_F(TapTest, AliasesActAsTheGameKeys) {
     struct Case {
         GameKey key;
-        bool GameState::*input;
+        uint32_t input;
     };
     const Case cases[] = {
-        {KeyUp, &GameState::up},          {KeyDown, &GameState::down},     {KeyLeft, &GameState::left},
-        {KeyRight, &GameState::right},    {KeyEnter, &GameState::confirm}, {KeySpace, &GameState::confirm},
-        {KeyBackspace, &GameState::cancel}, {KeyP, &GameState::pause},     {KeyU, &GameState::undo},
-        {KeyR, &GameState::redo},         {KeyW, &GameState::up},          {KeyZ, &GameState::down},
-        {KeyJ, &GameState::confirm},      {KeyL, &GameState::pause},
+        {KeyUp, InputUp},          {KeyDown, InputDown},     {KeyLeft, InputLeft},
+        {KeyRight, InputRight},    {KeyEnter, InputConfirm}, {KeySpace, InputConfirm},
+        {KeyBackspace, InputCancel}, {KeyP, InputPause},     {KeyU, InputUndo},
+        {KeyR, InputRedo},         {KeyW, InputUp},          {KeyZ, InputDown},
+        {KeyJ, InputConfirm},      {KeyL, InputPause},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(GameKeyNames[c.key]);
@@ -110,7 +110,7 @@ TEST_F(TapTest, AliasesActAsTheGameKeys) {
             if (tap) Tap({c.key});
             else Hold({c.key});
             ReadInput(*state, platform);
-            EXPECT_TRUE((*state).*c.input);
+            EXPECT_TRUE(Held(state->input, c.input));
             int held = Held(state->input, InputLeft) + Held(state->input, InputRight) + Held(state->input, InputUp) + Held(state->input, InputDown) + Held(state->input, InputConfirm) + Held(state->input, InputCancel) +
                        Held(state->input, InputPause) + Held(state->input, InputUndo) + Held(state->input, InputRedo);
             EXPECT_EQ(held, 1);

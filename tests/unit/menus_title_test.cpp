@@ -16,39 +16,37 @@ std::string WindowFile() {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// One update with exactly these inputs held; latches clear on release as the
-// sampling would clear them.
-void Frame(GameState& state, bool up, bool down, bool confirm) {
-    Held(state.input, InputUp) = up;
-    Held(state.input, InputDown) = down;
-    Held(state.input, InputConfirm) = confirm;
-    if (!up) state.input.taken &= ~InputUp;
-    if (!down) state.input.taken &= ~InputDown;
-    if (!confirm) state.input.taken &= ~InputConfirm;
-    UpdateTitle(state);
-}
-
-class TitleDisplayModeTest : public ScriptedGameTest {};
+class TitleDisplayModeTest : public ScriptedGameTest {
+protected:
+    // One frame with exactly these inputs held; presses are freed on release
+    // as the sampling frees them.
+    void Frame(bool up, bool down, bool confirm) {
+        const uint32_t held = (up ? InputUp : 0u) | (down ? InputDown : 0u) | (confirm ? InputConfirm : 0u);
+        state->input.held = held;
+        state->input.taken &= held;
+        Update();
+    }
+};
 
 }  // namespace
 
 TEST_F(TitleDisplayModeTest, TheFileHoldsTheNewSettingAsOneByte) {
     state->title.titleCursor = 3;
-    Frame(*state, false, false, true);
+    Frame(false, false, true);
     EXPECT_EQ(state->title.titleStep, 9);
     EXPECT_EQ(WindowFile(), std::string(1, '\1'));
 
     // A second confirm without moving does nothing.
-    Frame(*state, false, false, false);
-    Frame(*state, false, false, true);
+    Frame(false, false, false);
+    Frame(false, false, true);
     EXPECT_EQ(state->settings.fullscreenSetting, 1);
 
     // Away and back: the opposite value.
-    Frame(*state, false, false, false);
-    Frame(*state, false, true, false);
-    Frame(*state, true, false, false);
+    Frame(false, false, false);
+    Frame(false, true, false);
+    Frame(true, false, false);
     EXPECT_EQ(state->title.titleCursor, 3);
-    Frame(*state, false, false, true);
+    Frame(false, false, true);
     EXPECT_EQ(WindowFile(), std::string(1, '\0'));
     EXPECT_EQ(state->settings.fullscreenActive, 0);
 }
@@ -56,8 +54,7 @@ TEST_F(TitleDisplayModeTest, TheFileHoldsTheNewSettingAsOneByte) {
 TEST_F(TitleDisplayModeTest, AFailedWriteStillTogglesAndShowsTheNotice) {
     std::filesystem::create_directory("game/window.dat");
     state->title.titleCursor = 3;
-    Frame(*state, false, false, true);
-    RunPlatformRequests(*state, platform);
+    Frame(false, false, true);
     EXPECT_EQ(state->settings.fullscreenSetting, 1);
     EXPECT_EQ(state->title.titleStep, 9);
     ASSERT_EQ(Scripted().sounds.size(), 1u);

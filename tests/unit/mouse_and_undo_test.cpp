@@ -8,6 +8,7 @@
 
 #include "platform/input.h"
 #include "rules/board.h"
+#include "rules/menu_cursor.h"
 #include "game/input_frame.h"
 #include "scenes/play/play_scene.h"
 #include "game/pointer.h"
@@ -21,7 +22,7 @@ namespace {
 TEST(PointerMapping, WindowAndFullScreenPixelsReachItemsAndCells) {
     struct Case {
         int windowWidth, windowHeight, wx, wy;
-        int scene;
+        Scene scene;
         int item;        // expected PointerItem, or NoItem
         int cellX, cellY;  // expected board cell, or -1
     };
@@ -52,7 +53,7 @@ TEST(PointerMapping, WindowAndFullScreenPixelsReachItemsAndCells) {
         EXPECT_EQ(PointerItem(state), c.item);
         int x = -1;
         int y = -1;
-        bool onCell = PointerCell(state, false, x, y);
+        bool onCell = PointerCellInScene(state, false, x, y);
         EXPECT_EQ(onCell, c.cellX >= 0);
         if (onCell) {
             EXPECT_EQ(x, c.cellX);
@@ -87,7 +88,7 @@ protected:
         state->clock.dt = 1.0 / 64;
         Scripted().sounds.clear();
         Update();
-        InputSeenByUpdate(*state);
+        InputSeenByUpdate(state->input);
         return Scripted().sounds;
     }
     // The centre of cell (x, y) of a 5 by 5 board.
@@ -147,15 +148,15 @@ TEST_F(MouseBoardTest, WrongClickIsAMistakeAsAKeyPressIs) {
     std::vector<int> byKey = Keys({KeyJ});
     EXPECT_EQ(byMouse, std::vector<int>{SoundRefusal});
     EXPECT_EQ(byKey, byMouse);
-    EXPECT_EQ(afterMouse.mistakes, 1);
+    EXPECT_EQ(afterMouse.play.mistakes, 1);
     EXPECT_EQ(state->play.mistakes, 1);
-    EXPECT_EQ(afterMouse.marks[0][1], MarkCrossed);
-    EXPECT_EQ(afterMouse.dragMode, DragCross);
+    EXPECT_EQ(afterMouse.play.board.marks[0][1], MarkCrossed);
+    EXPECT_EQ(afterMouse.play.board.dragMode, DragCross);
 }
 
 TEST_F(MouseBoardTest, UndoAndRedoAStrokeKeepTheMistakes) {
     StartPlay(*state, CategoryFirst, picture, 0, 0);
-    ClearHistory(*state);
+    ClearHistory(state->play.board);
     // One stroke along the top row, then a wrong fill.
     Mouse(CellX(0), CellY(0), true);
     Mouse(CellX(3), CellY(0), true);
@@ -194,7 +195,7 @@ TEST_F(MouseBoardTest, UndoAndRedoAStrokeKeepTheMistakes) {
     state->clock.dt = 0.01;
     SceneStep(*state);
     EXPECT_EQ(state->play.board.historyStrokeCount, 0);
-    EXPECT_FALSE(UndoStroke(*state));
+    EXPECT_FALSE(UndoStroke(state->play.board));
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ protected:
 
 TEST_F(FrameTest, BackdropByScenesAndFades) {
     struct Case {
-        int scene;
-        int fadePhase;
+        Scene scene;
+        FadePhase fadePhase;
         int tiles;
     } cases[] = {
         {SceneTitle, FadeNone, 320},       {SceneCategory, FadeIn, 320},   {ScenePuzzleSelect, FadeOut, 320},

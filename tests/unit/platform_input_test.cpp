@@ -118,7 +118,7 @@ TEST_F(InputTest, KeysMapByPositionAndOppositesMayBothBeHeld) {
 }
 
 TEST_F(InputTest, LatchesClearOnlyOnRelease) {
-    Taken(state->input, InputConfirm) = Taken(state->input, InputLeft) = state->input.taken |= InputPause;
+    state->input.taken |= InputConfirm | InputLeft | InputPause;
     Keys({KeyJ});
     ReadInput(*state, platform);
     EXPECT_TRUE(Taken(state->input, InputConfirm));
@@ -143,7 +143,7 @@ TEST_F(InputTest, InTheBackgroundNothingIsHeldButTheSolutionKeyKeepsItsValue) {
     Keys({KeyJ, Key9});
     ReadInput(*state, platform);
     ASSERT_TRUE(state->input.showSolution);
-    Taken(state->input, InputConfirm) = Taken(state->input, InputUp) = state->input.taken |= InputCancel;
+    state->input.taken |= InputConfirm | InputUp | InputCancel;
     Stick(-1000, -1000);
     Pad({0, 1, 2});
     state->devices.windowActive = false;

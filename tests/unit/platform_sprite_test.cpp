@@ -106,7 +106,7 @@ TEST_F(SpriteTest, FractionalPositionsLandOnTheNearestPixelHalvesGoingRightAndDo
 }
 
 TEST_F(SpriteTest, AlphaScalesOpacityOnly) {
-    GameState fading;
+    SceneView fading;
     fading.fadeLevel = 63.9;
     Frame([&] {
         DrawAtlas(platform.graphics, RedBlock, 0, 0, 0);

@@ -14,7 +14,7 @@ namespace {
 class PlayControllerTest : public ScriptedGameTest {
 protected:
     // One update of dt seconds with these inputs held; returns its sounds.
-    std::vector<int> Frame(const Held& held, double dt = 1.0 / 64) {
+    std::vector<int> Frame(const HeldInputs& held, double dt = 1.0 / 64) {
         Sample(*state, held);
         state->clock.dt = dt;
         Scripted().sounds.clear();

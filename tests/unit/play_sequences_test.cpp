@@ -11,7 +11,7 @@ namespace {
 
 class SequencesTest : public ScriptedGameTest {
 protected:
-    void PauseFrame(const Held& held) {
+    void PauseFrame(const HeldInputs& held) {
         Sample(*state, held);
         state->clock.dt = 1.0 / 60;
         Update();
@@ -59,7 +59,7 @@ TEST_F(SequencesTest, ResumeHoldsTheButtonsAndGivingUpFadesToTheGrid) {
 
 TEST_F(SequencesTest, ClearedRecordsThePuzzleAfterFourSeconds) {
     state->machine.scene = SceneCleared;
-    state->machine.category = 1;
+    state->machine.category = CategorySecond;
     state->machine.puzzleIndex = 17;
     state->clock.dt = 0.25;
     for (int i = 0; i < 15; ++i) Update();
@@ -78,7 +78,7 @@ TEST_F(SequencesTest, ClearedRecordsThePuzzleAfterFourSeconds) {
     auto before = std::make_unique<GameState>(*state);
     state->machine.puzzleIndex = 22;
     Update();
-    EXPECT_EQ(std::memcmp(before->puzzleState, state->progress.puzzleState, sizeof state->progress.puzzleState), 0);
+    EXPECT_EQ(std::memcmp(before->progress.puzzleState, state->progress.puzzleState, sizeof state->progress.puzzleState), 0);
 }
 
 TEST_F(SequencesTest, BannerClocksStopJustPastAQuarterSecond) {

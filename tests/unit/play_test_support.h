@@ -12,13 +12,13 @@
 #include "rules/board.h"
 
 // The inputs held in one frame.
-struct Held {
+struct HeldInputs {
     bool left = false, right = false, up = false, down = false;
     bool confirm = false, cancel = false, pause = false;
 };
 
 // Sets the held inputs; a released input's press is free again, as in the sampling.
-inline void Sample(GameState& state, const Held& held) {
+inline void Sample(GameState& state, const HeldInputs& held) {
     const std::pair<bool, uint32_t> inputs[] = {
         {held.left, InputLeft},       {held.right, InputRight},   {held.up, InputUp},       {held.down, InputDown},
         {held.confirm, InputConfirm}, {held.cancel, InputCancel}, {held.pause, InputPause},
@@ -33,7 +33,7 @@ inline void Sample(GameState& state, const Held& held) {
 // A puzzle in play from rows of '#' and '.', with the cursor at (x, y).
 inline void StartPlay(GameState& state, int category, const std::vector<std::string>& rows, int x, int y) {
     ClearPuzzle(state);
-    state.machine.category = category;
+    state.machine.category = static_cast<Category>(category);
     state.play.sizeClass = static_cast<int>(rows.size()) / 5 - 1;
     for (size_t r = 0; r < rows.size(); ++r) {
         for (size_t c = 0; c < rows[r].size(); ++c) state.play.solution[c][r] = rows[r][c] == '#' ? 1 : 0;

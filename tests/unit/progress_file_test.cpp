@@ -44,18 +44,21 @@ int ClearedCount(const GameState& s) {
     return count;
 }
 
-// Runs the cleared sequence to its end for the given puzzle.
-void ClearPuzzle(GameState& s, int category, int puzzle) {
-    s.machine.category = category;
-    s.machine.puzzleIndex = puzzle;
-    s.machine.scene = SceneCleared;
-    s.play.clearTimer = 3.99;
-    s.clock.dt = 0.016;
-    UpdateCleared(s);
-    ASSERT_EQ(s.progress.puzzleState[category][puzzle], 1);
-}
-
-class ProgressFileTest : public ScriptedGameTest {};
+class ProgressFileTest : public ScriptedGameTest {
+protected:
+    // Runs the cleared sequence to its end for the given puzzle, and carries
+    // out what it asks.
+    void ClearPuzzle(GameState& s, int category, int puzzle) {
+        s.machine.category = static_cast<Category>(category);
+        s.machine.puzzleIndex = puzzle;
+        s.machine.scene = SceneCleared;
+        s.play.clearTimer = 3.99;
+        s.clock.dt = 0.016;
+        RunSceneUpdate(s);
+        RunPlatformRequests(s, platform);
+        ASSERT_EQ(s.progress.puzzleState[category][puzzle], 1);
+    }
+};
 
 TEST_F(ProgressFileTest, ClearsOfTheBuiltInCategoriesSurviveARestart) {
     ASSERT_TRUE(StartUp(*state, platform));
@@ -73,9 +76,9 @@ TEST_F(ProgressFileTest, ClearsOfTheBuiltInCategoriesSurviveARestart) {
     GameState next;
     Platform nextPlatform;
     ASSERT_TRUE(StartUp(next, nextPlatform));
-    EXPECT_EQ(next.puzzleState[0][3], 1);
-    EXPECT_EQ(next.puzzleState[1][19], 1);
-    EXPECT_EQ(next.puzzleState[2][5], 0);
+    EXPECT_EQ(next.progress.puzzleState[0][3], 1);
+    EXPECT_EQ(next.progress.puzzleState[1][19], 1);
+    EXPECT_EQ(next.progress.puzzleState[2][5], 0);
     EXPECT_EQ(ClearedCount(next), 2);
     Cleanup(nextPlatform);
 }

@@ -138,7 +138,7 @@ TEST_F(EditorScreenTest, PickersLieOverTheMenuWithTheirOwnCursor) {
 
 TEST_F(EditorScreenTest, VerdictBadgeShowsOnceCheckedAndWhileTheCanvasIsClosed) {
     struct Case {
-        int verdict;
+        PuzzleVerdict verdict;
         bool editing;
         int row;
         int sizeClass;

@@ -34,7 +34,7 @@ TEST_F(MenuScreenTest, TitleTextsFollowTheCursorAndTheDisplayModeNotice) {
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.cursor * 100 + c.step * 10 + c.fullscreen);
         state->title.titleCursor = c.cursor;
-        state->title.titleStep = c.step;
+        state->title.titleStep = static_cast<TitleStep>(c.step);
         state->settings.fullscreenSetting = c.fullscreen;
         state->machine.fadeLevel = 0;  // texts do not fade
         Frame();
@@ -94,7 +94,7 @@ TEST_F(MenuScreenTest, PadDigitBeingCapturedBlinks) {
     const float xs[3] = {422, 470, 518};
     for (const BlinkCase& c : cases) {
         SCOPED_TRACE(c.step * 10 + c.blink);
-        state->title.titleStep = c.step;
+        state->title.titleStep = static_cast<TitleStep>(c.step);
         state->clock.blinkTimer = c.blink;
         state->machine.fadeLevel = 30;
         Frame();
@@ -107,7 +107,7 @@ TEST_F(MenuScreenTest, PadDigitBeingCapturedBlinks) {
 
 TEST_F(MenuScreenTest, CategoryTextsFollowTheCursorNotTheChosenCategory) {
     state->machine.scene = SceneCategory;
-    state->machine.category = 2;
+    state->machine.category = CategoryUser;
     const Lines want[3] = {
         {Version, Note, "ゆずりが出題する問題です。", "間違いを３回まで教えてくれます。"},
         {Version, Note, "ちさめが出題する問題です。", "間違いを教えてくれません。"},
@@ -146,7 +146,7 @@ void WriteFilledUserPuzzle(int n, int sizeClass) {
 
 TEST_F(MenuScreenTest, PuzzleGridWithoutClearedPuzzlesDrawsCardsAndLabelsOnly) {
     state->machine.scene = ScenePuzzleSelect;
-    state->machine.category = 1;
+    state->machine.category = CategorySecond;
     state->machine.puzzleIndex = 13;
     state->progress.puzzleState[1][6] = 2;
     state->select.selectColumn = 3;
@@ -175,7 +175,7 @@ TEST_F(MenuScreenTest, PreviewsOfClearedPuzzlesAreCentredOnTheirCards) {
     WriteFilledUserPuzzle(19, 3);
     WriteFilledUserPuzzle(7, 1);  // present but not cleared: no preview
     state->machine.scene = ScenePuzzleSelect;
-    state->machine.category = 2;
+    state->machine.category = CategoryUser;
     state->machine.puzzleIndex = 4;
     for (int p = 0; p < 20; ++p) state->progress.puzzleState[2][p] = 2;
     state->progress.puzzleState[2][0] = 1;

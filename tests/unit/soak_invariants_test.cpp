@@ -19,17 +19,17 @@ TEST(SoakInvariants, EachBrokenRuleIsCaught) {
         std::function<void(GameState&)> breakIt;
     };
     const Case cases[] = {
-        {"expect scene <= 7", [](GameState& s) { s.machine.scene = 8; }},
+        {"expect scene <= 7", [](GameState& s) { s.machine.scene = static_cast<Scene>(8); }},
         {"expect fadeLevel == 255", [](GameState& s) { s.machine.fadeLevel = 100; }},
         {"expect fadeLevel >= 0", [](GameState& s) { s.machine.fadePhase = FadeOut; s.machine.fadeLevel = -3; }},
         {"expect sleepMs <= 50", [](GameState& s) { s.clock.sleepMs = 51; }},
         {"expect cursorX <= 4", [](GameState& s) { s.machine.scene = ScenePlay; s.play.board.cursorX = 5; }},
         {"expect marks[5][0] == 0", [](GameState& s) { s.machine.scene = ScenePlay; s.play.board.marks[5][0] = MarkCrossed; }},
         {"expect solution[0][19] == 0", [](GameState& s) { s.machine.scene = SceneFailed; s.play.solution[0][19] = 1; }},
-        {"expect marks[1][1] <= 1", [](GameState& s) { s.machine.scene = SceneEditor; s.play.board.marks[1][1] = MarkCrossed; }},
+        {"expect marks[1][1] <= 1", [](GameState& s) { s.machine.scene = SceneEditor; s.editor.board.marks[1][1] = MarkCrossed; }},
         {"expect confirmLatch == 0", [](GameState& s) { s.input.taken |= InputConfirm; }},
         {"expect puzzleState[0][3] <= 1", [](GameState& s) { s.progress.puzzleState[0][3] = 2; }},
-        {"expect puzzleState[2][21] <= 0", [](GameState& s) { s.progress.puzzleState[2][21] = 1; }},
+        {"expect puzzleState[2][19] <= 2", [](GameState& s) { s.progress.puzzleState[2][19] = 3; }},
     };
     for (const Case& c : cases) {
         GameState s;

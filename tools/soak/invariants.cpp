@@ -37,16 +37,20 @@ std::optional<Violation> CheckScenes(const GameState& s) {
 // The loaded puzzle while it is on the board (play scenes) or the canvas being
 // drawn (editor): valid cells, nothing outside the square, cursor inside it.
 std::optional<Violation> CheckBoard(const GameState& s) {
-    bool onBoard = IsPlayScene(s.machine.scene) || s.machine.scene == SceneEditor;
-    if (auto v = OutOfRange("sizeClass", s.play.sizeClass, 0, 3)) return v;
-    int n = SideOf(s.play.sizeClass);
+    const bool editor = s.machine.scene == SceneEditor;
+    bool onBoard = IsPlayScene(s.machine.scene) || editor;
+    // The editor draws on its own canvas, of its own size.
+    const Board& board = editor ? s.editor.board : s.play.board;
+    const int sizeClass = editor ? s.editor.sizeClass : s.play.sizeClass;
+    if (auto v = OutOfRange("sizeClass", sizeClass, 0, 3)) return v;
+    int n = SideOf(sizeClass);
     for (int x = 0; x < GridSize; ++x) {
         for (int y = 0; y < GridSize; ++y) {
             bool inside = x < n && y < n;
-            int markHigh = (s.machine.scene == SceneEditor) ? 1 : 2;
-            if (auto v = OutOfRange(Field("marks", x, y), s.play.board.marks[x][y], 0, markHigh)) return v;
+            int markHigh = editor ? 1 : 2;
+            if (auto v = OutOfRange(Field("marks", x, y), board.marks[x][y], 0, markHigh)) return v;
             if (auto v = OutOfRange(Field("solution", x, y), s.play.solution[x][y], 0, 1)) return v;
-            if (onBoard && !inside && s.play.board.marks[x][y] != 0) {
+            if (onBoard && !inside && board.marks[x][y] != 0) {
                 return Violation{"a mark outside the puzzle's square", "expect " + Field("marks", x, y) + " == 0"};
             }
             if (IsPlayScene(s.machine.scene) && !inside && s.play.solution[x][y] != 0) {
@@ -55,10 +59,10 @@ std::optional<Violation> CheckBoard(const GameState& s) {
             }
         }
     }
-    bool cursorShown = IsPlayScene(s.machine.scene) || (s.machine.scene == SceneEditor && s.editor.editorEditing && s.editor.editorRow == 0);
+    bool cursorShown = IsPlayScene(s.machine.scene) || (editor && s.editor.editorEditing && s.editor.editorRow == 0);
     if (cursorShown) {
-        if (auto v = OutOfRange("cursorX", s.play.board.cursorX, 0, n - 1)) return v;
-        if (auto v = OutOfRange("cursorY", s.play.board.cursorY, 0, n - 1)) return v;
+        if (auto v = OutOfRange("cursorX", board.cursorX, 0, n - 1)) return v;
+        if (auto v = OutOfRange("cursorY", board.cursorY, 0, n - 1)) return v;
     }
     if (auto v = OutOfRange("mistakes", s.play.mistakes, 0, MistakeLimit)) return v;
     return std::nullopt;
@@ -89,8 +93,8 @@ std::optional<Violation> CheckLatches(const GameState& s) {
 
 std::optional<Violation> CheckProgressAndMenus(const GameState& s) {
     for (int c = 0; c < CategoryCount; ++c) {
-        for (int p = 0; p < PuzzleStateWidth; ++p) {
-            int high = p >= PuzzlesPerCategory ? 0 : (c == CategoryUser ? ProgressFileMissing : ProgressCleared);
+        for (int p = 0; p < PuzzlesPerCategory; ++p) {
+            int high = c == CategoryUser ? ProgressFileMissing : ProgressCleared;
             if (auto v = OutOfRange(Field("puzzleState", c, p), s.progress.puzzleState[c][p], 0, high)) return v;
         }
     }
