@@ -35,8 +35,8 @@ std::optional<std::string> Environment(const char* name) {
 
 DataFolders LocateDataFolders(const FolderInputs& inputs, const std::function<bool(const std::string&)>& holdsAtlas) {
     DataFolders folders;
-    // 1. The candidates, in order. The working directory's game/ stays a
-    //    relative name, exactly as the game has always opened it.
+    // The candidates, in order. The working directory's game/ stays a
+    // relative name, exactly as the game has always opened it.
     std::vector<std::string> candidates;
     if (inputs.dataDir && !inputs.dataDir->empty()) candidates.push_back(AsFolder(*inputs.dataDir));
     candidates.push_back(WorkingAssets);
@@ -49,7 +49,7 @@ DataFolders LocateDataFolders(const FolderInputs& inputs, const std::function<bo
         bool inWorkingDir = c == WorkingAssets;
         folders.searched.push_back(inWorkingDir && !inputs.workingDir.empty() ? AsFolder(inputs.workingDir) + c : c);
     }
-    // 2. The first folder that holds the atlas.
+    // The first folder that holds the atlas.
     folders.assets = WorkingAssets;
     for (const std::string& c : candidates) {
         if (holdsAtlas(c)) {
@@ -58,8 +58,8 @@ DataFolders LocateDataFolders(const FolderInputs& inputs, const std::function<bo
             break;
         }
     }
-    // 3. Where the game writes: beside the assets of the working directory,
-    //    else in the XDG folders (the working directory's when there is no home).
+    // Where the game writes: beside the assets of the working directory,
+    // else in the XDG folders (the working directory's when there is no home).
     std::optional<std::string> home = inputs.home;
     if (home && home->empty()) home.reset();
     std::optional<std::string> config = AbsoluteOrNothing(inputs.xdgConfigHome);

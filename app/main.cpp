@@ -37,23 +37,23 @@ int main(int argc, char** argv) {
     } else if (argc != 1) {
         return Usage();
     }
-    // 1. Character handling in the player's locale: the window system writes the
-    //    window title's legacy property (WM_NAME) in the locale's encoding.
+    // Character handling in the player's locale: the window system writes the
+    // window title's legacy property (WM_NAME) in the locale's encoding.
     std::setlocale(LC_CTYPE, "");
-    // 2. SIGTERM and SIGINT, taken before any other thread starts.
+    // SIGTERM and SIGINT, taken before any other thread starts.
     WatchStopSignals();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetMainReady();
     static GameState state;
     Platform platform;
-    // 3. Where the assets are and where the game keeps its files.
+    // Where the assets are and where the game keeps its files.
     const DataFolders folders = LocateDataFolders(ProcessFolderInputs(), FolderHoldsAtlas);
     platform.assetFolder = folders.assets;
     state.settings.settingsFolder = folders.settings;
     state.settings.puzzleFolder = folders.puzzles;
     state.settings.settingsInAssetFolder = folders.settings == folders.assets;
     state.settings.assetSearch = SearchedFolderList(folders);
-    // 4. The game.
+    // The game.
     const int exitCode = GameMain(state, platform, recorder.get());
     EndByStopSignal();
     return exitCode;

@@ -46,28 +46,28 @@ void AdaptPacing(GameState& state) {
 }  // namespace
 
 bool StartUp(GameState& state, Platform& platform) {
-    // 0. The soundfont and the sounds start loading on a worker thread while
-    //    the window, the renderer and the atlas come up; step 7 takes them.
+    // The soundfont and the sounds start loading on a worker thread while
+    // the window, the renderer and the atlas come up; InitSound takes them.
     PreloadAssets(platform);
-    // 1. The display mode and the cleared puzzles kept from earlier runs.
+    // The display mode and the cleared puzzles kept from earlier runs.
     ReadDisplayMode(state);
     ReadProgress(state);
-    // 2. and 3. The window, shown before any device exists.
+    // The window, shown before any device exists.
     if (!InitWindow(platform, state.settings.fullscreenSetting != 0)) return Fail(state, platform, WindowStep);
     if (ShowGameWindow(platform)) WindowProcedure(state, platform, MessageActivate);
-    // 4. Graphics.
+    // Graphics.
     if (!InitGraphics(platform)) return Fail(state, platform, GraphicsStep);
-    // 5. and 6. Keyboard, then the controller, whose absence is no failure.
+    // Keyboard, then the controller, whose absence is no failure.
     if (!InitInput(platform)) return Fail(state, platform, InputStep);
     state.devices.controllerPresent = InitJoystick(platform);
-    // 7. Sound.
+    // Sound.
     if (!InitSound(platform.sound, platform.assetFolder, platform.failure, platform.preload.get())) {
         return Fail(state, platform, MusicStep);
     }
     platform.preload.reset();
-    // 8. The frame clock starts here.
-    state.clock.lastTick = GetTickCount32();
-    // 9. The title, with its song.
+    // The frame clock starts here.
+    state.clock.lastTick = ClockMs();
+    // The title, with its song.
     ResetToTitle(state);
     RunPlatformRequests(state, platform);
     return true;
@@ -75,8 +75,8 @@ bool StartUp(GameState& state, Platform& platform) {
 
 LoopPass RunLoopPass(GameState& state, Platform& platform, int& exitCode, SessionRecorder* recorder) {
     WindowMessage message = MessageNone;
-    if (PeekWindowMessage(platform, message)) {
-        if (message == MessageQuit) {
+    if (TakeWindowMessage(platform, message)) {
+        if (message == MessageEndLoop) {
             exitCode = 0;
             return PassQuit;
         }
@@ -106,19 +106,19 @@ InputSample ReadInput(GameState& state, Platform& platform) {
 }
 
 void UpdateFrame(GameState& state) {
-    // 1. The frame clock, in 32-bit modular arithmetic so a wrap stays small.
-    uint32_t now = GetTickCount32();
+    // The frame clock, in 32-bit modular arithmetic so a wrap stays small.
+    uint32_t now = ClockMs();
     int32_t elapsedMs = static_cast<int32_t>(now - state.clock.lastTick);
     state.clock.dt = elapsedMs * 0.001;
     state.clock.lastTick = now;
-    // 2. The blink timer.
+    // The blink timer.
     state.clock.blinkTimer += state.clock.dt;
     if (state.clock.blinkTimer > 1.0) state.clock.blinkTimer = 0;
-    // 3. In the background nothing below runs.
+    // In the background nothing below runs.
     if (!state.devices.windowActive) return;
-    // 4. Fades and the scene's update.
+    // Fades and the scene's update.
     SceneStep(state);
-    // 5. and 6. Frame counting and pacing.
+    // Frame counting and pacing.
     state.clock.frameCount += 1;
     state.clock.fpsTimer += state.clock.dt;
     if (state.clock.fpsTimer >= 1.0) AdaptPacing(state);
@@ -130,9 +130,9 @@ void RunPlatformRequests(GameState& state, Platform& platform) {
     for (int i = 0; i < state.requests.count; ++i) {
         const Request request = state.requests.list[i];
         switch (request.kind) {
-            case RequestPlaySound: PlaySegment(platform.sound.get(), request.value); break;
+            case RequestPlaySound: StartSound(platform.sound.get(), request.value); break;
             case RequestStopAllSound: StopAllSound(platform.sound.get()); break;
-            case RequestCloseWindow: PostWindowMessage(platform, MessageClose); break;
+            case RequestCloseWindow: QueueWindowMessage(platform, MessageClose); break;
             case RequestToggleDisplayMode:
                 ApplySceneRequest(state, request);
                 // A file that cannot be written is not reported: the notice shows all the same.

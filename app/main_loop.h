@@ -11,7 +11,7 @@
 
 class SessionRecorder;
 
-// Called by GameMain (and replays): steps 1 to 9 of start-up. On a failure
+// Start-up, step by step in a fixed order. On a failure
 // writes its message (app/startup_failure.h) to standard error, shows it in a
 // message box and returns false.
 bool StartUp(GameState& state, Platform& platform);
@@ -23,34 +23,31 @@ enum LoopPass {
     PassQuit,     // removed the quit message: the loop is over
 };
 
-// Called by GameMain (and replays) until it returns PassQuit: one waiting
+// One pass of the main loop, run until it returns PassQuit: one waiting
 // message, or one frame when none waits. On PassQuit the exit code is stored in
 // exitCode. A recorder, when given, sees every message and frame.
 LoopPass RunLoopPass(GameState& state, Platform& platform, int& exitCode, SessionRecorder* recorder = nullptr);
 
-// Called by RunLoopPass: one frame. Sleep, ReadInput, UpdateFrame, the platform
-// requests, RenderFrame, the device test.
+// One frame: sleep, ReadInput, UpdateFrame, the requests carried out,
+// RenderFrame, the device test.
 void RunFrame(GameState& state, Platform& platform, SessionRecorder* recorder = nullptr);
 
-// Called by RunFrame: the devices' sample turned into the input record. Returns
-// the sample.
+// The devices' sample turned into the input frame. Returns the sample.
 InputSample ReadInput(GameState& state, Platform& platform);
 
-// Called by RunFrame: the clock, the blink timer, the scene machine and the
-// pacing of one frame.
+// The clock, the blink timer, the scene machine and the pacing of one frame.
 void UpdateFrame(GameState& state);
 
-// Called by RunFrame and StartUp after the rules ran: plays and stops the sounds
-// and closes the window as the rules asked, in the order asked, and empties the
-// list.
+// After the rules ran: carries out what they asked, in the order asked (the
+// sounds, the window's close, the changes of scene, the files written, whose
+// outcome goes back to the scene that asked), and empties the list.
 void RunPlatformRequests(GameState& state, Platform& platform);
 
-// Called by GameMain at the end, and after a failed start-up: releases sound,
-// input, graphics and the window, in that order.
+// At the end, and after a failed start-up: releases what start-up read ahead,
+// sound, input, graphics and the window, in that order.
 void Cleanup(Platform& platform);
 
 // The whole program: start-up, the loop, Cleanup. Returns the exit code
-// (StartupFailureExitCode, 1, after a start-up failure, else the quit message's
-// parameter). With a recorder the
-// session is written as a replay script.
+// (StartupFailureExitCode, 1, after a start-up failure, else 0). With a
+// recorder the session is written as a replay script.
 int GameMain(GameState& state, Platform& platform, SessionRecorder* recorder = nullptr);

@@ -69,16 +69,16 @@ SessionRecorder::SessionRecorder(const std::string& path) : out_(path, std::ios:
 
 void SessionRecorder::Begin(const GameState& state, const Platform& platform) {
     out_ << "# A session recorded by tesseram --record; play it back with tesseram-replay.\n";
-    // 1. The files the session starts from, read where this game keeps them
-    //    (the working directory's or the player's folders) and written where a
-    //    replay's game reads them: the working directory's game/ and edit/.
+    // The files the session starts from, read where this game keeps them
+    // (the working directory's or the player's folders) and written where a
+    // replay's game reads them: the working directory's game/ and edit/.
     const GameState replay;
     out_ << FileLine(DisplayModePath(state), DisplayModePath(replay), 1) << "\n";
     out_ << FileLine(ProgressPath(state), ProgressPath(replay), ProgressBytes) << "\n";
     for (int n = 0; n < PuzzlesPerCategory; ++n) {
         out_ << FileLine(UserPuzzlePath(state, n), UserPuzzlePath(replay, n), UserPuzzleBytes) << "\n";
     }
-    // 2. The controller, and a window that started without the focus.
+    // The controller, and a window that started without the focus.
     if (platform.joystick != nullptr) out_ << "controller on\n";
     if (!state.devices.windowActive) out_ << "focus off\n";
     out_ << "step " << step_ << "\n";

@@ -37,17 +37,17 @@ public:
     explicit SessionRecorder(const std::string& path);
     bool Open() const { return out_.is_open() && out_.good(); }
 
-    // Called by GameMain after a successful start-up: the files the session
+    // After a successful start-up: the files the session
     // starts from, whether a controller exists, and the window's focus.
     void Begin(const GameState& state, const Platform& platform);
 
-    // Called by RunLoopPass for every window message it handles.
+    // Every window message the main loop handles.
     void Message(WindowMessage message);
 
-    // Called by RunFrame after each frame's update with that frame's sample.
+    // After each frame's update, with that frame's sample.
     void Frame(const GameState& state, const InputSample& sample);
 
-    // Called by GameMain when the loop has ended: the last frames and the
+    // When the loop has ended: the last frames and the
     // checks of the final state.
     void End(const GameState& state);
 

@@ -28,12 +28,12 @@ inline constexpr StartupStep MusicStep = {"サウンドの初期化を失敗し�
 // The exit status after a failed start-up.
 constexpr int StartupFailureExitCode = 1;
 
-// Called by GameMain's failure path. The box's text: the step's Japanese line,
+// The box's text: the step's Japanese line,
 // an apology, the file (platform.failure) and the folders searched
 // (state.settings.assetSearch, when the file is one of platform.assetFolder's) or the
 // cause, then the same in English.
 std::string StartupFailureBoxText(const GameState& state, const Platform& platform, const StartupStep& step);
 
-// Called by GameMain's failure path. The lines for standard error, in English,
+// The lines for standard error, in English,
 // each starting "tesseram: ".
 std::string StartupFailureConsoleText(const GameState& state, const Platform& platform, const StartupStep& step);

@@ -12,13 +12,13 @@ void WindowProcedure(GameState& state, Platform& platform, WindowMessage message
             state.devices.windowActive = false;
             break;
         case MessageKeyEscape:
-            PostWindowMessage(platform, MessageClose);
+            QueueWindowMessage(platform, MessageClose);
             break;
         case MessageClose:
             // Default processing destroys the window; its destruction posts the
             // quit message with exit code 0.
             DestroyGameWindow(platform);
-            PostWindowMessage(platform, MessageQuit);
+            QueueWindowMessage(platform, MessageEndLoop);
             break;
         default:
             break;

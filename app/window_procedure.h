@@ -4,6 +4,6 @@
 #include "core/game_state.h"
 #include "platform/platform.h"
 
-// Called by RunLoopPass for every message it removes, except the quit message,
-// and by StartUp when the desktop activated the window as it was shown.
+// Every message the main loop removes, except the one that ends it, and the
+// activation when the desktop activated the window as start-up showed it.
 void WindowProcedure(GameState& state, Platform& platform, WindowMessage message);

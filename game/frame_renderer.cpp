@@ -71,11 +71,10 @@ SceneView ViewOf(const GameState& state) {
 void RenderFrame(const GameState& state, Graphics& gfx) {
     ClearFrame(gfx, ClearColour);
     // If the scene cannot begin nothing is drawn, only presented.
-    if (BeginScene(gfx)) {
+    if (ReadyToDraw(gfx)) {
         const SceneView view = ViewOf(state);
         DrawBackdrop(view, gfx);
         DrawScene(state, view, gfx);
-        EndScene(gfx);
     }
     PresentFrame(gfx);
 }

@@ -1,4 +1,4 @@
-// The drawing operations of one frame, in the order RenderFrame uses them. Both
+// The drawing operations of one frame, in the order a frame uses them. Both
 // platforms implement them with the same renderer code (platform/renderer), the
 // shipping one into the window, the scripted one into an offscreen picture.
 #pragma once
@@ -8,25 +8,22 @@
 #include "platform/platform.h"
 #include "core/atlas_rect.h"
 
-// Called by RenderFrame first in every frame: fills the whole target with the
+// First in every frame: fills the whole target with the
 // colour 0xAARRGGBB.
 void ClearFrame(Graphics& graphics, uint32_t argb);
 
-// Called by RenderFrame after the clear. False means nothing may be drawn this
-// frame; the frame is then only presented.
-bool BeginScene(Graphics& graphics);
+// After the clear. False means nothing may be drawn this frame (the device is
+// lost); the frame is then only presented.
+bool ReadyToDraw(Graphics& graphics);
 
-// Called by DrawAtlas for every sprite: the atlas rectangle at its own size, top
+// One sprite: the atlas rectangle at its own size, top
 // left at (x, y) with fractions kept, colour white with the alpha byte,
 // blended over the target. The part of rect beyond the atlas draws nothing.
 void DrawSprite(Graphics& graphics, const AtlasRect& rect, float x, float y, uint8_t alpha);
 
-// Called by the menu screens after their sprites: UTF-8 text in opaque black,
+// After the sprites of a screen: UTF-8 text in opaque black,
 // top left at (x, y), not clipped.
 void DrawScreenText(Graphics& graphics, const char* text, int x, int y);
 
-// Called by RenderFrame after the texts of a successfully begun scene.
-void EndScene(Graphics& graphics);
-
-// Called by RenderFrame last in every frame: shows the picture.
+// Last in every frame: shows the picture.
 void PresentFrame(Graphics& graphics);

@@ -77,20 +77,20 @@ struct MouseState {
 // factor that fits, centred between black bars. False on a bar or outside.
 bool PictureFromWindow(int windowWidth, int windowHeight, int wx, int wy, int32_t& px, int32_t& py);
 
-// Called by SampleInput when a controller exists: polls it (re-acquiring it on
-// a failed poll) and reads its state. False when the read failed (for example
+// When a controller exists: updates SDL's joystick state and reads the
+// controller's axes and buttons. False when the read failed (for example
 // the window is in the background); the controller then contributes nothing.
 bool ReadJoystickDevice(const Platform& platform, bool windowActive, JoystickState& out);
 
-// Called by SampleInput every frame: reads the keyboard. False when the read
+// Reads the keyboard. False when the read
 // failed (for example the window is in the background).
 bool ReadKeyboardDevice(const Platform& platform, bool windowActive, KeyboardState& out);
 
-// Called by SampleInput every frame: reads the mouse. False when the read
+// Reads the mouse. False when the read
 // failed (the window is in the background).
 bool ReadMouseDevice(const Platform& platform, bool windowActive, MouseState& out);
 
-// Called by ReadInput after the rules decided: shows the system pointer over
+// Shows the system pointer over
 // the window while the mouse is in use, hides it after keys or the controller.
 void ShowSystemPointer(Platform& platform, bool shown);
 
@@ -104,6 +104,6 @@ struct InputSample {
     MouseState mouse;
 };
 
-// Called by ReadInput first in every frame, after the sleep: the controller
+// First in every frame, after the sleep: the controller
 // (when there is one), the keyboard, then the mouse.
 InputSample SampleInput(const Platform& platform, bool windowActive);

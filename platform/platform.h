@@ -67,12 +67,12 @@ struct Platform {
 
 // ---- Clock ----
 
-// Called by UpdateFrame and StartUp. Milliseconds since some fixed point; wraps
-// at 2^32, and the game only ever takes differences in modular arithmetic.
-uint32_t GetTickCount32();
+// Milliseconds since some fixed point; wraps at 2^32, and the game only ever
+// takes differences in modular arithmetic.
+uint32_t ClockMs();
 
-// Called by RunFrame at the start of every frame. Sleeps at least ms
-// milliseconds (the scripted clock advances its tick counter instead).
+// Sleeps at least ms milliseconds (the scripted clock advances its tick
+// counter instead).
 void SleepMs(uint32_t ms);
 
 // ---- Window and its messages ----
@@ -85,87 +85,83 @@ enum WindowMessage : int {
     MessageDeactivate,   // another window became active
     MessageKeyEscape,    // the Escape key went down
     MessageClose,        // close request: close box, Escape, the quit entry
-    MessageQuit,         // the quit message, posted when the window is destroyed
+    MessageEndLoop,      // the main loop ends: queued when the window is destroyed
 };
 
-// Called by StartUp first: starts loading the soundfont and the sounds of
+// Starts loading the soundfont and the sounds of
 // platform.assetFolder into platform.preload on a worker thread, so they are
 // ready when InitSound needs them; without it InitSound loads them itself, and
 // a failure is reported alike either way. Cleanup (or the end of StartUp)
 // waits for the worker and frees what no step took.
 void PreloadAssets(Platform& platform);
 
-// Called by StartUp after PreloadAssets. Creates the window (not yet shown),
+// Creates the window (not yet shown),
 // full screen or not, into platform.window (its icon from platform.assetFolder);
 // false on failure, with its cause in platform.failure.
 bool InitWindow(Platform& platform, bool fullscreen);
 
-// Called by StartUp right after InitWindow: shows the window in its normal
+// Shows the window in its normal
 // state. True when the desktop activated it inside this call (the scripted
 // platform); otherwise the activation arrives later as a message.
 bool ShowGameWindow(Platform& platform);
 
-// Called by RunLoopPass once per pass. Removes one waiting message into message
-// and returns true, or returns false when none is waiting.
-bool PeekWindowMessage(Platform& platform, WindowMessage& message);
+// Removes one waiting message into message and returns true, or returns false
+// when none is waiting.
+bool TakeWindowMessage(Platform& platform, WindowMessage& message);
 
-// Called by the window procedure and by RunPlatformRequests (the title menu's
-// quit entry). Queues a message for a later pass of the main loop.
-void PostWindowMessage(Platform& platform, WindowMessage message);
+// Queues a message for a later pass of the main loop.
+void QueueWindowMessage(Platform& platform, WindowMessage message);
 
-// Called by the window procedure on a close request: the window leaves the
+// On a close request: the window leaves the
 // screen (the platform keeps its resources until Cleanup).
 void DestroyGameWindow(Platform& platform);
 
-// Called by GameMain when a start-up step fails, after the failure went to
-// standard error: a modal box with one OK button that Enter and Escape also
+// A start-up failure, after it went to standard error: a modal box with one OK button that Enter and Escape also
 // press. False when no box could be shown (no window system).
 bool ShowMessageBox(const char* caption, const char* text);
 
-// Called on the two failures the game reports without a box: a missing font at
-// start-up and an effect that could not be played. Writes file, line and
-// message to standard error.
+// A failure the game reports without a box (a missing font at start-up, an
+// effect that could not be played): the source file's name, the line and the
+// message on standard error.
 void TraceError(const char* file, int line, const char* message);
 
 // ---- Graphics ----
 
-// Called by StartUp after the window is shown. Creates the renderer, loads the
+// Once the window is shown: creates the renderer, loads the
 // atlas bitmap.png of platform.assetFolder (opaque white made transparent) and
 // the font into platform.graphics; false on failure, with its cause in
 // platform.failure.
 bool InitGraphics(Platform& platform);
 
-// Called by RunFrame after every RenderFrame. True while the device is usable.
+// True while the device is usable (tested after every frame drawn).
 bool TestDevice(const Graphics& graphics);
 
-// Called by RunFrame when TestDevice fails: restores what a lost device lost.
+// When TestDevice fails: restores what a lost device lost.
 void ResetDevice(Graphics& graphics);
 
 // ---- Input ----
 
-// Called by StartUp after InitGraphics: prepares the keyboard. False on failure.
+// Prepares the keyboard. False on failure.
 bool InitInput(Platform& platform);
 
-// Called by StartUp right after InitInput: takes the first controller attached
-// at start-up into platform.joystick. False when there is none (not a failure).
+// Takes the first controller attached at start-up into platform.joystick. False when there is none (not a failure).
 bool InitJoystick(Platform& platform);
 
 // ---- Sound ----
 
-// Called by StartUp after the input set-up: opens the audio output and loads the
+// Opens the audio output and loads the
 // ten sounds of assetFolder into sound (those read ahead taken from preload,
 // when given). False on failure, with its cause in failure.
 bool InitSound(PlatformHandle<SoundEngine>& sound, const std::string& assetFolder, StartupFailureReport& failure,
                AssetPreload* preload = nullptr);
 
-// Called by RunPlatformRequests for every sound the rules asked for. Songs (0, 1)
+// Starts a sound the rules asked for. Songs (0, 1)
 // replace each other and start from their start point; effects (2..9) play once
 // over everything. Without an engine, or for a sound whose file failed to load,
 // nothing plays.
-void PlaySegment(SoundEngine* sound, int soundNumber);
+void StartSound(SoundEngine* sound, int soundNumber);
 
-// Called by RunPlatformRequests (the pause menu, the end of the cleared
-// sequence) and by CleanupSound: stops every song and effect at once.
+// Stops every song and effect at once.
 void StopAllSound(SoundEngine* sound);
 
 // ---- Cleanup, in the order Cleanup calls them ----

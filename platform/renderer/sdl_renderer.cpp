@@ -153,7 +153,7 @@ bool LoadDrawingResources(Graphics& graphics, const std::string& assetFolder, St
     // The font: the system's Japanese face in bold, height 16.
     graphics.font = OpenGameFont();
     if (graphics.font == nullptr) {
-        TraceError("main", __LINE__, "InitGraphics: no Japanese bold font could be opened");
+        TraceError(__FILE_NAME__, __LINE__, "InitGraphics: no Japanese bold font could be opened");
         failure.failureReason = "no Japanese font found through fontconfig (install fonts-noto-cjk or fonts-ipafont-gothic)";
         return false;
     }

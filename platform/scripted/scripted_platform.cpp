@@ -74,7 +74,7 @@ void SetScriptedMouse(bool inside, int x, int y, bool left, bool right) {
 
 // ---- Clock ----
 
-uint32_t GetTickCount32() { return devices.ticks; }
+uint32_t ClockMs() { return devices.ticks; }
 
 void SleepMs(uint32_t) {
     // The start of a frame: the clock moves on by the step, and the record of
@@ -101,14 +101,14 @@ bool ShowGameWindow(Platform& platform) {
     return true;
 }
 
-bool PeekWindowMessage(Platform&, WindowMessage& message) {
+bool TakeWindowMessage(Platform&, WindowMessage& message) {
     if (devices.messages.empty()) return false;
     message = devices.messages.front();
     devices.messages.pop_front();
     return true;
 }
 
-void PostWindowMessage(Platform&, WindowMessage message) { devices.messages.push_back(message); }
+void QueueWindowMessage(Platform&, WindowMessage message) { devices.messages.push_back(message); }
 
 void DestroyGameWindow(Platform& platform) {
     if (platform.window != nullptr) platform.window->shown = false;
@@ -182,7 +182,7 @@ void ClearFrame(Graphics&, uint32_t argb) {
     rasterised = false;
 }
 
-bool BeginScene(Graphics& graphics) { return graphics.device != nullptr; }
+bool ReadyToDraw(Graphics& graphics) { return graphics.device != nullptr; }
 
 void DrawSprite(Graphics&, const AtlasRect& rect, float x, float y, uint8_t alpha) {
     devices.draws.push_back(DrawCall{rect, x, y, alpha, {}});
@@ -192,7 +192,6 @@ void DrawScreenText(Graphics&, const char* text, int x, int y) {
     devices.draws.push_back(DrawCall{{}, static_cast<float>(x), static_cast<float>(y), 255, text});
 }
 
-void EndScene(Graphics&) {}
 
 void PresentFrame(Graphics& graphics) {
     framesDrawn += 1;
@@ -258,7 +257,7 @@ bool InitSound(PlatformHandle<SoundEngine>& sound, const std::string&, StartupFa
     return true;
 }
 
-void PlaySegment(SoundEngine*, int soundNumber) { devices.sounds.push_back(soundNumber); }
+void StartSound(SoundEngine*, int soundNumber) { devices.sounds.push_back(soundNumber); }
 
 void StopAllSound(SoundEngine*) { devices.stops += 1; }
 

@@ -58,7 +58,7 @@ void ClearFrame(Graphics& graphics, uint32_t argb) {
     if (graphics.device != nullptr) StartDrawList(graphics.device->frame, argb);
 }
 
-bool BeginScene(Graphics& graphics) { return graphics.device != nullptr; }
+bool ReadyToDraw(Graphics& graphics) { return graphics.device != nullptr; }
 
 void DrawSprite(Graphics& graphics, const AtlasRect& rect, float x, float y, uint8_t alpha) {
     if (graphics.device != nullptr) AddSprite(graphics.device->frame, rect, x, y, alpha);
@@ -68,7 +68,6 @@ void DrawScreenText(Graphics& graphics, const char* text, int x, int y) {
     if (graphics.device != nullptr) AddText(graphics.device->frame, text, x, y);
 }
 
-void EndScene(Graphics&) {}
 
 void PresentFrame(Graphics& graphics) {
     GraphicsDevice* device = graphics.device.get();

@@ -18,7 +18,7 @@ inline bool WindowHasFocus(const Platform& platform) {
 
 // ---- Stop signals (sdl_signals.cpp) ----
 
-// Called by main first, before any other thread exists: SIGTERM and SIGINT are
+// First thing in main, before any other thread exists: SIGTERM and SIGINT are
 // blocked in every thread, and one thread of their own waits for them.
 void WatchStopSignals();
 
@@ -31,6 +31,6 @@ int StopSignal();
 // while such a box shows). A signal that came before ends it here.
 void SetStopSignalsEndAtOnce(bool atOnce);
 
-// Called by main after Cleanup: a game ended by a stop signal ends by that same
+// After Cleanup: a game ended by a stop signal ends by that same
 // signal, so whoever sent it sees it did.
 void EndByStopSignal();

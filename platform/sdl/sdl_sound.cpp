@@ -74,7 +74,7 @@ bool InitSound(PlatformHandle<SoundEngine>& sound, const std::string& assetFolde
     return true;
 }
 
-void PlaySegment(SoundEngine* engine, int soundNumber) {
+void StartSound(SoundEngine* engine, int soundNumber) {
     // 1. Nothing plays without the engine or the sound's file.
     if (soundNumber < 0 || soundNumber >= SoundCount) return;
     if (engine == nullptr || engine->mixer == nullptr) return;
@@ -87,7 +87,7 @@ void PlaySegment(SoundEngine* engine, int soundNumber) {
     }
     // 3. An effect plays over everything; it fails only when more effects were
     //    asked for since the last audio block than there are voices.
-    if (!RequestEffect(*engine->mixer, segment->wave)) TraceError("main", __LINE__, "再生に失敗");
+    if (!RequestEffect(*engine->mixer, segment->wave)) TraceError(__FILE_NAME__, __LINE__, "再生に失敗");
 }
 
 void StopAllSound(SoundEngine* engine) {

@@ -105,7 +105,7 @@ void SetGameIcon(const std::string& assetFolder, SDL_Window* window) {
 
 }  // namespace
 
-uint32_t GetTickCount32() { return SDL_GetTicks(); }
+uint32_t ClockMs() { return SDL_GetTicks(); }
 
 void SleepMs(uint32_t ms) {
     // With the keyboard focus, or before there is a window: the plain sleep.
@@ -162,7 +162,7 @@ bool ShowGameWindow(Platform& platform) {
     return false;  // the focus arrives as an event
 }
 
-bool PeekWindowMessage(Platform& platform, WindowMessage& message) {
+bool TakeWindowMessage(Platform& platform, WindowMessage& message) {
     // SIGTERM or SIGINT: the game closes as from the close box, once.
     static bool stopTaken = false;
     if (!stopTaken && StopSignal() != 0) {
@@ -182,7 +182,7 @@ bool PeekWindowMessage(Platform& platform, WindowMessage& message) {
     return false;
 }
 
-void PostWindowMessage(Platform&, WindowMessage message) { posted.push_back(message); }
+void QueueWindowMessage(Platform&, WindowMessage message) { posted.push_back(message); }
 
 void DestroyGameWindow(Platform& platform) {
     // The window leaves the screen at once; the SDL window itself stays until

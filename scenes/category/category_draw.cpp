@@ -18,14 +18,14 @@ constexpr const char* MistakesHiddenText = "間違いを教えてくれません
 
 void DrawCategoryScreen(const CategoryMenuState& menu, const SceneView& view, Graphics& gfx) {
     const int fade = FadeAlpha(view);
-    // 1. Bands behind the version label, the two description lines and the note line.
+    // Bands behind the version label, the two description lines and the note line.
     DrawBandRow(gfx, 384, 0, 8);
     DrawBandRow(gfx, 352, 368, 9);
     DrawBandRow(gfx, 352, 336, 9);
     DrawBandRow(gfx, 64, 448, 16);
-    // 2. and 3. Heading and illustration.
+    // Heading and illustration.
     DrawHeadingAndIllustration(gfx);
-    // 4. The three categories and 5. the cursor.
+    // The three categories and 5. the cursor.
     DrawAtlas(gfx, CategoryMenuImage, 380, 168, fade);
     DrawAtlas(gfx, MenuCursor, 340, 184 + 40 * menu.categoryCursor, fade);
 }

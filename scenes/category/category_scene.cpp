@@ -5,7 +5,7 @@
 #include "rules/menu_cursor.h"
 
 void UpdateCategory(InputFrame& input, CategoryMenuState& menu, Requests& requests) {
-    // 1. and 2. The cursor; held confirm blocks it, as on the title.
+    // The cursor; held confirm blocks it, as on the title.
     const bool confirmHeld = Held(input, InputConfirm);
     if (!confirmHeld && menu.categoryCursor != 0 && TakePress(input, InputUp)) {
         menu.categoryCursor -= 1;
@@ -15,14 +15,14 @@ void UpdateCategory(InputFrame& input, CategoryMenuState& menu, Requests& reques
         menu.categoryCursor += 1;
         PlaySound(requests, SoundCursor);
     }
-    // 3. Confirm: the category is chosen now; the grid starts with its cursor
+    // Confirm: the category is chosen now; the grid starts with its cursor
     // top left, and the user category looks for its files again.
     if (TakePress(input, InputConfirm)) {
         FadeToScene(requests, ScenePuzzleSelect);
         PlaySound(requests, SoundDecision);
         AddRequest(requests, RequestChooseCategory, menu.categoryCursor);
     }
-    // 4. Cancel, last: with confirm on the same frame it still goes back.
+    // Cancel, last: with confirm on the same frame it still goes back.
     if (TakePress(input, InputCancel)) FadeToScene(requests, SceneTitle);
 }
 

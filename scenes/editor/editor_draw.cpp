@@ -64,15 +64,15 @@ void DrawEditorScreen(const EditorState& editor, const SceneView& view, Graphics
     const int s = std::clamp(editor.sizeClass, 0, 3);
     const int fade = FadeAlpha(view);
 
-    // 1. The editor's own backdrop, opaque; its last row lies below the screen.
+    // The editor's own backdrop, opaque; its last row lies below the screen.
     for (int i = 0; i < 20; ++i) {
         for (int j = 0; j < 16; ++j) DrawAtlas(gfx, EditorBackdropTile, 32 * i, 32 * j, AlphaOpaque);
     }
-    // 2. The heading.
+    // The heading.
     DrawAtlas(gfx, EditorHeading, 132, 16, fade);
-    // 3. The miniature's backing, centred on (560, 400).
+    // The miniature's backing, centred on (560, 400).
     DrawAtlas(gfx, EditorPreviewBacking(s), 548 - 10 * s, 388 - 10 * s, AlphaPreviewBacking);
-    // 4. The miniature: the picture at 4 pixels a cell, inside a 2-pixel margin.
+    // The miniature: the picture at 4 pixels a cell, inside a 2-pixel margin.
     for (int x = 0; x < GridSize; ++x) {
         for (int y = 0; y < GridSize; ++y) {
             if (editor.board.marks[x][y] == MarkFilled) {
@@ -87,21 +87,21 @@ void DrawEditorScreen(const EditorState& editor, const SceneView& view, Graphics
     if (editor.editorVerdict >= VerdictLineSolvable && editor.editorVerdict <= VerdictSearchBoundHit && !canvasOpen) {
         DrawAtlas(gfx, VerdictBadges(editor.editorVerdict), VerdictBadgeX, VerdictBadgeY(s), fade);
     }
-    // 5. The five row headings, then the size choices of row 0.
+    // The five row headings, then the size choices of row 0.
     for (int r = 0; r < 5; ++r) DrawAtlas(gfx, EditorRowHeadings(r), 160, 96 + 64 * r, fade);
     DrawAtlas(gfx, EditorSizeChoices, EditorChoiceLeft[EditorRowCanvas], EditorItemTop(EditorRowCanvas), fade);
-    // 6. The title of row 1, all ten places, blanks included.
+    // The title of row 1, all ten places, blanks included.
     for (int i = 0; i < TitleLength; ++i) DrawAtlas(gfx, SmallGlyphs(editor.titleGlyphs[i]), 164 + 32 * i, 196, fade);
-    // 7. The setter icon of row 2 and the slot of row 3.
+    // The setter icon of row 2 and the slot of row 3.
     DrawAtlas(gfx, SetterIcons(editor.setterIcon), 160, 256, fade);
     DrawAtlas(gfx, SlotIcons(editor.editSlot), 160, 320, fade);
-    // 8. The leave choices of row 4.
+    // The leave choices of row 4.
     DrawAtlas(gfx, EditorLeaveChoices, 160, 384, fade);
-    // 9. The menu cursor, in both states: one choice's width to the right per
+    // The menu cursor, in both states: one choice's width to the right per
     // column (the icon and slot rows have a single item).
     const int row = std::clamp(editor.editorRow, 0, 4);
     DrawAtlas(gfx, EditorMenuCursor, EditorRowRect(row).left + EditorChoiceWidth[row] * editor.editorColumn,
               150 + 64 * editor.editorRow, fade);
-    // 10. The canvas or a picker while a row is worked on.
+    // The canvas or a picker while a row is worked on.
     if (editor.editorEditing) DrawWorkingState(editor, gfx, s, fade);
 }

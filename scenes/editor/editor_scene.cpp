@@ -125,7 +125,7 @@ void EnterRow(EditorState& editor) {
 }
 
 void UpdateMenu(InputFrame& input, EditorState& editor, Requests& requests) {
-    // 1. Down and 2. up; moving to the first row shows the current size.
+    // Down and 2. up; moving to the first row shows the current size.
     if (editor.editorRow != EditorRowLeave && TakePress(input, InputDown)) {
         PlaySound(requests, SoundCursor);
         editor.editorRow += 1;
@@ -136,15 +136,15 @@ void UpdateMenu(InputFrame& input, EditorState& editor, Requests& requests) {
         editor.editorRow -= 1;
         editor.editorColumn = editor.editorRow == EditorRowCanvas ? editor.sizeClass : 0;
     }
-    // 3. The row's horizontal choice, left before right; both may act.
+    // The row's horizontal choice, left before right; both may act.
     HorizontalChoice(input, editor, requests);
-    // 4. Cancel only moves the cursor to leaving without saving.
+    // Cancel only moves the cursor to leaving without saving.
     if (TakePress(input, InputCancel)) {
         editor.editorRow = EditorRowLeave;
         editor.editorColumn = LeaveWithoutSaving;
         PlaySound(requests, SoundCursor);
     }
-    // 5. Confirm enters the row's working state (from the next update on), or
+    // Confirm enters the row's working state (from the next update on), or
     // leaves the editor, saving first when asked to.
     if (TakePress(input, InputConfirm)) {
         // A click on a size other than the current one chooses that size; a
@@ -195,7 +195,7 @@ void UndoRedo(InputFrame& input, EditorState& editor, Requests& requests) {
 }
 
 void UpdateCanvas(InputFrame& input, EditorState& editor, Requests& requests, double dt) {
-    // 1. Move; 2. paint, on the cell under the mouse when the mouse is used.
+    // Move; 2. paint, on the cell under the mouse when the mouse is used.
     MoveCursor(editor.board, input, dt, CanvasGlide);
     MarkWithPointer(editor.board, input, CanvasPlacement(editor), [&] {
         PaintCell(input, editor, requests);
@@ -222,15 +222,15 @@ void UpdatePicker(InputFrame& input, EditorState& editor, Requests& requests) {
 }
 
 void UpdateWorking(InputFrame& input, EditorState& editor, Requests& requests, double dt) {
-    // 1. The press that entered the row must be released before the canvas acts.
+    // The press that entered the row must be released before the canvas acts.
     if (!Held(input, InputConfirm)) editor.editorEntryHold = false;
-    // 2. The canvas or the picker.
+    // The canvas or the picker.
     if (editor.editorRow == EditorRowCanvas) {
         if (!editor.editorEntryHold) UpdateCanvas(input, editor, requests, dt);
     } else {
         UpdatePicker(input, editor, requests);
     }
-    // 3. Cancel returns to the menu; nothing drawn is undone, a picker stores
+    // Cancel returns to the menu; nothing drawn is undone, a picker stores
     // nothing. Closing the canvas checks the picture.
     if (TakePress(input, InputCancel)) {
         editor.editorEditing = false;

@@ -6,7 +6,7 @@
 #include "core/game_state.h"
 #include "rules/board.h"
 
-// Called by the scene machine when the editor is entered from the title: an
+// When the editor is chosen on the title: an
 // empty 5 by 5 puzzle with a blank title, setter icon 0 and slot 0, the cursor
 // on the first row, and no verdict until the canvas is first closed.
 void ResetEditor(EditorState& editor);
@@ -14,7 +14,7 @@ void ResetEditor(EditorState& editor);
 // The per-frame update of SceneEditor.
 void UpdateEditor(InputFrame& input, EditorState& editor, Requests& requests, double dt);
 
-// Called by the application with the outcome of the save the editor asked for
+// The outcome of the save the editor asked for
 // when leaving: a saved puzzle leaves for the title; a refused one is answered
 // by the refusal sound and keeps the editor on its leave row, free to choose
 // another slot or to leave without saving.

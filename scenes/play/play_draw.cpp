@@ -119,13 +119,13 @@ void DrawPlayScreen(const PlayState& play, const SceneView& view, Graphics& gfx)
     const int fade = FadeAlpha(view);
     const int highlight = AlphaFromDouble(0.75 * view.fadeLevel);
 
-    // 1. The board picture; its last 32 rows lie below the screen.
+    // The board picture; its last 32 rows lie below the screen.
     DrawAtlas(gfx, PlayBoards(s), 0, 0, fade);
-    // 2. Row highlight, one pixel inside the cursor's row.
+    // Row highlight, one pixel inside the cursor's row.
     DrawAtlas(gfx, RowHighlight(s), g.rowHighlightX, g.gridY + 1 + 16 * play.board.cursorY, highlight);
-    // 3. Column highlight, one pixel inside the cursor's column.
+    // Column highlight, one pixel inside the cursor's column.
     DrawAtlas(gfx, ColumnHighlight(s), g.gridX + 1 + 16 * play.board.cursorX, g.columnHighlightY, highlight);
-    // 4. Every cell of the grid by its mark.
+    // Every cell of the grid by its mark.
     for (int x = 0; x < n; ++x) {
         for (int y = 0; y < n; ++y) {
             int mark = play.board.marks[x][y];
@@ -133,7 +133,7 @@ void DrawPlayScreen(const PlayState& play, const SceneView& view, Graphics& gfx)
             DrawAtlas(gfx, cell, g.gridX + 16 * x, g.gridY + 16 * y, fade);
         }
     }
-    // 5. Row clues, all ten places, place 0 next to the grid; dimmed where the
+    // Row clues, all ten places, place 0 next to the grid; dimmed where the
     // row's filled cells already form its runs.
     for (int k = 0; k < MaxRuns; ++k) {
         for (int y = 0; y < n; ++y) {
@@ -142,7 +142,7 @@ void DrawPlayScreen(const PlayState& play, const SceneView& view, Graphics& gfx)
                       g.gridY + 16 * y, fade);
         }
     }
-    // 6. Column clues, all ten places, place 0 next to the grid, dimmed likewise.
+    // Column clues, all ten places, place 0 next to the grid, dimmed likewise.
     for (int k = 0; k < MaxRuns; ++k) {
         for (int x = 0; x < n; ++x) {
             const int v = play.columnClues[x][k];
@@ -150,10 +150,10 @@ void DrawPlayScreen(const PlayState& play, const SceneView& view, Graphics& gfx)
                       g.gridY - 16 - 16 * k, fade);
         }
     }
-    // 7. The cell pointer, its corner at the centre of the cursor's cell.
+    // The cell pointer, its corner at the centre of the cursor's cell.
     DrawAtlas(gfx, CellPointer(play.board.dragMode), g.gridX + 8 + 16 * play.board.cursorX, g.gridY + 8 + 16 * play.board.cursorY,
               fade);
-    // 8. The solution miniature while the 9 key is held.
+    // The solution miniature while the 9 key is held.
     if (view.showSolution) {
         for (int x = 0; x < GridSize; ++x) {
             for (int y = 0; y < GridSize; ++y) {
@@ -161,21 +161,21 @@ void DrawPlayScreen(const PlayState& play, const SceneView& view, Graphics& gfx)
             }
         }
     }
-    // 9. The intro banners and the puzzle number.
+    // The intro banners and the puzzle number.
     DrawIntro(play, view, gfx, fade);
-    // 10. Setter box and time box.
+    // Setter box and time box.
     DrawAtlas(gfx, InfoFrame, 568, 16, fade);
     DrawAtlas(gfx, SetterCaption, 568, 16, fade);
     DrawAtlas(gfx, SetterIcons(play.setterIcon), 584, 48, fade);
     DrawAtlas(gfx, InfoFrame, 568, 96, fade);
     DrawAtlas(gfx, TimeCaption, 568, 96, fade);
-    // 11. The clock.
+    // The clock.
     DrawClock(play, gfx, fade);
-    // 12. Mistake marks, opaque.
+    // Mistake marks, opaque.
     if (play.mistakes >= 1 && play.mistakes <= 3) DrawAtlas(gfx, MistakeMarks(play.mistakes), 560, 160, AlphaOpaque);
 
     if (view.scene == SceneCleared) {
-        // 13. The cleared banner slides down and fades in.
+        // The cleared banner slides down and fades in.
         DrawAtlas(gfx, ClearedBanner, 176, 32 + 96 * play.clearBannerTimer,
                   AlphaFromDouble(play.clearBannerTimer / 0.28 * 255));
         // 14 to 16. The title reveal.
@@ -183,7 +183,7 @@ void DrawPlayScreen(const PlayState& play, const SceneView& view, Graphics& gfx)
     }
 
     if (view.scene == SceneFailed) {
-        // 17. Why the game was lost: the time ran out, or too many mistakes.
+        // Why the game was lost: the time ran out, or too many mistakes.
         const LossReason reason = LossReasonOf(play);
         const AtlasRect* banner = reason == LossTimeUp ? &TimeUpBanner : reason == LossMistakes ? &MistakesBanner : nullptr;
         if (banner != nullptr) {
@@ -192,16 +192,16 @@ void DrawPlayScreen(const PlayState& play, const SceneView& view, Graphics& gfx)
         }
     }
 
-    // 18. The corner panel and 19. its figure.
+    // The corner panel and 19. its figure.
     DrawAtlas(gfx, CornerPanel, 4, 408, fade);
     DrawAtlas(gfx, MascotFrames(MascotFrame(play, view)), 32, 411, fade);
 
     if (view.scene == ScenePause) {
-        // 20. The dimmer over the whole screen.
+        // The dimmer over the whole screen.
         for (int x = 0; x < 20; ++x) {
             for (int y = 0; y < 15; ++y) DrawAtlas(gfx, DimTile, 32 * x, 32 * y, AlphaDim);
         }
-        // 21. The pause heading and menu, opaque; 22. the pause cursor.
+        // The pause heading and menu, opaque; 22. the pause cursor.
         DrawAtlas(gfx, PauseHeading, 180, 64, AlphaOpaque);
         DrawAtlas(gfx, PauseMenuImage, 230, 192, AlphaOpaque);
         DrawAtlas(gfx, MenuCursor, 180, 200 + 40 * play.pauseCursor, fade);

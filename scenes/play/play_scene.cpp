@@ -161,13 +161,13 @@ void UpdatePlay(InputFrame& input, PlayState& play, Requests& requests, const Pl
     PlayUpdate u{input, play, requests, frame};
     const double dt = frame.dt;
 
-    // 1. Clocks. The two animation clocks are single-precision, as the screens expect.
+    // Clocks. The two animation clocks are single-precision, as the screens expect.
     if (play.introTimer < IntroLength) play.introTimer = static_cast<float>(play.introTimer + dt);
     play.playCycleTimer = static_cast<float>(play.playCycleTimer + dt);
     if (play.playCycleTimer >= 1.0f) play.playCycleTimer -= 1.0f;
     play.timeLeft -= dt;
 
-    // 2. Failure test. The update carries on: a fill later in this update may
+    // Failure test. The update carries on: a fill later in this update may
     // still solve the puzzle, and a pause press may still open the menu.
     if (play.timeLeft <= 0 || play.mistakes >= MistakeLimit) {
         if (play.timeLeft <= 0) play.timeLeft = 0;
@@ -177,22 +177,22 @@ void UpdatePlay(InputFrame& input, PlayState& play, Requests& requests, const Pl
         PlaySound(requests, SoundFailed);
     }
 
-    // 3. The cursor, one axis after the other, sharing one repeat delay.
+    // The cursor, one axis after the other, sharing one repeat delay.
     MoveCursor(play.board, input, dt, PlayGlide);
 
-    // 4. Release: with both buttons up the next press starts afresh.
+    // Release: with both buttons up the next press starts afresh.
     if (!Held(input, InputConfirm) && !Held(input, InputCancel)) {
         play.board.dragMode = DragFill;
         play.inputHold = false;
     }
 
-    // 5. Marking, on the cell under the mouse when the mouse is used.
+    // Marking, on the cell under the mouse when the mouse is used.
     MarkWithPointer(play.board, input, PlayBoardPlacement(play), [&u] { return MarkCell(u); });
 
-    // 6. Undo and redo, while the puzzle is still being played.
+    // Undo and redo, while the puzzle is still being played.
     if (u.scene == ScenePlay) UndoRedo(u);
 
-    // 7. Pause.
+    // Pause.
     if (TakePress(input, InputPause)) {
         EnterScene(u, ScenePause);
         play.pauseCursor = 0;

@@ -15,7 +15,7 @@ struct PlayFrame {
 // The play board's cell under the pointer fills or crosses: where it stands.
 BoardPlacement PlayBoardPlacement(const PlayState& play);
 
-// Called by the scene machine when a puzzle has been loaded into play: a fresh
+// When a puzzle has been loaded into play: a fresh
 // board with the cursor near its middle, the clocks at their start.
 void StartPlay(PlayState& play);
 

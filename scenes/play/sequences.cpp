@@ -14,11 +14,11 @@ constexpr double BannerEntrance = 0.25; // seconds the banners take to come in
 }  // namespace
 
 void UpdatePause(InputFrame& input, PlayState& play, Requests& requests) {
-    // 1. and 2. Up and down, but not while confirm is held. No sounds.
+    // Up and down, but not while confirm is held. No sounds.
     const bool confirmHeld = Held(input, InputConfirm);
     if (!confirmHeld && play.pauseCursor != 0 && TakePress(input, InputUp)) play.pauseCursor -= 1;
     if (!confirmHeld && play.pauseCursor != 1 && TakePress(input, InputDown)) play.pauseCursor += 1;
-    // 3. Confirm: resume at once, or give up and fade back to the puzzle grid.
+    // Confirm: resume at once, or give up and fade back to the puzzle grid.
     if (TakePress(input, InputConfirm)) {
         if (play.pauseCursor == 0) {
             SwitchScene(requests, ScenePlay);
@@ -32,9 +32,9 @@ void UpdatePause(InputFrame& input, PlayState& play, Requests& requests) {
 }
 
 void UpdateCleared(PlayState& play, Requests& requests, double dt) {
-    // 1. The clock.
+    // The clock.
     play.clearTimer += dt;
-    // 2. After four seconds: have the puzzle kept as cleared and fade back to
+    // After four seconds: have the puzzle kept as cleared and fade back to
     // the grid. From the next frame on the fade runs and this update is no
     // longer called.
     if (play.clearTimer >= ClearedLength) {
@@ -43,19 +43,19 @@ void UpdateCleared(PlayState& play, Requests& requests, double dt) {
         StopSounds(requests);
         AddRequest(requests, RequestKeepClear);
     }
-    // 3. The banner's entrance.
+    // The banner's entrance.
     if (play.clearBannerTimer < BannerEntrance) play.clearBannerTimer += dt;
 }
 
 void UpdateFailed(PlayState& play, Requests& requests, double dt) {
-    // 1. The clock.
+    // The clock.
     play.failTimer += dt;
-    // 2. After three seconds fade out; the switch loads the same puzzle afresh.
+    // After three seconds fade out; the switch loads the same puzzle afresh.
     if (play.failTimer >= FailedLength) {
         play.failBannerTimer = BannerEntrance;
         FadeToScene(requests, ScenePlay);
     }
-    // 3. The banner's entrance.
+    // The banner's entrance.
     if (play.failBannerTimer < BannerEntrance) play.failBannerTimer += dt;
 }
 

@@ -28,10 +28,10 @@ void DrawPreviews(const PuzzleSelectState& grid, const SceneView& view, Graphics
 
 void DrawPuzzleSelectScreen(const PuzzleSelectState& grid, const SceneView& view, Graphics& gfx) {
     const int fade = FadeAlpha(view);
-    // 1. The heading on its backing.
+    // The heading on its backing.
     DrawAtlas(gfx, HeadingBackingNarrow, 128, 0, AlphaBacking);
     DrawAtlas(gfx, SelectHeading, 128, 0, AlphaOpaque);
-    // 2. A card and a label for each of the 20 slots, column by column.
+    // A card and a label for each of the 20 slots, column by column.
     for (int c = 0; c < 5; ++c) {
         for (int r = 0; r < 4; ++r) {
             const int p = 5 * r + c;
@@ -40,8 +40,8 @@ void DrawPuzzleSelectScreen(const PuzzleSelectState& grid, const SceneView& view
             DrawAtlas(gfx, PuzzleNumbers(p), card.left, card.top, fade);
         }
     }
-    // 3. The previews of the cleared puzzles.
+    // The previews of the cleared puzzles.
     DrawPreviews(grid, view, gfx, fade);
-    // 4. The cursor.
+    // The cursor.
     DrawAtlas(gfx, MenuCursor, 40 + 112 * grid.selectColumn, 136 + 96 * grid.selectRow, fade);
 }

@@ -17,7 +17,7 @@ void ResetPuzzleGrid(PuzzleSelectState& grid) {
 }
 
 void UpdatePuzzleSelect(InputFrame& input, PuzzleSelectState& grid, Requests& requests, const PuzzleGridFrame& frame) {
-    // 1. to 4. The grid cursor. Unlike the menus, moves are not blocked by a
+    // The grid cursor. Unlike the menus, moves are not blocked by a
     // held confirm, and they come first, so right and confirm together start
     // the puzzle to the right.
     if (grid.selectColumn != GridColumns - 1 && TakePress(input, InputRight)) {
@@ -36,7 +36,7 @@ void UpdatePuzzleSelect(InputFrame& input, PuzzleSelectState& grid, Requests& re
         grid.selectRow -= 1;
         PlaySound(requests, SoundCursor);
     }
-    // 5. Confirm starts the puzzle, unless its user file was missing at the
+    // Confirm starts the puzzle, unless its user file was missing at the
     // scan. The scene machine loads it and starts the music after the fade;
     // the press is held back from marking a cell in play.
     if (TakePress(input, InputConfirm)) {
@@ -50,7 +50,7 @@ void UpdatePuzzleSelect(InputFrame& input, PuzzleSelectState& grid, Requests& re
             AddRequest(requests, RequestChoosePuzzle, p);
         }
     }
-    // 6. Cancel, last: back to the category menu.
+    // Cancel, last: back to the category menu.
     if (TakePress(input, InputCancel)) FadeToScene(requests, SceneCategory);
 }
 

@@ -11,7 +11,7 @@ struct PuzzleGridFrame {
     const int32_t* puzzleState = nullptr;       // its row of the progress, PuzzlesPerCategory entries
 };
 
-// Called by the scene machine when the grid is entered from the categories:
+// When a category is chosen:
 // the cursor starts top left.
 void ResetPuzzleGrid(PuzzleSelectState& grid);
 

@@ -33,19 +33,19 @@ void DrawPadPanel(const TitleState& title, const SceneView& view, Graphics& gfx)
 
 void DrawTitleScreen(const TitleState& title, const SceneView& view, Graphics& gfx) {
     const int fade = FadeAlpha(view);
-    // 1. Bands behind the version label, the description lines and the note line.
+    // Bands behind the version label, the description lines and the note line.
     DrawBandRow(gfx, 384, 0, 8);
     for (int i = 0; i < 9; ++i) {
         DrawAtlas(gfx, BandTile, 352 + 32 * i, 368, AlphaBand);
         if (title.titleStep == TitleStepNotice) DrawAtlas(gfx, BandTile, 352 + 32 * i, 400, AlphaBand);
     }
     DrawBandRow(gfx, 64, 448, 16);
-    // 2. and 3. Heading and illustration.
+    // Heading and illustration.
     DrawHeadingAndIllustration(gfx);
-    // 4. The five menu items and 5. the cursor, 40 pixels apart.
+    // The five menu items and 5. the cursor, 40 pixels apart.
     DrawAtlas(gfx, TitleMenuImage, 380, 164, fade);
     DrawAtlas(gfx, MenuCursor, 340, 184 + 40 * title.titleCursor, fade);
-    // 6. The pad panel during the capture of the pad configuration.
+    // The pad panel during the capture of the pad configuration.
     if (IsPadCaptureStep(title.titleStep)) DrawPadPanel(title, view, gfx);
 }
 

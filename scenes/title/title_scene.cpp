@@ -71,14 +71,14 @@ void Choose(TitleState& title, Requests& requests, const TitleFrame& frame) {
 }  // namespace
 
 void UpdateTitle(InputFrame& input, TitleState& title, Requests& requests, const TitleFrame& frame) {
-    // 1. and 2. The cursor, in the menu only.
+    // The cursor, in the menu only.
     if (title.titleStep == TitleStepMenu) CursorUp(input, title, requests);
     if (title.titleStep == TitleStepMenu) CursorDown(input, title, requests);
 
-    // 3. Confirm, in the menu only.
+    // Confirm, in the menu only.
     if (title.titleStep == TitleStepMenu && TakePress(input, InputConfirm)) Choose(title, requests, frame);
 
-    // 4. The display-mode notice: confirm does nothing here, so the setting
+    // The display-mode notice: confirm does nothing here, so the setting
     // toggles again only after the cursor has moved away and back. Either
     // accepted move ends the notice.
     if (title.titleStep == TitleStepNotice) {

@@ -65,7 +65,7 @@ TEST_F(SoundCallsTest, LoadsAllTenSoundsAndReleasesThemAtCleanup) {
         ASSERT_NE(sound->segments[n], nullptr) << n;
         EXPECT_EQ(sound->segments[n]->isSong, n < 2) << n;
     }
-    for (int n = 0; n < SoundCount; ++n) PlaySegment(sound.get(), n);
+    for (int n = 0; n < SoundCount; ++n) StartSound(sound.get(), n);
     StopAllSound(sound.get());
     CleanupSound(sound);
     EXPECT_EQ(sound, nullptr);
@@ -84,13 +84,13 @@ TEST_F(SoundCallsTest, MissingOrUnreadableFilesLeaveOnlyThoseSoundsSilent) {
     // Playing them does nothing and reports nothing; the others still play.
     // (The audio thread is held so the requests stay visible.)
     SDL_LockAudioDevice(sound->device);
-    PlaySegment(sound.get(), 8);
-    PlaySegment(sound.get(), 1);
-    PlaySegment(sound.get(), 3);
+    StartSound(sound.get(), 8);
+    StartSound(sound.get(), 1);
+    StartSound(sound.get(), 3);
     EXPECT_EQ(sound->mixer->mailbox.effectCount, 0);
     EXPECT_FALSE(sound->mixer->mailbox.songRequested);
-    PlaySegment(sound.get(), 2);
-    PlaySegment(sound.get(), 0);
+    StartSound(sound.get(), 2);
+    StartSound(sound.get(), 0);
     EXPECT_EQ(sound->mixer->mailbox.effectCount, 1);
     EXPECT_TRUE(sound->mixer->mailbox.songRequested);
     SDL_UnlockAudioDevice(sound->device);
@@ -122,9 +122,9 @@ TEST_F(SoundCallsTest, AFailedPlaybackWritesTheTraceLine) {
     // With the audio thread held, requests pile up: the seventeenth effect
     // before the next block has no voice and fails.
     SDL_LockAudioDevice(sound->device);
-    for (int i = 0; i < EffectVoiceCount; ++i) PlaySegment(sound.get(), SoundCursor);
+    for (int i = 0; i < EffectVoiceCount; ++i) StartSound(sound.get(), SoundCursor);
     EXPECT_TRUE(traces.empty());
-    PlaySegment(sound.get(), SoundCursor);
+    StartSound(sound.get(), SoundCursor);
     SDL_UnlockAudioDevice(sound->device);
     ASSERT_EQ(traces.size(), 1u);
     EXPECT_EQ(traces[0].rfind("main(", 0), 0u);
@@ -152,7 +152,7 @@ TEST_F(SoundCallsTest, EachBrokenFileSilencesOnlyItsOwnSound) {
             }
             ASSERT_TRUE(InitSound(sound, "game/", failure));
             for (int k = 0; k < SoundCount; ++k) EXPECT_EQ(sound->segments[k] == nullptr, k == n) << k;
-            for (int k = 0; k < SoundCount; ++k) PlaySegment(sound.get(), k);
+            for (int k = 0; k < SoundCount; ++k) StartSound(sound.get(), k);
             CleanupSound(sound);
             Replace(file, original);
         }

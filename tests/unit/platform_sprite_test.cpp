@@ -58,9 +58,8 @@ protected:
     template <typename Draw>
     void Frame(Draw draw) {
         ClearFrame(platform.graphics, ClearColour);
-        ASSERT_TRUE(BeginScene(platform.graphics));
+        ASSERT_TRUE(ReadyToDraw(platform.graphics));
         draw();
-        EndScene(platform.graphics);
         PresentFrame(platform.graphics);
     }
     uint32_t Pixel(int x, int y) { return ScriptedFramePixel(platform.graphics, x, y); }

@@ -69,12 +69,11 @@ TEST_F(TextTest, TextIsOpaqueBlackAboveFadedSpritesInItsCell) {
     state->machine.fadePhase = FadeOut;
     state->machine.fadeLevel = 100;
     ClearFrame(platform.graphics, ClearColour);
-    ASSERT_TRUE(BeginScene(platform.graphics));
+    ASSERT_TRUE(ReadyToDraw(platform.graphics));
     for (int i = 0; i < 20; ++i) {
         for (int j = 0; j < 16; ++j) DrawAtlas(platform.graphics, MenuBackdropTile, 32 * i, 32 * j, FadeAlpha(ViewOf(*state)));
     }
     DrawScreenText(platform.graphics, "ゲームを開始します", 360, 376);
-    EndScene(platform.graphics);
     PresentFrame(platform.graphics);
 
     int black = 0;
