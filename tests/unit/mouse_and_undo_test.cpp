@@ -49,6 +49,7 @@ TEST(PointerMapping, WindowAndFullScreenPixelsReachItemsAndCells) {
         SCOPED_TRACE(testing::Message() << c.windowWidth << "x" << c.windowHeight << " at " << c.wx << "," << c.wy);
         GameState state;
         state.machine.scene = c.scene;
+        ResetBoard(state.play.board, 5, 5, 0, 0);  // a 5 by 5 puzzle in play
         state.input.pointerInside = PictureFromWindow(c.windowWidth, c.windowHeight, c.wx, c.wy, state.input.pointerX, state.input.pointerY);
         EXPECT_EQ(PointerItem(state), c.item);
         int x = -1;

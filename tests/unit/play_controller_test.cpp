@@ -26,22 +26,23 @@ protected:
 
 TEST_F(PlayControllerTest, HeldDirectionStepsAtOnceRestsThenGlides) {
     StartPlay(*state, 1, std::vector<std::string>(20, std::string(20, '.')), 9, 9);
-    // dt of 1/64 s: the first step, thirteen updates of rest (0.2 s), then a
-    // quarter cell per update, 16 cells a second.
+    // dt of 1/64 s: the first step at once, thirteen updates of rest (0.2 s),
+    // then a cell every four updates (16 cells a second).
     EXPECT_TRUE(Frame({.right = true}).empty());
-    EXPECT_EQ(state->play.board.cursorXf, 9.51);
     EXPECT_EQ(state->play.board.cursorX, 10);
-    EXPECT_EQ(state->play.board.repeatDelay, 0.2);
     for (int i = 0; i < 13; ++i) Frame({.right = true});
-    EXPECT_EQ(state->play.board.cursorXf, 9.51);
-    EXPECT_LE(state->play.board.repeatDelay, 0);
-    for (int i = 0; i < 8; ++i) Frame({.right = true});
-    EXPECT_NEAR(state->play.board.cursorXf, 11.51, 1e-9);
+    EXPECT_EQ(state->play.board.cursorX, 10) << "still resting";
+    for (int i = 0; i < 3; ++i) Frame({.right = true});
+    EXPECT_EQ(state->play.board.cursorX, 10);
+    Frame({.right = true});
+    EXPECT_EQ(state->play.board.cursorX, 11);
+    for (int i = 0; i < 4; ++i) Frame({.right = true});
     EXPECT_EQ(state->play.board.cursorX, 12);
-    // It glides on to the last column and stops there.
+    // It glides on to the last column and stays there.
     for (int i = 0; i < 60; ++i) Frame({.right = true});
     EXPECT_EQ(state->play.board.cursorX, 19);
-    EXPECT_LT(state->play.board.cursorXf, 19.8);
+    for (int i = 0; i < 20; ++i) Frame({.right = true});
+    EXPECT_EQ(state->play.board.cursorX, 19);
     // Taps move one cell per press.
     Frame({});
     Frame({.left = true});
@@ -71,13 +72,17 @@ TEST_F(PlayControllerTest, BothAxesSpendTheSharedRepeatDelay) {
     EXPECT_EQ(state->play.board.cursorX, 6);
     EXPECT_EQ(state->play.board.cursorY, 6);
     // Thirteen countdowns use up the 0.2 s: the x axis spends the last one in the
-    // seventh update, and the y axis, counted after it, already glides then.
-    for (int i = 0; i < 7; ++i) Frame({.right = true, .down = true});
-    EXPECT_EQ(state->play.board.cursorXf, 5.51);
-    EXPECT_NEAR(state->play.board.cursorYf, 5.51 + 0.25, 1e-9);
-    Frame({.right = true, .down = true});
-    EXPECT_NEAR(state->play.board.cursorXf, 5.51 + 0.25, 1e-9);
-    EXPECT_NEAR(state->play.board.cursorYf, 5.51 + 0.5, 1e-9);
+    // seventh update, and the y axis, counted after it, already glides then, so
+    // it reaches the next cell one update before x does.
+    int xArrives = 0;
+    int yArrives = 0;
+    for (int update = 1; update <= 30 && (xArrives == 0 || yArrives == 0); ++update) {
+        Frame({.right = true, .down = true});
+        if (xArrives == 0 && state->play.board.cursorX == 7) xArrives = update;
+        if (yArrives == 0 && state->play.board.cursorY == 7) yArrives = update;
+    }
+    EXPECT_EQ(yArrives, 10);
+    EXPECT_EQ(xArrives, yArrives + 1);
 }
 
 TEST_F(PlayControllerTest, ConfirmFillsOrErasesAndTheDragKeepsItsMode) {
