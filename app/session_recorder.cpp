@@ -2,11 +2,14 @@
 // with the same devices and step are counted into one `frames N` line.
 #include "app/session_recorder.h"
 
+#include "game/scene_machine.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <vector>
 
+#include "game/scene_machine.h"
 #include "puzzle/display_mode_file.h"
 #include "puzzle/file_read.h"
 #include "puzzle/progress_file.h"
@@ -117,10 +120,13 @@ void SessionRecorder::End(const GameState& state) {
     FlushFrames();
     out_ << "# The state the session ended in.\n";
     out_ << "expect frame == " << framesRun_ << "\n";
+    // The board and the puzzle on screen, as a script names them.
+    const bool editor = EditorOnScreen(state.machine);
+    const Board& board = editor ? state.editor.board : state.play.board;
     const std::pair<const char*, double> fields[] = {
         {"scene", state.machine.scene},           {"fadePhase", state.machine.fadePhase},     {"category", state.machine.category},
-        {"puzzleIndex", state.machine.puzzleIndex}, {"sizeClass", state.play.sizeClass},   {"cursorX", state.play.board.cursorX},
-        {"cursorY", state.play.board.cursorY},       {"mistakes", state.play.mistakes},       {"timeLeft", state.play.timeLeft},
+        {"puzzleIndex", state.machine.puzzleIndex}, {"sizeClass", editor ? state.editor.sizeClass : state.play.sizeClass},   {"cursorX", board.cursorX},
+        {"cursorY", board.cursorY},       {"mistakes", state.play.mistakes},       {"timeLeft", state.play.timeLeft},
         {"titleCursor", state.title.titleCursor}, {"titleStep", state.title.titleStep},   {"categoryCursor", state.categoryMenu.categoryCursor},
         {"selectColumn", state.select.selectColumn}, {"selectRow", state.select.selectRow}, {"editorRow", state.editor.editorRow},
         {"editSlot", state.editor.editSlot},     {"fullscreenSetting", state.settings.fullscreenSetting},
@@ -128,8 +134,8 @@ void SessionRecorder::End(const GameState& state) {
     for (const auto& [name, value] : fields) out_ << "expect " << name << " == " << Number(value) << "\n";
     for (int x = 0; x < GridSize; ++x) {
         for (int y = 0; y < GridSize; ++y) {
-            if (state.play.board.marks[x][y] != MarkEmpty) {
-                out_ << "expect marks[" << x << "][" << y << "] == " << state.play.board.marks[x][y] << "\n";
+            if (board.marks[x][y] != MarkEmpty) {
+                out_ << "expect marks[" << x << "][" << y << "] == " << board.marks[x][y] << "\n";
             }
         }
     }

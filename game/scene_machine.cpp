@@ -132,6 +132,10 @@ void ApplySceneRequest(GameState& state, const Request& request) {
     }
 }
 
+bool EditorOnScreen(const SceneMachine& machine) {
+    return machine.scene == SceneEditor || (machine.fadePhase == FadeOut && machine.nextScene == SceneEditor);
+}
+
 void ReportSaveOutcome(GameState& state, bool saved) { FinishSave(state.editor, state.requests, saved); }
 
 void ResetToTitle(GameState& state) {

@@ -27,5 +27,9 @@ void ResetToTitle(GameState& state);
 // others (sounds, files, the window) are the application's; this ignores them.
 void ApplySceneRequest(GameState& state, const Request& request);
 
+// Whether the board and the puzzle a player sees are the editor's (the editor
+// is on screen or being faded to) rather than play's.
+bool EditorOnScreen(const SceneMachine& machine);
+
 // The outcome of the editor's save, handed back to the editor.
 void ReportSaveOutcome(GameState& state, bool saved);

@@ -85,6 +85,40 @@ TEST_F(SessionRecorderTest, ARecordedSessionPlaysBackToTheSameState) {
     EXPECT_EQ(RunReplay(options), ReplayPassed) << text.str();
 }
 
+// A session that ends on the editor's canvas writes the checks of the canvas
+// (its size, cursor and marks), which a replay reads there too, not those of
+// the play board left behind.
+TEST_F(SessionRecorderTest, ASessionEndingInTheEditorChecksItsCanvas) {
+    ASSERT_TRUE(StartUp(*state, platform));
+    const std::string script = (dir.Path() / "editor.replay").string();
+    SessionRecorder recorder(script);
+    ASSERT_TRUE(recorder.Open());
+    recorder.Begin(*state, platform);
+    // Down to the editor, in, open the canvas, then fill two cells to the right.
+    const std::vector<std::pair<std::vector<GameKey>, int>> presses = {
+        {{}, 3}, {{KeyZ}, 2}, {{}, 2}, {{KeyJ}, 2}, {{}, 60}, {{KeyJ}, 2}, {{}, 3},
+        {{KeyS}, 2}, {{}, 2}, {{KeyJ}, 2}, {{}, 2}, {{KeyS}, 2}, {{}, 2}, {{KeyJ}, 2}, {{}, 2},
+    };
+    for (const auto& [keys, frames] : presses) {
+        Keys(keys);
+        Frames(frames, recorder);
+    }
+    recorder.End(*state);
+    Cleanup(platform);
+    ASSERT_EQ(state->machine.scene, SceneEditor);
+    ASSERT_TRUE(state->editor.editorEditing);
+    ASSERT_NE(state->editor.board.cursorX, state->play.board.cursorX);
+
+    std::ifstream in(script);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("expect marks["), std::string::npos) << text.str();
+    WorkingDirectory fresh;
+    ReplayOptions options;
+    options.script = script;
+    EXPECT_EQ(RunReplay(options), ReplayPassed) << text.str();
+}
+
 // Taps shorter than a frame, the new keys and the mouse are written too: a
 // session that starts a puzzle by taps of Enter, marks cells with mouse drags
 // and takes one back with Ctrl+Z plays back to the same marks.

@@ -2,6 +2,8 @@
 // added to GameState gets one line here.
 #include "tools/replay/field_table.h"
 
+#include "game/scene_machine.h"
+
 #include <charconv>
 #include <cstdlib>
 #include <functional>
@@ -54,9 +56,7 @@ size_t ElementSize(FieldRef::Kind kind) {
 
 // The board and the puzzle a script means: the editor's canvas while the
 // editor is on screen or being faded to, the play board otherwise.
-bool InEditor(const GameState& s) {
-    return s.machine.scene == SceneEditor || (s.machine.fadePhase == FadeOut && s.machine.nextScene == SceneEditor);
-}
+bool InEditor(const GameState& s) { return EditorOnScreen(s.machine); }
 
 // A field by its own name at a path of the state.
 #define AT(name, path) \
