@@ -19,7 +19,12 @@ namespace {
 // a fade-out already shows nothing of the scene left behind.
 void StartFade(GameState& state, Scene next) {
     if (state.machine.scene == SceneTitle && next == SceneCategory) state.categoryMenu.categoryCursor = 0;
-    if (next == SceneEditor) ResetEditor(state.editor);
+    if (next == SceneEditor) {
+        ResetEditor(state.editor);
+        bool held[PuzzlesPerCategory] = {};
+        for (int n = 0; n < PuzzlesPerCategory; ++n) held[n] = UserPuzzleSlotHeld(state, n);
+        TakeSlotsHeld(state.editor, held);
+    }
     state.machine.nextScene = next;
     state.machine.fadePhase = FadeOut;
 }
@@ -132,7 +137,16 @@ void ApplySceneRequest(GameState& state, const Request& request) {
     }
 }
 
-void ReportSaveOutcome(GameState& state, bool saved) { FinishSave(state.editor, state.requests, saved); }
+void ReportSaveOutcome(GameState& state, WriteFailure failure, const std::string& path) {
+    FinishSave(state.editor, state.requests, failure, path);
+}
+
+void ReportKeepOutcome(GameState& state, WriteFailure failure) { NoteKeepOutcome(state.select, failure); }
+
+void ReportDisplayModeOutcome(GameState& state, WriteFailure failure) {
+    if (failure != WriteDone) state.settings.fullscreenSetting = state.settings.fullscreenSetting == 0 ? 1 : 0;
+    NoteDisplayModeOutcome(state.title, failure);
+}
 
 void ResetToTitle(GameState& state) {
     state.machine.scene = SceneTitle;

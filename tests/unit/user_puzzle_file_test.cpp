@@ -221,7 +221,7 @@ TEST_F(UserPuzzleFileTest, AnEmptyFileAndALinkToAFileArePresent) {
 
 TEST_F(UserPuzzleFileTest, SavingCreatesTheEditFolderAndReplacesAnOldFile) {
     ASSERT_FALSE(fs::exists("edit"));
-    state.play.board.marks[0][0] = MarkFilled;
+    state.editor.board.marks[0][0] = MarkFilled;
     ASSERT_TRUE(WriteUserPuzzle(state, 5));
     EXPECT_EQ(ReadBytes("edit/6.logic").size(), 62u);
 
