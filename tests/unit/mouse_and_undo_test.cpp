@@ -49,6 +49,8 @@ TEST(PointerMapping, WindowAndFullScreenPixelsReachItemsAndCells) {
         SCOPED_TRACE(testing::Message() << c.windowWidth << "x" << c.windowHeight << " at " << c.wx << "," << c.wy);
         GameState state;
         state.machine.scene = c.scene;
+        // The play board of a 5 by 5 puzzle, as loading one makes it.
+        state.play.board.width = state.play.board.height = SideOf(state.play.sizeClass);
         state.input.pointerInside = PictureFromWindow(c.windowWidth, c.windowHeight, c.wx, c.wy, state.input.pointerX, state.input.pointerY);
         EXPECT_EQ(PointerItem(state), c.item);
         int x = -1;
