@@ -65,6 +65,7 @@ bool PointerMovedOnDesktop() {
     lastPointer = {true, x, y};
     return moved;
 }
+
 bool watching = false;
 
 int KeyOf(SDL_Scancode code) {
