@@ -29,6 +29,24 @@ bool Fail(const GameState& state, const Platform& platform, const StartupStep& s
     return false;
 }
 
+// A file that could not be written, on standard error: what it was for, the
+// file, and why.
+void SayWriteFailure(const char* what, const WriteOutcome& outcome) {
+    std::fprintf(stderr, "tesseram: could not keep %s in %s: %s\n", what, outcome.path.c_str(),
+                 WriteOutcomeText(outcome).c_str());
+}
+
+// progress.dat written with every clear this copy holds (and those another
+// copy wrote meanwhile). A failure is said on standard error and to the puzzle
+// grid, and the clears stay in memory to be written at the next clear or at
+// the end of the game.
+void KeepProgress(GameState& state) {
+    const WriteOutcome outcome = WriteProgress(state);
+    state.progress.progressUnsaved = !outcome;
+    if (!outcome) SayWriteFailure("the cleared puzzles", outcome);
+    ReportKeepOutcome(state, outcome.failure);
+}
+
 // Once a second: one millisecond more sleep above 60 frames, one less below.
 void AdaptPacing(GameState& state) {
     state.clock.fpsTimer -= 1.0;
@@ -133,20 +151,30 @@ void RunPlatformRequests(GameState& state, Platform& platform) {
             case RequestPlaySound: StartSound(platform.sound.get(), request.value); break;
             case RequestStopAllSound: StopAllSound(platform.sound.get()); break;
             case RequestCloseWindow: QueueWindowMessage(platform, MessageClose); break;
-            case RequestToggleDisplayMode:
+            case RequestToggleDisplayMode: {
                 ApplySceneRequest(state, request);
-                // A file that cannot be written is not reported: the notice shows all the same.
-                WriteDisplayMode(state);
+                // The title's notice says whether the switch was kept.
+                const WriteOutcome outcome = WriteDisplayMode(state);
+                if (!outcome) SayWriteFailure("the display mode", outcome);
+                ReportDisplayModeOutcome(state, outcome.failure);
                 break;
+            }
             case RequestKeepClear:
                 ApplySceneRequest(state, request);
                 // A built-in puzzle stays cleared in later runs. A failed write
-                // keeps the old file; the mark holds for this run regardless.
-                if (state.machine.category < ProgressCategories) WriteProgress(state);
+                // keeps the old file and is tried again with the next clear;
+                // the mark holds for this run regardless.
+                if (state.machine.category < ProgressCategories || state.progress.progressUnsaved) KeepProgress(state);
                 break;
             case RequestSaveUserPuzzle:
-                ReportSaveOutcome(state, WriteUserPuzzle(state, request.value));
+            case RequestReplaceUserPuzzle: {
+                const WriteOutcome outcome =
+                    WriteUserPuzzle(state, request.value, request.kind == RequestReplaceUserPuzzle);
+                // A slot that holds a puzzle is a question for the player, not a failure.
+                if (!outcome && outcome.failure != WriteSlotHeld) SayWriteFailure("the puzzle", outcome);
+                ReportSaveOutcome(state, outcome.failure, outcome.path);
                 break;
+            }
             default: ApplySceneRequest(state, request); break;
         }
     }
@@ -172,6 +200,8 @@ int GameMain(GameState& state, Platform& platform, SessionRecorder* recorder) {
     int exitCode = 0;
     while (RunLoopPass(state, platform, exitCode, recorder) != PassQuit) {
     }
+    // Clears progress.dat could not keep are tried once more on the way out.
+    if (state.progress.progressUnsaved) KeepProgress(state);
     if (recorder != nullptr) recorder->End(state);
     Cleanup(platform);
     return exitCode;

@@ -26,3 +26,10 @@ add_test(NAME e2e/mouse-clear
   COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run_mouse_test.sh $<TARGET_FILE:tesseram> ${GAME_ASSET_DIR})
 set_tests_properties(e2e/mouse-clear PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT
   "SDL_AUDIODRIVER=dummy;${E2E_LEAK_OPTIONS}")
+
+# A resting pointer never chooses: the focus going away and back, or a window
+# that covered the game closing, leaves the menus' cursor where the keys put it.
+add_test(NAME e2e/focus-keeps-the-cursor
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run_focus_test.sh $<TARGET_FILE:tesseram> ${GAME_ASSET_DIR})
+set_tests_properties(e2e/focus-keeps-the-cursor PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT
+  "SDL_AUDIODRIVER=dummy;${E2E_LEAK_OPTIONS}")

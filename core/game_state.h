@@ -41,6 +41,7 @@ struct Settings {
 //     user row from the files) ---
 struct Progress {
     int32_t puzzleState[CategoryCount][PuzzlesPerCategory] = {};  // PuzzleProgress of each puzzle
+    bool progressUnsaved = false;  // a clear is held here that progress.dat could not keep yet
 };
 
 // --- The window and the devices as start-up found them ---
@@ -64,6 +65,7 @@ struct TitleState {
     int32_t titleCursor = 0;             // TitleItem under the cursor, 0..4
     TitleStep titleStep = TitleStepMenu; // menu, pad capture 2..5, display-mode notice
     bool padCaptureLatch = false;        // a captured button (or the starting press) may still be held
+    WriteFailure displayModeFailure = WriteDone;  // why window.dat could not keep the last switch
 };
 
 // --- The category menu ---
@@ -82,6 +84,7 @@ struct PuzzleSelectState {
     int32_t selectColumn = 0;    // puzzle-grid cursor column, 0..4
     int32_t selectRow = 0;       // puzzle-grid cursor row, 0..3
     PuzzlePreview previews[PuzzlesPerCategory] = {};  // every puzzle of the category, loaded on entry
+    WriteFailure keepFailure = WriteDone;  // why progress.dat could not keep the last clear
 };
 
 // --- Play, with its pause menu and its cleared and failed sequences ---
@@ -119,6 +122,11 @@ struct EditorState {
     bool editorEntryHold = false;  // set on entering a row, cleared once confirm is up
     int32_t editSlot = 0;          // slot the puzzle is saved to, 0..19
     PuzzleVerdict editorVerdict = VerdictNone;  // the picture's verdict at the last canvas close
+    bool slotHeld[PuzzlesPerCategory] = {};  // the slot's file holds a puzzle (looked at on entry)
+    bool replaceAsked = false;     // the question "replace the puzzle in this slot?" is shown
+    int32_t replaceAnswer = 1;     // ReplaceAnswer under its cursor: 0 yes, 1 no
+    WriteFailure saveFailure = WriteDone;  // why the last save was refused
+    std::string saveFailurePath;           // the file that save was for
     // The puzzle being made.
     int32_t sizeClass = 0;                  // 0..3: 5, 10, 15, 20 cells a side
     int32_t titleGlyphs[TitleLength] = {};  // title as glyph codes, BlankGlyph padded

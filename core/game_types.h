@@ -85,6 +85,12 @@ enum EditorRow : int32_t {
 };
 constexpr int EditorRowCount = 5;
 
+// The answers to the editor's question before a save replaces a puzzle.
+enum ReplaceAnswer : int32_t {
+    ReplaceYes = 0,
+    ReplaceNo = 1,
+};
+
 // The editor's verdict on the picture, from the check made when the canvas is
 // closed; VerdictNone until the first check.
 enum PuzzleVerdict : int32_t {
@@ -110,6 +116,17 @@ enum PuzzleProgress : int32_t {
     ProgressOpen = 0,
     ProgressCleared = 1,
     ProgressFileMissing = 2,  // user puzzles only: no readable file at the last scan
+};
+
+// Why a file the game keeps could not be written: the player is told which.
+enum WriteFailure : int32_t {
+    WriteDone = 0,         // written: no failure
+    WriteProtected = 1,    // the file is protected: its mode lets nobody write it, or it is another's
+    WriteReadOnly = 2,     // its folder or its file system may not be written
+    WriteNoSpace = 3,      // the disk, or the player's quota, is full
+    WriteNoFolder = 4,     // its folder is missing and cannot be made (no home, a file in the way)
+    WriteSlotHeld = 5,     // a user puzzle slot holds a puzzle, and replacing it was not asked for
+    WriteFailed = 6,       // any other failure of the file system
 };
 
 constexpr int GridSize = 20;        // the built-in and user puzzles are at most 20 by 20, indexed [x][y]

@@ -20,7 +20,9 @@ enum RequestKind : int32_t {
     RequestChoosePuzzle = 6,      // value is the puzzle of the category the player chose
     RequestToggleDisplayMode = 7, // the other display mode from the next start, kept in window.dat
     RequestKeepClear = 8,         // the puzzle being played is cleared: mark it and keep it
-    RequestSaveUserPuzzle = 9,    // write the editor's puzzle to its slot; the outcome goes back to the editor
+    RequestSaveUserPuzzle = 9,    // write the editor's puzzle to its slot, unless the slot holds a puzzle;
+                                  // the outcome goes back to the editor
+    RequestReplaceUserPuzzle = 10, // the same, replacing the puzzle the slot holds: the player said yes
 };
 
 struct Request {

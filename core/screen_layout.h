@@ -52,3 +52,8 @@ constexpr int GlyphPickerStep = 24;
 constexpr int IconPickerX = 240;
 constexpr int IconPickerY = 176;
 constexpr int IconPickerStep = 32;
+
+// The editor's question before a save replaces the puzzle a slot holds: its
+// panel over the menu, and its two answers, yes then no.
+constexpr ScreenRect EditorQuestionRect = {96, 192, 544, 320};
+constexpr ScreenRect EditorAnswerRect(int answer) { return {200 + 144 * answer, 264, 296 + 144 * answer, 296}; }

@@ -70,9 +70,11 @@ void ApplyMouse(GameState& state, const InputSample& sample, uint32_t& tapped, b
     InputFrame& in = state.input;
     const MouseState& m = sample.mouse;
     const bool inside = sample.mouseRead && m.inside;
-    if (inside != in.pointerInside || (inside && (m.x != in.pointerX || m.y != in.pointerY))) {
-        in.pointerMoved = in.pointerMoved || inside;
-        used = used || inside;
+    // Only the pointer's own move chooses: finding it over an item when the
+    // window starts, gains the focus or is uncovered chooses nothing.
+    if (inside && m.moved) {
+        in.pointerMoved = true;
+        used = true;
     }
     in.pointerInside = inside;
     if (inside) {

@@ -19,14 +19,51 @@ namespace {
 // a fade-out already shows nothing of the scene left behind.
 void StartFade(GameState& state, Scene next) {
     if (state.machine.scene == SceneTitle && next == SceneCategory) state.categoryMenu.categoryCursor = 0;
-    if (next == SceneEditor) ResetEditor(state.editor);
+    if (next == SceneEditor) {
+        ResetEditor(state.editor);
+        bool held[PuzzlesPerCategory] = {};
+        for (int n = 0; n < PuzzlesPerCategory; ++n) held[n] = UserPuzzleSlotHeld(state, n);
+        TakeSlotsHeld(state.editor, held);
+    }
     state.machine.nextScene = next;
     state.machine.fadePhase = FadeOut;
+}
+
+// The user row of the progress as the files now stand: a slot whose file went
+// missing is marked so, one that came back is open again; clears stay.
+void RecheckUserFiles(GameState& state) {
+    int32_t* row = state.progress.puzzleState[CategoryUser];
+    for (int n = 0; n < PuzzlesPerCategory; ++n) {
+        const bool present = UserPuzzleExists(state, n);
+        if (!present) row[n] = ProgressFileMissing;
+        if (present && row[n] == ProgressFileMissing) row[n] = ProgressOpen;
+    }
+}
+
+// A user puzzle whose file went away since the grid was drawn is refused as a
+// missing file is: its sound, and the grid shown anew from the files.
+bool ChosenFileVanished(GameState& state) {
+    const SceneMachine& machine = state.machine;
+    if (machine.category != CategoryUser || UserPuzzleExists(state, machine.puzzleIndex)) return false;
+    PlaySound(state.requests, SoundRefusal);
+    RecheckUserFiles(state);
+    return true;
 }
 
 // The switch at the end of a fade-out, while scene still holds the old scene.
 void SwitchAtFadeEnd(GameState& state) {
     SceneMachine& machine = state.machine;
+    // A puzzle whose file vanished during the fade is not played as an empty
+    // board: the grid comes back instead.
+    if (machine.nextScene == ScenePlay && ChosenFileVanished(state)) {
+        if (machine.scene == ScenePuzzleSelect) {
+            RefreshPreviews(state);
+            machine.fadeLevel = 0;
+            machine.fadePhase = FadeIn;
+            return;
+        }
+        machine.nextScene = ScenePuzzleSelect;
+    }
     if (machine.nextScene == ScenePlay) {
         LoadPuzzle(state);
         StartPlay(state.play);
@@ -116,6 +153,13 @@ void ApplySceneRequest(GameState& state, const Request& request) {
             // The press that chose it must not mark a cell once play starts.
             machine.puzzleIndex = request.value;
             state.play.inputHold = true;
+            // The fade the grid started with it is taken back when the
+            // puzzle's file is gone.
+            if (machine.fadePhase == FadeOut && machine.nextScene == ScenePlay && ChosenFileVanished(state)) {
+                machine.fadePhase = FadeNone;
+                machine.nextScene = machine.scene;
+                RefreshPreviews(state);
+            }
             break;
         case RequestToggleDisplayMode:
             state.settings.fullscreenSetting = state.settings.fullscreenSetting == 0 ? 1 : 0;
@@ -136,7 +180,16 @@ bool EditorOnScreen(const SceneMachine& machine) {
     return machine.scene == SceneEditor || (machine.fadePhase == FadeOut && machine.nextScene == SceneEditor);
 }
 
-void ReportSaveOutcome(GameState& state, bool saved) { FinishSave(state.editor, state.requests, saved); }
+void ReportSaveOutcome(GameState& state, WriteFailure failure, const std::string& path) {
+    FinishSave(state.editor, state.requests, failure, path);
+}
+
+void ReportKeepOutcome(GameState& state, WriteFailure failure) { NoteKeepOutcome(state.select, failure); }
+
+void ReportDisplayModeOutcome(GameState& state, WriteFailure failure) {
+    if (failure != WriteDone) state.settings.fullscreenSetting = state.settings.fullscreenSetting == 0 ? 1 : 0;
+    NoteDisplayModeOutcome(state.title, failure);
+}
 
 void ResetToTitle(GameState& state) {
     state.machine.scene = SceneTitle;

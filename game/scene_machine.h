@@ -5,6 +5,8 @@
 // title.
 #pragma once
 
+#include <string>
+
 #include "core/game_state.h"
 
 constexpr double FadeOutSpeed = 1100;   // fadeLevel units per second
@@ -31,5 +33,15 @@ void ApplySceneRequest(GameState& state, const Request& request);
 // is on screen or being faded to) rather than play's.
 bool EditorOnScreen(const SceneMachine& machine);
 
-// The outcome of the editor's save, handed back to the editor.
-void ReportSaveOutcome(GameState& state, bool saved);
+// The outcome of the editor's save, handed back to the editor: saved, the slot
+// holds a puzzle (the editor asks), or why not and for which file.
+void ReportSaveOutcome(GameState& state, WriteFailure failure, const std::string& path);
+
+// The outcome of keeping a clear in progress.dat, handed to the puzzle grid,
+// which says so when it failed.
+void ReportKeepOutcome(GameState& state, WriteFailure failure);
+
+// The outcome of keeping the display mode in window.dat, handed to the title's
+// notice. A switch that could not be kept is taken back: the next start uses
+// the mode the file still holds.
+void ReportDisplayModeOutcome(GameState& state, WriteFailure failure);

@@ -70,6 +70,10 @@ struct MouseState {
     bool right = false;
     bool leftPressed = false;   // went down since the previous read
     bool rightPressed = false;
+    // The pointer itself moved over the window since the previous read. A
+    // window that gains the focus, is shown again, or is uncovered when the
+    // window above it goes away finds the pointer where it was: no move.
+    bool moved = false;
 };
 
 // Where a window pixel (wx, wy) falls in the picture when the picture is shown

@@ -18,7 +18,7 @@ void ReadDisplayMode(GameState& state) {
     state.settings.fullscreenActive = state.settings.fullscreenSetting;
 }
 
-bool WriteDisplayMode(const GameState& state) {
+WriteOutcome WriteDisplayMode(const GameState& state) {
     // Replaced whole, never truncated in place: a kill leaves the old byte or
     // the new one.
     const uint8_t byte = state.settings.fullscreenSetting != 0 ? 1 : 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "puzzle/file_replace.h"
 
 inline constexpr const char* DisplayModeName = "window.dat";
 
@@ -16,6 +17,6 @@ std::string DisplayModePath(const GameState& state);
 void ReadDisplayMode(GameState& state);
 
 // Writes fullscreenSetting as the file's one byte, making settingsFolder when
-// it is missing (unless it is the asset folder). Returns false when the file could not be written (the old
-// file is then unchanged, and the caller carries on regardless).
-bool WriteDisplayMode(const GameState& state);
+// it is missing (unless it is the asset folder). When the file could not be
+// written the outcome says why; the old file is then unchanged.
+WriteOutcome WriteDisplayMode(const GameState& state);

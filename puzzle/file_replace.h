@@ -3,10 +3,29 @@
 // so a failure or a kill at any point leaves the old file or the new one.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "core/game_types.h"
+
+// What became of a write: done, or why not, with the system's error number and
+// the file it was for. Converts to true when the file was written.
+struct WriteOutcome {
+    WriteFailure failure = WriteDone;
+    int error = 0;     // errno of the step that failed; 0 for a refusal
+    std::string path;  // the file written or not
+    operator bool() const { return failure == WriteDone; }
+};
+
+// The failure a system error number stands for when writing.
+WriteFailure WriteFailureOf(int error);
+
+// The outcome in English for standard error: "read-only (Permission denied)".
+std::string WriteOutcomeText(const WriteOutcome& outcome);
 
 // Makes folder and every missing folder above it (private to the player, as
 // the XDG base directories ask). True when folder exists as a folder afterwards.
@@ -30,14 +49,21 @@ enum class ReplaceStep : uint8_t {
 // the player may not write (its mode or its owner says so) is refused. A
 // replaced file keeps its permissions; a new one gets those any new file would
 // (0666 less the umask). Temporary files of the same name older than a minute,
-// left by a save that was killed, are removed. False when anything failed or
-// was refused; the old file is then unchanged.
-bool ReplaceFile(const std::string& path, const uint8_t* bytes, size_t count, bool makeFolders);
+// left by a save that was killed, are removed. When anything failed or was
+// refused the outcome says why, and the old file is unchanged.
+WriteOutcome ReplaceFile(const std::string& path, const uint8_t* bytes, size_t count, bool makeFolders);
 
 // ReplaceFile stopping right after step last, as if the game were killed there:
-// nothing is tidied up. True only when it ran to FolderFlushed.
-bool ReplaceFileUntil(const std::string& path, const uint8_t* bytes, size_t count, bool makeFolders,
-                      ReplaceStep last);
+// nothing is tidied up. Done only when it ran to FolderFlushed.
+WriteOutcome ReplaceFileUntil(const std::string& path, const uint8_t* bytes, size_t count, bool makeFolders,
+                              ReplaceStep last);
+
+// Whether the file's mode lets the player write it: the owner's, the group's
+// or the others' write permission, by the class the player belongs to. The
+// superuser is judged as the owner of its own files and as the others of
+// everyone else's, so a file the player protected stays protected even when
+// the game runs as root.
+bool ModeLetsPlayerWrite(uid_t owner, gid_t group, mode_t mode);
 
 // Removes from folder the temporary files the writer makes for the files
 // called names ("name." and six letters or digits) that are older than a

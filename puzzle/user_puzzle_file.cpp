@@ -3,6 +3,8 @@
 // writer used by the editor's save.
 #include "puzzle/user_puzzle_file.h"
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -102,7 +104,7 @@ void ReadUserPuzzle(GameState& state, int n) {
     std::memcpy(state.play.titleGlyphs, puzzle.title, sizeof state.play.titleGlyphs);
 }
 
-bool WriteUserPuzzle(const GameState& state, int n) {
+WriteOutcome WriteUserPuzzle(const GameState& state, int n, bool replaceHeld) {
     // 1. The record: size class, title, setter icon, then the canvas packed
     // eight cells to a byte in the reader's order.
     uint8_t bytes[UserPuzzleBytes] = {};
@@ -118,7 +120,13 @@ bool WriteUserPuzzle(const GameState& state, int n) {
     // 2. The slot's file replaced whole, puzzleFolder made on the first save;
     // what killed saves left there goes.
     RemoveStaleUserPuzzleTemporaries(state);
+    if (!replaceHeld && UserPuzzleSlotHeld(state, n)) return {WriteSlotHeld, 0, UserPuzzlePath(state, n)};
     return ReplaceFile(UserPuzzlePath(state, n), bytes, UserPuzzleBytes, true);
+}
+
+bool UserPuzzleSlotHeld(const GameState& state, int n) {
+    struct stat info {};
+    return stat(UserPuzzlePath(state, n).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 void RemoveStaleUserPuzzleTemporaries(const GameState& state) {

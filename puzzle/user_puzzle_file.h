@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "puzzle/file_replace.h"
 
 constexpr int UserPuzzleBytes = 62;  // the size of every file the editor writes
 
@@ -52,8 +53,14 @@ void ReadUserPuzzle(GameState& state, int n);
 // creating puzzleFolder when it is missing, through ReplaceFile: a failure or a kill
 // never leaves half a puzzle behind, a slot that is a symbolic link updates the
 // file it names, and a slot the player protected (by its mode or its owner) is
-// refused. Returns false when the puzzle was not saved.
-bool WriteUserPuzzle(const GameState& state, int n);
+// refused. Without replaceHeld a slot that already holds a file is refused
+// too (WriteSlotHeld): the player is asked first. The outcome says whether the
+// puzzle was saved, and why not.
+WriteOutcome WriteUserPuzzle(const GameState& state, int n, bool replaceHeld = true);
+
+// True when slot n holds something a save would replace: a file, or a link to
+// one, whether or not it can be read.
+bool UserPuzzleSlotHeld(const GameState& state, int n);
 
 // Removes from puzzleFolder the temporary files of saves killed over a minute
 // ago; done on every save and every scan of the user category.

@@ -42,6 +42,9 @@ struct ScriptedDevices {
     int mouseY = 0;
     bool mouseLeft = false;
     bool mouseRight = false;
+    bool mouseMoved = false;    // the script moved the pointer since the last read
+    int lastMouseX = -1;        // where the pointer last stood over the window
+    int lastMouseY = -1;
     bool pointerShown = false;  // what the game last asked of the system pointer
     bool controllerAttached = false;
     uint8_t padButtons[JoystickButtonCount] = {};
@@ -91,5 +94,7 @@ void TapScriptedKeys(const bool keys[GameKeyCount], bool escape);
 // The pointer at picture pixel (x, y) with these buttons from the next frame
 // on; outside the window when inside is false (buttons released). In full
 // screen it stands on the middle of the screen pixels showing (x, y), and the
-// read maps it back as the real platform does.
+// read maps it back as the real platform does. It counts as a move when it
+// stands somewhere else than where it last stood over the window; a pointer
+// placed before the window is shown rests there and has not moved.
 void SetScriptedMouse(bool inside, int x, int y, bool left, bool right);

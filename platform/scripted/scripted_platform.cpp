@@ -65,6 +65,11 @@ void TapScriptedKeys(const bool keys[GameKeyCount], bool escape) {
 }
 
 void SetScriptedMouse(bool inside, int x, int y, bool left, bool right) {
+    if (inside && (x != devices.lastMouseX || y != devices.lastMouseY)) {
+        devices.mouseMoved = true;
+        devices.lastMouseX = x;
+        devices.lastMouseY = y;
+    }
     devices.mouseInside = inside;
     devices.mouseLeft = inside && left;
     devices.mouseRight = inside && right;
@@ -97,6 +102,8 @@ bool InitWindow(Platform& platform, bool fullscreen) {
 bool ShowGameWindow(Platform& platform) {
     if (platform.window == nullptr) return false;
     platform.window->shown = true;
+    // A pointer placed before the window appeared rests where it is.
+    devices.mouseMoved = false;
     // A desktop activates a newly shown window, inside the show call.
     return true;
 }
@@ -232,6 +239,10 @@ bool ReadKeyboardDevice(const Platform&, bool windowActive, KeyboardState& out) 
 }
 
 bool ReadMouseDevice(const Platform&, bool windowActive, MouseState& out) {
+    // A move is used up by the read that sees it, even a failed one: a pointer
+    // moved while the window was in the background has not moved in it.
+    out.moved = devices.mouseMoved && devices.mouseInside;
+    devices.mouseMoved = false;
     if (!windowActive) return false;
     // The screen pixel in the middle of the picture pixel, mapped back.
     const int w = devices.windowWidth;

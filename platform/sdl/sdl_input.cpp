@@ -43,6 +43,29 @@ struct Presses {
 };
 Presses presses;
 bool keysDownAtLastRead[GameKeyCount] = {};
+
+// Where the pointer stood on the desktop at the last read, focused or not. The
+// window's own events cannot tell a moved pointer from one the window finds
+// again where it was (focused again, uncovered by a closing window, shown):
+// the desktop position can.
+struct PointerOnDesktop {
+    bool known = false;
+    int x = 0;
+    int y = 0;
+};
+PointerOnDesktop lastPointer;
+
+// True when the pointer stands elsewhere on the desktop than at the last read;
+// the first read only learns where it rests.
+bool PointerMovedOnDesktop() {
+    int x = 0;
+    int y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    const bool moved = lastPointer.known && (x != lastPointer.x || y != lastPointer.y);
+    lastPointer = {true, x, y};
+    return moved;
+}
+
 bool watching = false;
 
 int KeyOf(SDL_Scancode code) {
@@ -147,6 +170,9 @@ bool ReadKeyboardDevice(const Platform& platform, bool, KeyboardState& out) {
 }
 
 bool ReadMouseDevice(const Platform& platform, bool, MouseState& out) {
+    // Followed in the background too, so that a pointer moved there is no
+    // move once the window has the focus again.
+    const bool moved = PointerMovedOnDesktop();
     if (!WindowHasFocus(platform)) {
         presses.mouseLeft = presses.mouseRight = false;
         return false;
@@ -165,6 +191,7 @@ bool ReadMouseDevice(const Platform& platform, bool, MouseState& out) {
     out.right = (buttons & SDL_BUTTON_RMASK) != 0;
     out.leftPressed = presses.mouseLeft && !out.left;
     out.rightPressed = presses.mouseRight && !out.right;
+    out.moved = moved && out.inside;
     presses.mouseLeft = presses.mouseRight = false;
     return true;
 }

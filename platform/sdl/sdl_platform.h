@@ -28,7 +28,8 @@ int StopSignal();
 
 // Set while a start-up failure box waits for the player: a stop signal then
 // ends the program at once with exit status 1 (the sound device is never open
-// while such a box shows). A signal that came before ends it here.
+// while such a box shows). A signal that came before ends it here. A helper
+// process forked to show the box ends with the program.
 void SetStopSignalsEndAtOnce(bool atOnce);
 
 // After Cleanup: a game ended by a stop signal ends by that same

@@ -1,7 +1,9 @@
 // SIGTERM and SIGINT on the SDL platform: a thread of their own takes them, so
 // the game ends through its normal close and Cleanup, or at once while a
 // start-up failure box (whose own event loop the game cannot reach) is showing.
+#include <pthread.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -18,6 +20,9 @@ constexpr int CloseGraceSeconds = 5;  // how long Cleanup may take before the en
 std::atomic<int> stopSignal{0};
 std::atomic<bool> endAtOnce{false};
 sigset_t stopSignals;
+// The process showing the failure box: SDL shows the box from a helper process
+// it forks for the purpose, which nothing of the game may outlive.
+pid_t boxShower = 0;
 
 void Say(const char* text) {
     ssize_t written = write(STDERR_FILENO, text, std::strlen(text));
@@ -44,6 +49,17 @@ void WaitForSignals() {
     }
 }
 
+// Runs in every child forked while the failure box is being shown (the box's
+// helper): it ends when the game does, however the game ends, and hears the
+// stop signals the game blocks for its own watching thread.
+void HelperEndsWithTheGame() {
+    if (!endAtOnce.load() || boxShower == 0) return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The game may have ended between the fork and the line above.
+    if (getppid() != boxShower) _exit(1);
+    pthread_sigmask(SIG_UNBLOCK, &stopSignals, nullptr);
+}
+
 }  // namespace
 
 void WatchStopSignals() {
@@ -51,12 +67,14 @@ void WatchStopSignals() {
     sigaddset(&stopSignals, SIGTERM);
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    pthread_atfork(nullptr, nullptr, HelperEndsWithTheGame);
     std::thread(WaitForSignals).detach();
 }
 
 int StopSignal() { return stopSignal.load(); }
 
 void SetStopSignalsEndAtOnce(bool atOnce) {
+    boxShower = getpid();
     endAtOnce.store(atOnce);
     if (atOnce && stopSignal.load() != 0) EndNow(1);
 }

@@ -2,6 +2,7 @@
 // loaded at start-up, and the game's calls to play and stop them.
 #include <SDL.h>
 
+#include <cstdio>
 #include <string>
 
 #include "platform/platform.h"
@@ -53,10 +54,14 @@ bool InitSound(PlatformHandle<SoundEngine>& sound, const std::string& assetFolde
         return false;
     }
     engine.mixer = loaded.mixer.release();
-    // 3. A file that cannot be read leaves its sound silent; a song that cannot
-    //    loop as set fails the start-up.
+    // 3. A file that cannot be read leaves its sound silent, and standard
+    //    error says which, once; a song that cannot loop as set fails the start-up.
     for (int n = 0; n < SoundCount; ++n) {
         engine.segments[n] = std::move(loaded.segments[n]);
+        if (loaded.outcomes[n] == LoadUnreadable) {
+            std::fprintf(stderr, "tesseram: the sound %s%s stays silent: %s\n", assetFolder.c_str(), SoundFileNames[n],
+                         loaded.problems[n].c_str());
+        }
         if (loaded.outcomes[n] == LoadBadLoopPoints) {
             failure.failureReason = "the song " + assetFolder + SoundFileNames[n] + " ends before its loop end";
             CleanupSound(sound);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/file_read.h"
+
 namespace {
 
 constexpr size_t MaxSoundFileBytes = 16u << 20;  // far above any of the game's sounds
@@ -22,23 +24,33 @@ const SongPoints SongSettings[2] = {
     {1500, 2920, 27500},  // the play song
 };
 
-LoadOutcome LoadSoundSegment(int soundNumber, const char* path, SoundSegment*& segment) {
+LoadOutcome LoadSoundSegment(int soundNumber, const char* path, SoundSegment*& segment, std::string* why) {
     segment = nullptr;
-    std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, MaxSoundFileBytes, bytes)) return LoadUnreadable;
-    auto loaded = std::make_unique<SoundSegment>();
     std::string error;
+    auto fail = [&](LoadOutcome outcome) {
+        if (why != nullptr) *why = error;
+        return outcome;
+    };
+    // A pipe, a device or a folder in a sound's place is never opened for
+    // reading: it could block the game or feed it without end.
+    std::vector<uint8_t> bytes;
+    const FileOutcome read = ReadFileBytes(path, MaxSoundFileBytes, LongFile::Refuse, bytes);
+    if (read != FileOutcome::Read) {
+        error = FileOutcomeText(read);
+        return fail(LoadUnreadable);
+    }
+    auto loaded = std::make_unique<SoundSegment>();
     if (soundNumber <= SoundPlaySong) {
         loaded->isSong = true;
         MidiFile file;
         if (!ParseMidiFile(bytes, file, error)) {
-            return LoadUnreadable;
+            return fail(LoadUnreadable);
         }
         if (!BuildSong(file, SongSettings[soundNumber], MixRate, loaded->song, error)) {
-            return LoadBadLoopPoints;
+            return fail(LoadBadLoopPoints);
         }
     } else if (!ParseWaveFile(bytes, loaded->wave, error)) {
-        return LoadUnreadable;
+        return fail(LoadUnreadable);
     }
     segment = loaded.release();
     return LoadOk;
@@ -51,7 +63,7 @@ LoadedSounds LoadAllSounds(const std::string& assetFolder) {
     for (int n = 0; n < SoundCount; ++n) {
         const std::string path = assetFolder + SoundFileNames[n];
         SoundSegment* segment = nullptr;
-        loaded.outcomes[n] = LoadSoundSegment(n, path.c_str(), segment);
+        loaded.outcomes[n] = LoadSoundSegment(n, path.c_str(), segment, &loaded.problems[n]);
         loaded.segments[n].reset(segment);
     }
     return loaded;

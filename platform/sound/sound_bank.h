@@ -38,8 +38,9 @@ enum LoadOutcome {
 };
 
 // Loads sound soundNumber from path. On LoadOk segment is a new segment owned
-// by the caller, otherwise null.
-LoadOutcome LoadSoundSegment(int soundNumber, const char* path, SoundSegment*& segment);
+// by the caller, otherwise null and, when given, why says why in a few words
+// ("is a pipe", "not a MIDI file: ...").
+LoadOutcome LoadSoundSegment(int soundNumber, const char* path, SoundSegment*& segment, std::string* why = nullptr);
 
 // Frees a mixer made by CreateMixer.
 struct MixerRelease {
@@ -54,6 +55,7 @@ struct LoadedSounds {
     std::string mixerError;
     std::unique_ptr<SoundSegment> segments[SoundCount];  // null where a file failed
     LoadOutcome outcomes[SoundCount] = {};
+    std::string problems[SoundCount];  // why a sound that failed did, in a few words
 };
 
 // Creates the mixer with the soundfont and loads the ten sounds of assetFolder.

@@ -1,13 +1,30 @@
 // Drawing of the editor: its own backdrop, the five-row menu with its items, the
 // miniature of the picture, the menu cursor, and while a row is worked on the
-// canvas or one of the three pickers laid over the menu. The editor draws no text.
+// canvas or one of the three pickers laid over the menu; the question before a
+// save replaces a puzzle, and the line that says why a save was refused.
 #include "scenes/editor/editor_draw.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "core/screen_layout.h"
+#include "platform/draw.h"
+#include "render/menu_kit.h"
+#include "render/write_failure_text.h"
 
 namespace {
+
+constexpr const char* ReplaceQuestionFormat = "スロット%dには問題が入っています";
+constexpr const char* ReplaceQuestionText = "上書きしますか？";
+constexpr const char* ReplaceAnswerTexts[2] = {"はい", "いいえ"};
+constexpr const char* SaveRefusedText = "保存できませんでした：";
+
+// A held slot's mark: a filled square of 8 pixels in the top-right corner of
+// its icon (32 pixels a side), made of four miniature dots.
+void DrawHeldMark(Graphics& gfx, int iconX, int iconY, int fade) {
+    for (int i = 0; i < 4; ++i) DrawAtlas(gfx, EditorPreviewDot, iconX + 22 + 4 * (i % 2), iconY + 2 + 4 * (i / 2), fade);
+}
 
 // The verdict badge, 120 by 24, centred over the miniature, 6 pixels above the
 // backing of size class s.
@@ -49,11 +66,44 @@ void DrawWorkingState(const EditorState& editor, Graphics& gfx, int s, int fade)
             break;
         case 3:
             DrawAtlas(gfx, SlotPalette, IconPickerX, IconPickerY, fade);
+            for (int n = 0; n < PuzzlesPerCategory; ++n) {
+                if (!editor.slotHeld[n]) continue;
+                DrawHeldMark(gfx, IconPickerX + IconPickerStep * (n % 5), IconPickerY + IconPickerStep * (n / 5), fade);
+            }
             DrawAtlas(gfx, EditorMenuCursor, 216 + 32 * editor.pickerX, 200 + 32 * editor.pickerY, fade);
             break;
         default:
             break;  // the leave row has no working state
     }
+}
+
+// The question before a save replaces a puzzle, over the menu: the slot, the
+// question, and yes and no with the cursor beside the answer chosen.
+void DrawReplaceQuestion(const EditorState& editor, Graphics& gfx, int fade) {
+    const ScreenRect panel = EditorQuestionRect;
+    for (int y = panel.top; y < panel.bottom; y += 32) {
+        // Three times, so the menu behind shows only faintly.
+        for (int layer = 0; layer < 3; ++layer) DrawBandRow(gfx, panel.left, y, (panel.right - panel.left) / 32);
+    }
+    char question[96];
+    std::snprintf(question, sizeof question, ReplaceQuestionFormat, editor.editSlot + 1);
+    DrawScreenText(gfx, question, panel.left + 40, panel.top + 16);
+    DrawScreenText(gfx, ReplaceQuestionText, panel.left + 40, panel.top + 40);
+    for (int answer : {ReplaceYes, ReplaceNo}) {
+        const ScreenRect place = EditorAnswerRect(answer);
+        DrawScreenText(gfx, ReplaceAnswerTexts[answer], place.left + 32, place.top + 8);
+    }
+    const ScreenRect chosen = EditorAnswerRect(editor.replaceAnswer == ReplaceYes ? ReplaceYes : ReplaceNo);
+    DrawAtlas(gfx, EditorMenuCursor, chosen.left, chosen.top + 4, fade);
+}
+
+// Why the last save was refused, and the file it was for, at the foot of the screen.
+void DrawSaveFailure(const EditorState& editor, Graphics& gfx) {
+    DrawBandRow(gfx, 0, 432, 16);
+    DrawBandRow(gfx, 0, 448, 16);
+    const std::string why = std::string(SaveRefusedText) + WriteFailureReason(editor.saveFailure);
+    DrawScreenText(gfx, why.c_str(), 16, 436);
+    DrawScreenText(gfx, editor.saveFailurePath.c_str(), 16, 456);
 }
 
 }  // namespace
@@ -95,6 +145,9 @@ void DrawEditorScreen(const EditorState& editor, const SceneView& view, Graphics
     // The setter icon of row 2 and the slot of row 3.
     DrawAtlas(gfx, SetterIcons(editor.setterIcon), 160, 256, fade);
     DrawAtlas(gfx, SlotIcons(editor.editSlot), 160, 320, fade);
+    if (editor.editSlot >= 0 && editor.editSlot < PuzzlesPerCategory && editor.slotHeld[editor.editSlot]) {
+        DrawHeldMark(gfx, 160, 320, fade);
+    }
     // The leave choices of row 4.
     DrawAtlas(gfx, EditorLeaveChoices, 160, 384, fade);
     // The menu cursor, in both states: one choice's width to the right per
@@ -104,4 +157,7 @@ void DrawEditorScreen(const EditorState& editor, const SceneView& view, Graphics
               150 + 64 * editor.editorRow, fade);
     // The canvas or a picker while a row is worked on.
     if (editor.editorEditing) DrawWorkingState(editor, gfx, s, fade);
+    // A refused save's reason, and the question before replacing a puzzle.
+    if (editor.saveFailure != WriteDone) DrawSaveFailure(editor, gfx);
+    if (editor.replaceAsked) DrawReplaceQuestion(editor, gfx, fade);
 }

@@ -122,6 +122,12 @@ void EnterRow(EditorState& editor) {
     editor.editorEntryHold = true;
     editor.pickerX = editor.editorRow == EditorRowTitle ? TitlePickerStartX : 0;
     editor.pickerY = 0;
+    // The slot picker opens on the slot chosen, the first free one at first.
+    if (editor.editorRow == EditorRowSlot) {
+        const PickerShape shape = PickerOf(EditorRowSlot);
+        editor.pickerX = editor.editSlot % shape.columns;
+        editor.pickerY = editor.editSlot / shape.columns;
+    }
 }
 
 void UpdateMenu(InputFrame& input, EditorState& editor, Requests& requests) {
@@ -160,7 +166,7 @@ void UpdateMenu(InputFrame& input, EditorState& editor, Requests& requests) {
             if (editor.editorColumn == LeaveSaving) {
                 AddRequest(requests, RequestSaveUserPuzzle, editor.editSlot);
             } else {
-                FinishSave(editor, requests, true);
+                FinishSave(editor, requests, WriteDone, {});
             }
         } else {
             EnterRow(editor);
@@ -221,6 +227,39 @@ void UpdatePicker(InputFrame& input, EditorState& editor, Requests& requests) {
     }
 }
 
+int AnswerUnder(int x, int y) {
+    for (int answer : {ReplaceYes, ReplaceNo}) {
+        if (EditorAnswerRect(answer).Contains(x, y)) return answer;
+    }
+    return NoItem;
+}
+
+// The question before a save replaces a puzzle: left or up for yes, right or
+// down for no; confirm answers, cancel says no. Yes asks for the save again,
+// replacing; no goes back to the menu's leave row.
+void UpdateReplaceQuestion(InputFrame& input, EditorState& editor, Requests& requests) {
+    if (editor.replaceAnswer != ReplaceYes && (TakePress(input, InputLeft) || TakePress(input, InputUp))) {
+        editor.replaceAnswer = ReplaceYes;
+        PlaySound(requests, SoundCursor);
+    }
+    if (editor.replaceAnswer != ReplaceNo && (TakePress(input, InputRight) || TakePress(input, InputDown))) {
+        editor.replaceAnswer = ReplaceNo;
+        PlaySound(requests, SoundCursor);
+    }
+    if (TakePress(input, InputCancel)) {
+        editor.replaceAsked = false;
+        PlaySound(requests, SoundCursor);
+        return;
+    }
+    if (!TakePress(input, InputConfirm)) return;
+    editor.replaceAsked = false;
+    if (editor.replaceAnswer == ReplaceYes) {
+        AddRequest(requests, RequestReplaceUserPuzzle, editor.editSlot);
+    } else {
+        PlaySound(requests, SoundCursor);
+    }
+}
+
 void UpdateWorking(InputFrame& input, EditorState& editor, Requests& requests, double dt) {
     // The press that entered the row must be released before the canvas acts.
     if (!Held(input, InputConfirm)) editor.editorEntryHold = false;
@@ -255,23 +294,48 @@ void ResetEditor(EditorState& editor) {
     editor.setterIcon = 0;
     editor.editSlot = 0;
     editor.editorVerdict = VerdictNone;
+    editor.replaceAsked = false;
+    editor.replaceAnswer = ReplaceNo;
+    editor.saveFailure = WriteDone;
+    editor.saveFailurePath.clear();
+}
+
+void TakeSlotsHeld(EditorState& editor, const bool (&held)[PuzzlesPerCategory]) {
+    editor.editSlot = 0;
+    for (int n = PuzzlesPerCategory - 1; n >= 0; --n) {
+        editor.slotHeld[n] = held[n];
+        if (!held[n]) editor.editSlot = n;
+    }
 }
 
 void UpdateEditor(InputFrame& input, EditorState& editor, Requests& requests, double dt) {
-    if (editor.editorEditing) {
+    if (editor.replaceAsked) {
+        UpdateReplaceQuestion(input, editor, requests);
+    } else if (editor.editorEditing) {
         UpdateWorking(input, editor, requests, dt);
     } else {
         UpdateMenu(input, editor, requests);
     }
 }
 
-void FinishSave(EditorState&, Requests& requests, bool saved) {
-    if (!saved) {
-        PlaySound(requests, SoundRefusal);
+void FinishSave(EditorState& editor, Requests& requests, WriteFailure failure, const std::string& path) {
+    editor.saveFailure = WriteDone;
+    editor.saveFailurePath.clear();
+    if (failure == WriteDone) {
+        FadeToScene(requests, SceneTitle);
+        PlaySound(requests, SoundDecision);
         return;
     }
-    FadeToScene(requests, SceneTitle);
-    PlaySound(requests, SoundDecision);
+    if (failure == WriteSlotHeld) {
+        if (editor.editSlot >= 0 && editor.editSlot < PuzzlesPerCategory) editor.slotHeld[editor.editSlot] = true;
+        editor.replaceAsked = true;
+        editor.replaceAnswer = ReplaceNo;
+        PlaySound(requests, SoundCursor);
+        return;
+    }
+    editor.saveFailure = failure;
+    editor.saveFailurePath = path;
+    PlaySound(requests, SoundRefusal);
 }
 
 BoardPlacement CanvasPlacement(const EditorState& editor) {
@@ -279,13 +343,14 @@ BoardPlacement CanvasPlacement(const EditorState& editor) {
 }
 
 int EditorPointerItem(const EditorState& editor, int x, int y) {
+    if (editor.replaceAsked) return AnswerUnder(x, y);
     if (!editor.editorEditing) return MenuRowUnder(x, y);
     if (editor.editorRow == EditorRowCanvas) return NoItem;
     return PickerItem(editor.editorRow, x, y);
 }
 
 bool EditorClickConfirms(const EditorState& editor, const InputFrame& input) {
-    if (CanvasOpen(editor)) {
+    if (CanvasOpen(editor) && !editor.replaceAsked) {
         int x = 0;
         int y = 0;
         return PointerCell(editor.board, input, CanvasPlacement(editor), false, x, y);
@@ -296,6 +361,13 @@ bool EditorClickConfirms(const EditorState& editor, const InputFrame& input) {
 void FollowPointerInEditor(const InputFrame& input, EditorState& editor, Requests& requests) {
     const int x = input.pointerX;
     const int y = input.pointerY;
+    if (editor.replaceAsked) {
+        const int answer = AnswerUnder(x, y);
+        if (answer == NoItem || answer == editor.replaceAnswer) return;
+        editor.replaceAnswer = answer;
+        PlaySound(requests, SoundCursor);
+        return;
+    }
     if (editor.editorEditing) {
         if (editor.editorRow == EditorRowCanvas) return;
         const int item = PickerItem(editor.editorRow, x, y);

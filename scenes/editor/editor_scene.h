@@ -3,6 +3,8 @@
 // picture is checked for a single answer whenever the canvas is closed.
 #pragma once
 
+#include <string>
+
 #include "core/game_state.h"
 #include "rules/board.h"
 
@@ -14,11 +16,18 @@ void ResetEditor(EditorState& editor);
 // The per-frame update of SceneEditor.
 void UpdateEditor(InputFrame& input, EditorState& editor, Requests& requests, double dt);
 
+// Right after ResetEditor, the slots whose
+// files hold a puzzle: they are marked, and the slot chosen is the first free
+// one (the first slot when none is free).
+void TakeSlotsHeld(EditorState& editor, const bool (&held)[PuzzlesPerCategory]);
+
 // The outcome of the save the editor asked for
-// when leaving: a saved puzzle leaves for the title; a refused one is answered
-// by the refusal sound and keeps the editor on its leave row, free to choose
-// another slot or to leave without saving.
-void FinishSave(EditorState& editor, Requests& requests, bool saved);
+// when leaving: a saved puzzle leaves for the title. A slot that holds a
+// puzzle asks once whether to replace it (no is chosen until the player moves
+// to yes). A refused save is answered by the refusal sound and a line that
+// says why and for which file, and keeps the editor on its leave row, free to
+// choose another slot or to leave without saving.
+void FinishSave(EditorState& editor, Requests& requests, WriteFailure failure, const std::string& path);
 
 // Where the canvas lies on the picture, by the editor's size.
 BoardPlacement CanvasPlacement(const EditorState& editor);

@@ -1,9 +1,16 @@
 // The puzzle grid.
 #include "scenes/puzzle_grid/puzzle_grid_draw.h"
 
+#include <string>
+
 #include "core/screen_layout.h"
+#include "platform/draw.h"
+#include "render/menu_kit.h"
+#include "render/write_failure_text.h"
 
 namespace {
+
+constexpr const char* ClearNotKeptText = "クリアを記録できませんでした";
 
 int ProgressOf(const SceneView& view, int p) { return view.puzzleStateRow != nullptr ? view.puzzleStateRow[p] : ProgressOpen; }
 
@@ -44,4 +51,10 @@ void DrawPuzzleSelectScreen(const PuzzleSelectState& grid, const SceneView& view
     DrawPreviews(grid, view, gfx, fade);
     // The cursor.
     DrawAtlas(gfx, MenuCursor, 40 + 112 * grid.selectColumn, 136 + 96 * grid.selectRow, fade);
+    // A clear that progress.dat could not keep, and why, under the cards.
+    if (grid.keepFailure != WriteDone) {
+        DrawBandRow(gfx, 32, 444, 18);
+        const std::string line = std::string(ClearNotKeptText) + "（" + WriteFailureReason(grid.keepFailure) + "）";
+        DrawScreenText(gfx, line.c_str(), 48, 452);
+    }
 }

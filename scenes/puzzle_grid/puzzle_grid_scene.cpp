@@ -70,3 +70,5 @@ void FollowPointerOnGrid(const InputFrame& input, PuzzleSelectState& grid, Reque
     grid.selectRow = item / GridColumns;
     PlaySound(requests, SoundCursor);
 }
+
+void NoteKeepOutcome(PuzzleSelectState& grid, WriteFailure failure) { grid.keepFailure = failure; }

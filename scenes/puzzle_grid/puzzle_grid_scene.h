@@ -23,3 +23,7 @@ int PuzzleCardUnderPointer(int x, int y);
 
 // A moved pointer puts the cursor on the card under it.
 void FollowPointerOnGrid(const InputFrame& input, PuzzleSelectState& grid, Requests& requests);
+
+// Called with the outcome of keeping a clear in progress.dat: the grid says
+// why it failed until a later clear is kept.
+void NoteKeepOutcome(PuzzleSelectState& grid, WriteFailure failure);

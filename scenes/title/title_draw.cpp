@@ -1,8 +1,11 @@
 // The title screen.
 #include "scenes/title/title_draw.h"
 
+#include <string>
+
 #include "platform/draw.h"
 #include "render/menu_kit.h"
+#include "render/write_failure_text.h"
 
 namespace {
 
@@ -16,6 +19,7 @@ constexpr const char* TitleDescriptions[TitleItemCount] = {
 constexpr const char* WindowModeNotice = "ウィンドウモードに切り替えました";
 constexpr const char* FullscreenNotice = "フルスクリーンモードに切り替えました";
 constexpr const char* NextStartNotice = "（次回起動時から有効です）";
+constexpr const char* ModeNotKeptNotice = "表示形式を保存できませんでした";
 
 // The joystick button numbers of confirm, cancel and pause while they are being
 // captured; the one waiting for its button blinks.
@@ -53,12 +57,18 @@ void DrawTitleTexts(const TitleState& title, const SceneView& view, Graphics& gf
     DrawSharedTexts(gfx);
     const bool notice = title.titleStep == TitleStepNotice;
     const char* line = nullptr;
+    const bool kept = title.displayModeFailure == WriteDone;
     if (title.titleCursor == TitleItemDisplayMode && notice) {
-        if (view.fullscreenSetting == 0) line = WindowModeNotice;
-        if (view.fullscreenSetting == 1) line = FullscreenNotice;
+        if (!kept) line = ModeNotKeptNotice;
+        else if (view.fullscreenSetting == 0) line = WindowModeNotice;
+        else if (view.fullscreenSetting == 1) line = FullscreenNotice;
     } else if (title.titleCursor >= 0 && title.titleCursor < TitleItemCount) {
         line = TitleDescriptions[title.titleCursor];
     }
     if (line != nullptr) DrawScreenText(gfx, line, 360, 376);
-    if (notice) DrawScreenText(gfx, NextStartNotice, 360, 408);
+    if (notice && kept) DrawScreenText(gfx, NextStartNotice, 360, 408);
+    if (notice && !kept) {
+        const std::string why = std::string("（") + WriteFailureReason(title.displayModeFailure) + "）";
+        DrawScreenText(gfx, why.c_str(), 360, 408);
+    }
 }

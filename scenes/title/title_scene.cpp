@@ -56,6 +56,7 @@ void Choose(TitleState& title, Requests& requests, const TitleFrame& frame) {
         case TitleItemDisplayMode:
             // The new mode takes effect at the next start.
             title.titleStep = TitleStepNotice;
+            title.displayModeFailure = WriteDone;
             PlaySound(requests, SoundDecision);
             AddRequest(requests, RequestToggleDisplayMode);
             break;
@@ -98,3 +99,5 @@ void FollowPointerOnTitle(const InputFrame& input, TitleState& title, Requests& 
     MoveCursorTo(title.titleCursor, item, requests, true);
     title.titleStep = TitleStepMenu;
 }
+
+void NoteDisplayModeOutcome(TitleState& title, WriteFailure failure) { title.displayModeFailure = failure; }

@@ -19,3 +19,8 @@ int TitlePointerItem(int x, int y);
 
 // A moved pointer chooses the item under it, as the keys would.
 void FollowPointerOnTitle(const InputFrame& input, TitleState& title, Requests& requests);
+
+// Called with the outcome of keeping the display mode in window.dat: the
+// notice says the switch could not be kept, and why, instead of when it takes
+// effect.
+void NoteDisplayModeOutcome(TitleState& title, WriteFailure failure);

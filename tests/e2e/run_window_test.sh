@@ -10,7 +10,8 @@
 #   no-atlas    without game/bitmap.png: the failure box naming the file, closed
 #               with Enter; the same in English on standard error; exit 1
 #   box-escape  the failure box closes with Escape too; exit 1
-#   box-sigterm SIGTERM ends a game showing its failure box at once; exit 1
+#   box-sigterm SIGTERM ends a game showing its failure box at once, box and
+#               all (no helper process of the box lives on); exit 1
 #   sigterm     SIGTERM ends a running game at once, by that signal
 #   no-display  no display at all, or one named but not there: the failure on
 #               standard error, exit 1
@@ -24,9 +25,10 @@ assets=$4
 
 . "$(dirname "$0")/x_session.sh"
 
-# The first top-level window with the given name, within ten seconds.
+# The first top-level window with the given name, within ten seconds (or the
+# tenths of a second given).
 find_named_window() {
-  for _ in $(seq 100); do
+  for _ in $(seq "${2:-100}"); do
     w=$(xwininfo -root -tree | grep -F "\"$1\":" | awk '{print $1}' | head -n 1)
     [ -n "$w" ] && { echo "$w"; return; }
     sleep 0.1
@@ -162,11 +164,25 @@ case "$case" in
         xdotool key Escape
         ;;
       box-sigterm)
+        # The box may be shown by a helper process of the game's: it must end
+        # with the game, not live on showing the box.
+        helpers=$(pgrep -P "$game_pid" | tr '\n' ' ')
         kill -TERM "$game_pid"
         ;;
     esac
     wait_game 20
     [ "$status" = 1 ] || fail "exit status $status"
+    for helper in ${helpers:-}; do
+      for _ in $(seq 20); do
+        kill -0 "$helper" 2>/dev/null || break
+        sleep 0.1
+      done
+      if kill -0 "$helper" 2>/dev/null; then
+        kill -KILL "$helper" 2>/dev/null
+        fail "the box's helper process $helper outlived the game"
+      fi
+    done
+    [ -z "$(find_named_window 初期化失敗 10)" ] || fail "the failure box outlived the game"
     ;;
   sigterm)
     start_display 1024x768x24

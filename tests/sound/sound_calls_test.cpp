@@ -2,6 +2,7 @@
 // files, a missing or unreadable file, start-up failures, the playback trace.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -97,6 +98,33 @@ TEST_F(SoundCallsTest, MissingOrUnreadableFilesLeaveOnlyThoseSoundsSilent) {
     EXPECT_TRUE(traces.empty());
 }
 
+// A pipe, a device or a folder in a sound's place is never read: that sound
+// stays silent and standard error names its file, once.
+TEST_F(SoundCallsTest, ASoundThatCannotBeReadIsNamedOnStandardErrorOnce) {
+    fs::remove("game/wave05.wav");
+    ASSERT_EQ(mkfifo("game/wave05.wav", 0644), 0);
+    fs::remove("game/music0.mid");
+    fs::create_symlink("/dev/zero", "game/music0.mid");
+    fs::remove("game/wave09.wav");
+    fs::create_directory("game/wave09.wav");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(InitSound(sound, "game/", failure));
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::pair<int, const char*> silent[] = {
+        {5, "game/wave05.wav stays silent: is a pipe"},
+        {0, "game/music0.mid stays silent: is a device"},
+        {9, "game/wave09.wav stays silent: is a folder"},
+    };
+    for (const auto& [n, line] : silent) {
+        EXPECT_EQ(sound->segments[n], nullptr) << n;
+        const size_t at = said.find(line);
+        EXPECT_NE(at, std::string::npos) << said;
+        EXPECT_EQ(said.find(line, at + 1), std::string::npos) << "said twice: " << said;
+    }
+    EXPECT_NE(sound->segments[2], nullptr);
+    EXPECT_EQ(said.find("wave02"), std::string::npos) << said;
+}
+
 TEST_F(SoundCallsTest, StartUpFailsWhenASongEndsBeforeItsLoopEnd) {
     // A valid song of one quarter note: it cannot loop from 2920 to 27500.
     const unsigned char shortSong[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 3, 0,
@@ -127,7 +155,7 @@ TEST_F(SoundCallsTest, AFailedPlaybackWritesTheTraceLine) {
     StartSound(sound.get(), SoundCursor);
     SDL_UnlockAudioDevice(sound->device);
     ASSERT_EQ(traces.size(), 1u);
-    EXPECT_EQ(traces[0].rfind("main(", 0), 0u);
+    EXPECT_EQ(traces[0].rfind("sdl_sound.cpp(", 0), 0u) << "the trace names its source file";
     EXPECT_NE(traces[0].find("再生に失敗"), std::string::npos);
 }
 

@@ -1,6 +1,7 @@
 // The title menu's display-mode item writes game/window.dat: the new setting as
 // one byte, toggled back only after the cursor has moved away and back, and a
-// file that cannot be written still toggles the setting and shows the notice.
+// file that cannot be written leaves the setting as the file holds it, with a
+// notice that says the switch was not kept.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -51,12 +52,13 @@ TEST_F(TitleDisplayModeTest, TheFileHoldsTheNewSettingAsOneByte) {
     EXPECT_EQ(state->settings.fullscreenActive, 0);
 }
 
-TEST_F(TitleDisplayModeTest, AFailedWriteStillTogglesAndShowsTheNotice) {
+TEST_F(TitleDisplayModeTest, AFailedWriteIsTakenBackAndSaidInTheNotice) {
     std::filesystem::create_directory("game/window.dat");
     state->title.titleCursor = 3;
     Frame(false, false, true);
-    EXPECT_EQ(state->settings.fullscreenSetting, 1);
+    EXPECT_EQ(state->settings.fullscreenSetting, 0) << "the next start keeps the mode the file holds";
     EXPECT_EQ(state->title.titleStep, 9);
+    EXPECT_EQ(state->title.displayModeFailure, WriteFailed);
     ASSERT_EQ(Scripted().sounds.size(), 1u);
     EXPECT_EQ(Scripted().sounds[0], SoundDecision);
 }

@@ -82,10 +82,9 @@ TEST_F(SequencesTest, ClearedRecordsThePuzzleAfterFourSeconds) {
 }
 
 TEST_F(SequencesTest, BannerClocksStopJustPastAQuarterSecond) {
-    state->clock.dt = 0.1;
     for (int i = 0; i < 5; ++i) {
-        UpdateCleared(state->play, state->requests, state->clock.dt);
-        UpdateFailed(state->play, state->requests, state->clock.dt);
+        UpdateCleared(state->play, state->requests, 0.1);
+        UpdateFailed(state->play, state->requests, 0.1);
     }
     EXPECT_NEAR(state->play.clearBannerTimer, 0.3, 1e-9);
     EXPECT_NEAR(state->play.failBannerTimer, 0.3, 1e-9);

@@ -44,9 +44,14 @@ constexpr int ChannelSlack = 8;    // a colour channel may differ by this much
 constexpr double PixelSlack = 0.001;  // share of pixels that may differ by more
 
 // The source tree: TESSERAM_SOURCE when set, else where this file was compiled.
+// The source tree, made absolute while the working directory is still the one
+// the test program started in (the build folder, against which __FILE__ may be
+// relative): each test then moves into a scratch directory of its own.
+const fs::path SourceRoot = fs::absolute(fs::path(__FILE__).parent_path().parent_path().parent_path());
+
 fs::path ScreenshotDir() {
     const char* source = std::getenv("TESSERAM_SOURCE");
-    fs::path root = source != nullptr ? fs::path(source) : fs::path(__FILE__).parent_path().parent_path().parent_path();
+    fs::path root = source != nullptr ? fs::path(source) : SourceRoot;
     return root / "docs" / "screenshots";
 }
 

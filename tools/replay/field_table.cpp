@@ -96,7 +96,10 @@ const std::vector<FieldEntry>& Table() {
         IN(title, titleCursor), IN(title, titleStep), IN(categoryMenu, categoryCursor), IN(select, selectColumn),
         IN(select, selectRow), IN(title, padCaptureLatch), IN(editor, editorEditing), IN(editor, editorRow),
         IN(editor, editorColumn), IN(editor, pickerX), IN(editor, pickerY), IN(editor, editorEntryHold),
-        IN(editor, editSlot), IN(editor, editorVerdict),
+        IN(editor, editSlot), IN(editor, editorVerdict), IN(editor, slotHeld), IN(editor, replaceAsked),
+        IN(editor, replaceAnswer), IN(editor, saveFailure),
+        // Files that could not be written
+        IN(progress, progressUnsaved), IN(select, keepFailure), IN(title, displayModeFailure),
         // Window
         IN(devices, windowActive),
         // Input frame: each logical input held, and its press taken (its latch)
@@ -147,6 +150,10 @@ const std::map<std::string, int>& Enumerators() {
         {"VerdictNone", VerdictNone}, {"VerdictLineSolvable", VerdictLineSolvable},
         {"VerdictNeedsGuessing", VerdictNeedsGuessing}, {"VerdictSeveralAnswers", VerdictSeveralAnswers},
         {"VerdictSearchBoundHit", VerdictSearchBoundHit},
+        {"ReplaceYes", ReplaceYes}, {"ReplaceNo", ReplaceNo},
+        {"WriteDone", WriteDone}, {"WriteProtected", WriteProtected}, {"WriteReadOnly", WriteReadOnly},
+        {"WriteNoSpace", WriteNoSpace}, {"WriteNoFolder", WriteNoFolder}, {"WriteSlotHeld", WriteSlotHeld},
+        {"WriteFailed", WriteFailed},
         {"true", 1}, {"false", 0},
     };
     return names;
