@@ -4,7 +4,6 @@
 #include "game/input_frame.h"
 #include "game/pointer.h"
 #include "puzzle/catalogue.h"
-#include "puzzle/puzzle_model.h"
 #include "puzzle/user_puzzle_file.h"
 #include "scenes/category/category_scene.h"
 #include "scenes/editor/editor_scene.h"
@@ -28,8 +27,8 @@ void StartFade(GameState& state, Scene next) {
 void SwitchAtFadeEnd(GameState& state) {
     SceneMachine& machine = state.machine;
     if (machine.nextScene == ScenePlay) {
-        LoadPuzzle(state);
-        StartPlay(state.play);
+        StartPlay(state.play, LoadPuzzle(machine.category, machine.puzzleIndex, state.settings.puzzleFolder,
+                                         PlayPuzzle(state.play)));
         PlaySound(state.requests, SoundPlaySong);
     }
     if (machine.nextScene == ScenePuzzleSelect && machine.scene != SceneCategory) {
@@ -37,7 +36,12 @@ void SwitchAtFadeEnd(GameState& state) {
         PlaySound(state.requests, SoundTitleSong);
     }
     // The grid's miniatures, read once here rather than on every frame drawn.
-    if (machine.nextScene == ScenePuzzleSelect) RefreshPreviews(state);
+    // Play holds the last puzzle they loaded until a puzzle is chosen: a user
+    // file that can no longer be read by then shows on that board.
+    if (machine.nextScene == ScenePuzzleSelect) {
+        SetPlayPuzzle(state.play, RefreshPreviews(state.select.previews, machine.category,
+                                                  state.settings.puzzleFolder, PlayPuzzle(state.play)));
+    }
     machine.fadeLevel = 0;
     machine.scene = machine.nextScene;
     machine.fadePhase = FadeIn;
@@ -136,8 +140,7 @@ void ReportSaveOutcome(GameState& state, bool saved) { FinishSave(state.editor, 
 
 void ResetToTitle(GameState& state) {
     state.machine.scene = SceneTitle;
-    state.play.sizeClass = 0;
     state.machine.puzzleIndex = 0;
     PlaySound(state.requests, SoundTitleSong);
-    ClearPuzzle(state);
+    ClearPlayPuzzle(state.play);
 }

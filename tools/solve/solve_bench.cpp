@@ -12,13 +12,14 @@
 
 #include "puzzle/catalogue_data.h"
 #include "puzzle/line_solver.h"
+#include "puzzle/puzzle_model.h"
 #include "tools/solve/baseline_solvers.h"
 
 namespace {
 
 struct Solver {
     const char* name;
-    LineSolveResult (*solve)(const Nonogram&);
+    LineSolveResult (*solve)(const Puzzle&);
 };
 
 // The game's solver first, then its line work under a queue, the previous
@@ -34,7 +35,7 @@ constexpr int SolverCount = sizeof Solvers / sizeof Solvers[0];
 constexpr int Ours = 0, Previous = 2, RefSweeps = 3, RefQueued = 4;
 
 struct Sample {
-    Nonogram puzzle;
+    Puzzle puzzle;
     int rounds = 0;               // sweeps SolveByLines needs: the difficulty figure
     int unknownAfterFirstRound = 0;
     double micros[SolverCount];   // median time of one solve, each solver
@@ -56,8 +57,8 @@ void Time(Sample& sample, int repeats, int& disagreements) {
     for (int s = 0; s < SolverCount; ++s) {
         LineSolveResult result = Solvers[s].solve(sample.puzzle);
         bool same = result.complete == expected.complete && result.contradiction == expected.contradiction;
-        for (int x = 0; x < sample.puzzle.size && same; ++x) {
-            for (int y = 0; y < sample.puzzle.size && same; ++y) same = result.cells[x][y] == expected.cells[x][y];
+        for (int x = 0; x < sample.puzzle.width && same; ++x) {
+            for (int y = 0; y < sample.puzzle.height && same; ++y) same = result.cells[x][y] == expected.cells[x][y];
         }
         disagreements += same ? 0 : 1;
     }
@@ -83,14 +84,14 @@ std::vector<Sample> RandomSolvable(int size, int count, int& tried) {
     while (static_cast<int>(samples.size()) < count) {
         ++tried;
         int percent = 50 + static_cast<int>(random() % 11);
-        int picture[GridSize][GridSize] = {};
-        for (int x = 0; x < size; ++x) {
-            for (int y = 0; y < size; ++y) picture[x][y] = random() % 100 < static_cast<unsigned>(percent) ? 1 : 0;
-        }
         Sample sample;
-        sample.puzzle = NonogramFromPicture(picture, size);
+        sample.puzzle = EmptyPuzzle(size, size);
+        for (int x = 0; x < size; ++x) {
+            for (int y = 0; y < size; ++y) SetFilled(sample.puzzle, x, y, random() % 100 < static_cast<unsigned>(percent));
+        }
+        ComputeClues(sample.puzzle);
         LineSolveResult result = SolveByLines(sample.puzzle);
-        if (!SolvesToPicture(result, picture, size)) continue;
+        if (!SolvesToPicture(result, sample.puzzle)) continue;
         sample.rounds = result.rounds;
         sample.unknownAfterFirstRound = result.unknownAfterFirstRound;
         samples.push_back(sample);
@@ -165,12 +166,8 @@ int main(int argc, char** argv) {
     for (int category = 0; category < BuiltInCategoryCount; ++category) {
         for (int index = 0; index < PuzzlesPerCategory; ++index) {
             const CatalogueRecord& record = BuiltInPuzzle(category, index);
-            int picture[GridSize][GridSize] = {};
-            for (int x = 0; x < record.Size(); ++x) {
-                for (int y = 0; y < record.Size(); ++y) picture[x][y] = record.Filled(x, y) ? 1 : 0;
-            }
             Sample sample;
-            sample.puzzle = NonogramFromPicture(picture, record.Size());
+            sample.puzzle = PuzzleFromRecord(record, static_cast<Category>(category));
             for (int r = 0; r < 20; ++r) {
                 Time(sample, RepeatsFor(record.Size()), disagreements);
                 catalogue[record.sizeClass].push_back(sample);
