@@ -13,8 +13,9 @@
 // the user file of the slot in puzzleFolder (user_puzzle_file.h). A slot with
 // nothing to read (an index outside 0..19, an unknown category, a user file
 // that cannot be read) loads as an empty picture without clues whose ten glyph
-// codes are 0, on a board the size of before, the puzzle loaded until now;
-// it keeps before's setter icon too, but for a built-in category's own.
+// codes are 0, on a board the size of before, the puzzle loaded until now,
+// with before's setter icon (a built-in category's own icon in categories 0
+// and 1).
 Puzzle LoadPuzzle(Category category, int index, const std::string& puzzleFolder, const Puzzle& before);
 
 // The miniature of a puzzle on the grid: its size class and its cells.

@@ -94,11 +94,22 @@ constexpr int LowOnes(Mask m) {
 }
 constexpr int LowOnes(WideMask m) { return m.low != ~uint64_t(0) ? std::countr_one(m.low) : 64 + std::countr_one(m.high); }
 
-template <class Mask>
-constexpr int BitCount(Mask m) {
-    return std::popcount(m);
+// The set bits, counted in a few word operations: the game is built for plain
+// x86-64, where std::popcount is a call into the compiler's library that costs
+// the verdict's search a tenth of its instructions.
+constexpr int BitCount(uint64_t m) {
+    m = m - ((m >> 1) & 0x5555555555555555u);
+    m = (m & 0x3333333333333333u) + ((m >> 2) & 0x3333333333333333u);
+    m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return static_cast<int>((m * 0x0101010101010101u) >> 56);
 }
-constexpr int BitCount(WideMask m) { return std::popcount(m.low) + std::popcount(m.high); }
+constexpr int BitCount(uint32_t m) {
+    m = m - ((m >> 1) & 0x55555555u);
+    m = (m & 0x33333333u) + ((m >> 2) & 0x33333333u);
+    m = (m + (m >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int>((m * 0x01010101u) >> 24);
+}
+constexpr int BitCount(WideMask m) { return BitCount(m.low) + BitCount(m.high); }
 
 // The mask with its lowest set bit cleared.
 template <class Mask>

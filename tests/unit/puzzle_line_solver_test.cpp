@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <bitset>
 #include <random>
 #include <string>
 #include <vector>
@@ -34,6 +36,49 @@ std::string Text(const std::vector<int8_t>& line) {
     std::string text;
     for (int8_t c : line) text += c == CellFilled ? '#' : c == CellEmpty ? '.' : '?';
     return text;
+}
+
+// The bit operations the solver and the verdict are written over, on each
+// width of mask, with the wide mask's carries and shifts across its two words.
+TEST(LineMaskTest, EveryWidthCountsFindsAndShiftsAlike) {
+    std::mt19937_64 random(128);
+    for (int trial = 0; trial < 2000; ++trial) {
+        const uint64_t low = random() >> (random() % 64);
+        const uint64_t high = random() >> (random() % 64);
+        const WideMask wide(low, high);
+        std::bitset<128> bits;
+        for (int i = 0; i < 64; ++i) {
+            bits[i] = (low >> i & 1) != 0;
+            bits[64 + i] = (high >> i & 1) != 0;
+        }
+        EXPECT_EQ(BitCount(wide), static_cast<int>(bits.count()));
+        EXPECT_EQ(BitCount(low), std::popcount(low));
+        EXPECT_EQ(BitCount(static_cast<uint32_t>(low)), std::popcount(static_cast<uint32_t>(low)));
+        if (bits.any()) {
+            int lowest = 0;
+            while (!bits[lowest]) ++lowest;
+            int highest = 127;
+            while (!bits[highest]) --highest;
+            EXPECT_EQ(LowestBit(wide), lowest);
+            EXPECT_EQ(HighestBit(wide), highest);
+            EXPECT_FALSE(TestBit(WithoutLowestBit(wide), lowest));
+            EXPECT_EQ(BitCount(WithoutLowestBit(wide)), BitCount(wide) - 1);
+        }
+        int ones = 0;
+        while (ones < 128 && bits[ones]) ++ones;
+        EXPECT_EQ(LowOnes(wide), ones);
+        const int n = static_cast<int>(random() % 128);
+        for (int i = 0; i < 128; ++i) {
+            EXPECT_EQ(TestBit(wide << n, i), i >= n && bits[i - n]) << n << " " << i;
+            EXPECT_EQ(TestBit(wide >> n, i), i + n < 128 && bits[i + n]) << n << " " << i;
+        }
+        // A carry out of the low word goes into the high one, and a borrow back.
+        EXPECT_EQ(WideMask(~uint64_t(0), high) + WideMask(1), WideMask(0, high + 1));
+        EXPECT_EQ(WideMask(0, high + 1) - WideMask(1), WideMask(~uint64_t(0), high));
+        EXPECT_EQ(wide + wide, wide << 1);  // doubling is a shift, carry included
+        EXPECT_EQ(LowBits<WideMask>(n), (WideMask(1) << n) - WideMask(1));
+        EXPECT_EQ(BitCount(LowBits<WideMask>(n)), n);
+    }
 }
 
 TEST(LineSolverTest, SingleLinesKeepOnlyWhatEveryPlacementAgreesOn) {
