@@ -187,7 +187,6 @@ LineSolveResult SolveWithMasks(const Puzzle& puzzle) {
 
     bool changed = true;
     while (changed && !result.contradiction) {
-        changed = false;
         result.rounds += 1;
         // Rows in order, then columns in order; a row's cells only make
         // columns dirty, and a column's only rows.

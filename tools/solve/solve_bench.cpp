@@ -2,12 +2,14 @@
 // and against an enumerating solver written from the open puzzle collection's
 // published method, on random line-solvable puzzles of each size (made here from
 // a fixed seed), on the hardest of the random 20 by 20 ones and on the built-in
-// catalogue. It measures and prints medians and ratios; it never fails.
+// catalogue; then the game's solver alone on larger boards, up to 99 by 99. It
+// measures and prints medians and ratios; it never fails.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "puzzle/catalogue_data.h"
@@ -180,5 +182,37 @@ int main(int argc, char** argv) {
         PrintRow(label, catalogue[s]);
     }
     std::printf("\nanswers that differ from SolveByLines: %d\n", disagreements);
+
+    // Boards beyond the built-in sizes, which only the game's solver takes: the
+    // longest line decides the mask (up to 31 cells 32 bits, up to 63 cells 64
+    // bits, beyond that two words). Dense random pictures, most of them
+    // line-solvable; the median time of one solve.
+    std::printf("\n%-22s %5s %10s %8s\n", "ours, larger boards", "count", "median us", "solved");
+    const int larger = std::max(1, perSize / 10);
+    for (const auto& [width, height] : {std::pair{31, 31}, std::pair{63, 40}, std::pair{75, 50}, std::pair{99, 99}}) {
+        std::mt19937 random(20000u + static_cast<unsigned>(width * 100 + height));
+        std::vector<double> micros;
+        int solved = 0;
+        for (int i = 0; i < larger; ++i) {
+            const unsigned percent = 75 + random() % 11;
+            Puzzle puzzle = EmptyPuzzle(width, height);
+            for (int x = 0; x < width; ++x) {
+                for (int y = 0; y < height; ++y) SetFilled(puzzle, x, y, random() % 100 < percent);
+            }
+            ComputeClues(puzzle);
+            solved += SolvesToPicture(SolveByLines(puzzle), puzzle) ? 1 : 0;
+            std::vector<double> passes;
+            for (int pass = 0; pass < 5; ++pass) {
+                auto start = std::chrono::steady_clock::now();
+                for (int r = 0; r < 4; ++r) sink = sink + SolveByLines(puzzle).lineSolves;
+                auto end = std::chrono::steady_clock::now();
+                passes.push_back(std::chrono::duration<double, std::micro>(end - start).count() / 4);
+            }
+            micros.push_back(Median(passes));
+        }
+        char label[64];
+        std::snprintf(label, sizeof label, "random %dx%d", width, height);
+        std::printf("%-22s %5d %10.2f %8d\n", label, larger, Median(micros), solved);
+    }
     return 0;
 }
