@@ -3,7 +3,7 @@
 # previous solver and a reference solver, tools/solve/baseline_solvers.cpp).
 # Both build from the solver and the catalogue sources alone, without a platform;
 # so does tesseram-pictures, which draws the catalogue for a blind test (below).
-add_library(tesseram_puzzle_core OBJECT puzzle/line_solver.cpp puzzle/puzzle_verdict.cpp puzzle/catalogue_data.cpp puzzle/puzzle_model.cpp
+add_library(tesseram_puzzle_core OBJECT puzzle/puzzle.cpp puzzle/line_solver.cpp puzzle/puzzle_verdict.cpp puzzle/catalogue_data.cpp puzzle/puzzle_model.cpp
   puzzle/user_puzzle_file.cpp puzzle/file_read.cpp puzzle/file_replace.cpp)
 target_include_directories(tesseram_puzzle_core PUBLIC ${CMAKE_SOURCE_DIR})
 

@@ -4,7 +4,6 @@
 #include "game/input_frame.h"
 #include "game/pointer.h"
 #include "puzzle/catalogue.h"
-#include "puzzle/puzzle_model.h"
 #include "puzzle/user_puzzle_file.h"
 #include "scenes/category/category_scene.h"
 #include "scenes/editor/editor_scene.h"
@@ -40,6 +39,14 @@ void RecheckUserFiles(GameState& state) {
     }
 }
 
+// The grid's miniatures, read anew from the puzzles of the category. Play
+// holds the last puzzle they loaded until a puzzle is chosen: a user file that
+// can no longer be read by then shows on that board.
+void RefreshGrid(GameState& state) {
+    SetPlayPuzzle(state.play, RefreshPreviews(state.select.previews, state.machine.category,
+                                              state.settings.puzzleFolder, PlayPuzzle(state.play)));
+}
+
 // A user puzzle whose file went away since the grid was drawn is refused as a
 // missing file is: its sound, and the grid shown anew from the files.
 bool ChosenFileVanished(GameState& state) {
@@ -57,7 +64,7 @@ void SwitchAtFadeEnd(GameState& state) {
     // board: the grid comes back instead.
     if (machine.nextScene == ScenePlay && ChosenFileVanished(state)) {
         if (machine.scene == ScenePuzzleSelect) {
-            RefreshPreviews(state);
+            RefreshGrid(state);
             machine.fadeLevel = 0;
             machine.fadePhase = FadeIn;
             return;
@@ -65,8 +72,8 @@ void SwitchAtFadeEnd(GameState& state) {
         machine.nextScene = ScenePuzzleSelect;
     }
     if (machine.nextScene == ScenePlay) {
-        LoadPuzzle(state);
-        StartPlay(state.play);
+        StartPlay(state.play, LoadPuzzle(machine.category, machine.puzzleIndex, state.settings.puzzleFolder,
+                                         PlayPuzzle(state.play)));
         PlaySound(state.requests, SoundPlaySong);
     }
     if (machine.nextScene == ScenePuzzleSelect && machine.scene != SceneCategory) {
@@ -74,7 +81,9 @@ void SwitchAtFadeEnd(GameState& state) {
         PlaySound(state.requests, SoundTitleSong);
     }
     // The grid's miniatures, read once here rather than on every frame drawn.
-    if (machine.nextScene == ScenePuzzleSelect) RefreshPreviews(state);
+    if (machine.nextScene == ScenePuzzleSelect) {
+        RefreshGrid(state);
+    }
     machine.fadeLevel = 0;
     machine.scene = machine.nextScene;
     machine.fadePhase = FadeIn;
@@ -158,7 +167,7 @@ void ApplySceneRequest(GameState& state, const Request& request) {
             if (machine.fadePhase == FadeOut && machine.nextScene == ScenePlay && ChosenFileVanished(state)) {
                 machine.fadePhase = FadeNone;
                 machine.nextScene = machine.scene;
-                RefreshPreviews(state);
+                RefreshGrid(state);
             }
             break;
         case RequestToggleDisplayMode:
@@ -193,8 +202,7 @@ void ReportDisplayModeOutcome(GameState& state, WriteFailure failure) {
 
 void ResetToTitle(GameState& state) {
     state.machine.scene = SceneTitle;
-    state.play.sizeClass = 0;
     state.machine.puzzleIndex = 0;
     PlaySound(state.requests, SoundTitleSong);
-    ClearPuzzle(state);
+    ClearPlayPuzzle(state.play);
 }

@@ -1,44 +1,48 @@
 // The pictures and titles of the 40 built-in puzzles. Each picture is drawn row
-// by row, '#' for a filled cell and '.' for an empty one; Puzzle() checks the
+// by row, '#' for a filled cell and '.' for an empty one; Drawn() checks the
 // drawing and Title() the glyphs while the program is compiled. Within each row
 // of the select grid the puzzles need more line logic from left to right, and
 // the second category holds the harder puzzles of each size on average.
 #include "puzzle/catalogue_data.h"
+
+#include <algorithm>
+
+#include "puzzle/puzzle_model.h"
 
 namespace {
 
 constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = {
     {   // Category 0
         // Row 0: 5 by 5
-        Puzzle(0, Title("Tシャツ"), "T-shirt", {
+        Drawn(0, Title("Tシャツ"), "T-shirt", {
             "##.##",
             "#####",
             ".###.",
             ".###.",
             ".###.",
         }),
-        Puzzle(0, Title("テレビ"), "television", {
+        Drawn(0, Title("テレビ"), "television", {
             ".#.#.",
             "..#..",
             "#####",
             "#...#",
             "#####",
         }),
-        Puzzle(0, Title("おうち"), "house", {
+        Drawn(0, Title("おうち"), "house", {
             "..#..",
             ".###.",
             "#####",
             "#.#.#",
             "###.#",
         }),
-        Puzzle(0, Title("グラス"), "wine glass", {
+        Drawn(0, Title("グラス"), "wine glass", {
             "#####",
             ".###.",
             "..#..",
             "..#..",
             ".###.",
         }),
-        Puzzle(0, Title("やじるし"), "arrow", {
+        Drawn(0, Title("やじるし"), "arrow", {
             "..#..",
             ".###.",
             "#.#.#",
@@ -46,7 +50,7 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
             "..#..",
         }),
         // Row 1: 10 by 10
-        Puzzle(1, Title("ベル"), "bell", {
+        Drawn(1, Title("ベル"), "bell", {
             "....##....",
             "...####...",
             "..######..",
@@ -58,7 +62,7 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
             "..........",
             "....##....",
         }),
-        Puzzle(1, Title("ねこ"), "cat face", {
+        Drawn(1, Title("ねこ"), "cat face", {
             ".#......#.",
             ".##....##.",
             ".########.",
@@ -70,7 +74,7 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
             ".########.",
             "..######..",
         }),
-        Puzzle(1, Title("キノコ"), "mushroom", {
+        Drawn(1, Title("キノコ"), "mushroom", {
             "...####...",
             ".########.",
             "###.##.###",
@@ -82,7 +86,7 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
             "..######..",
             "..######..",
         }),
-        Puzzle(1, Title("くるま"), "car", {
+        Drawn(1, Title("くるま"), "car", {
             "..........",
             "..........",
             "..####....",
@@ -94,7 +98,7 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
             ".#.#..#.#.",
             "..#....#..",
         }),
-        Puzzle(1, Title("アヒル"), "duck", {
+        Drawn(1, Title("アヒル"), "duck", {
             "..###.....",
             ".#####....",
             "##.###....",
@@ -107,7 +111,7 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
             "..######..",
         }),
         // Row 2: 15 by 15
-        Puzzle(2, Title("おうかん"), "crown", {
+        Drawn(2, Title("おうかん"), "crown", {
             "...............",
             "#......#......#",
             "##....###....##",
@@ -124,7 +128,7 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
             "...............",
             "...............",
         }),
-        Puzzle(2, Title("とうだい"), "lighthouse", {
+        Drawn(2, Title("とうだい"), "lighthouse", {
             "......###......",
             ".....#####.....",
             "....#######....",
@@ -141,7 +145,7 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
             "...####.####...",
             "###############",
         }),
-        Puzzle(2, Title("フクロウ"), "owl", {
+        Drawn(2, Title("フクロウ"), "owl", {
             ".##.........##.",
             ".###.......###.",
             "..###########..",
@@ -158,7 +162,7 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
             "....#.....#....",
             "...###...###...",
         }),
-        Puzzle(2, Title("くま"), "bear face", {
+        Drawn(2, Title("くま"), "bear face", {
             "..###.....###..",
             ".#####...#####.",
             ".##.#######.##.",
@@ -175,7 +179,7 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
             ".....#####.....",
             "...............",
         }),
-        Puzzle(2, Title("いちご"), "strawberry", {
+        Drawn(2, Title("いちご"), "strawberry", {
             "....#.#.#......",
             ".....###.......",
             "..#########....",
@@ -193,7 +197,7 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
             "...............",
         }),
         // Row 3: 20 by 20
-        Puzzle(3, Title("ふじさん"), "mount fuji", {
+        Drawn(3, Title("ふじさん"), "mount fuji", {
             "....................",
             "....................",
             "....................",
@@ -215,7 +219,7 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
             "####################",
             "####################",
         }),
-        Puzzle(3, Title("おしろ"), "castle", {
+        Drawn(3, Title("おしろ"), "castle", {
             ".........##.........",
             "........####........",
             "....############....",
@@ -237,7 +241,7 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
             "####################",
             "####################",
         }),
-        Puzzle(3, Title("ゆきだるま"), "snowman", {
+        Drawn(3, Title("ゆきだるま"), "snowman", {
             "......#######.......",
             "......#######.......",
             "......#######.......",
@@ -259,7 +263,7 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
             "..###############...",
             "....###########.....",
         }),
-        Puzzle(3, Title("ぞう"), "elephant", {
+        Drawn(3, Title("ぞう"), "elephant", {
             "....................",
             "....#########.......",
             "...###########......",
@@ -281,7 +285,7 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
             "....................",
             "....................",
         }),
-        Puzzle(3, Title("ちょうちょ"), "butterfly", {
+        Drawn(3, Title("ちょうちょ"), "butterfly", {
             "....................",
             "..####.......####...",
             ".######.#.#.######..",
@@ -306,35 +310,35 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
     },
     {   // Category 1
         // Row 0: 5 by 5
-        Puzzle(0, Title("さかな"), "fish", {
+        Drawn(0, Title("さかな"), "fish", {
             "..#..",
             ".##.#",
             "#####",
             ".##.#",
             "..#..",
         }),
-        Puzzle(0, Title("ハート"), "heart", {
+        Drawn(0, Title("ハート"), "heart", {
             ".#.#.",
             "#####",
             "#####",
             ".###.",
             "..#..",
         }),
-        Puzzle(0, Title("かさ"), "umbrella", {
+        Drawn(0, Title("かさ"), "umbrella", {
             ".###.",
             "#####",
             "..#..",
             "..#..",
             ".##..",
         }),
-        Puzzle(0, Title("みかづき"), "crescent", {
+        Drawn(0, Title("みかづき"), "crescent", {
             ".###.",
             "##...",
             "#....",
             "##...",
             ".###.",
         }),
-        Puzzle(0, Title("おんぷ"), "music note", {
+        Drawn(0, Title("おんぷ"), "music note", {
             "..##.",
             "..#.#",
             "..#..",
@@ -342,7 +346,7 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
             "###..",
         }),
         // Row 1: 10 by 10
-        Puzzle(1, Title("おばけ"), "ghost", {
+        Drawn(1, Title("おばけ"), "ghost", {
             "...####...",
             "..######..",
             ".########.",
@@ -354,7 +358,7 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
             ".########.",
             ".##.##.##.",
         }),
-        Puzzle(1, Title("りんご"), "apple", {
+        Drawn(1, Title("りんご"), "apple", {
             ".....##...",
             "....##....",
             ".###..###.",
@@ -366,7 +370,7 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
             ".########.",
             "..###.##..",
         }),
-        Puzzle(1, Title("カタツムリ"), "snail", {
+        Drawn(1, Title("カタツムリ"), "snail", {
             "#.#.......",
             "#.#.......",
             ".#...####.",
@@ -378,7 +382,7 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
             "##########",
             "##########",
         }),
-        Puzzle(1, Title("チューリップ"), "tulip", {
+        Drawn(1, Title("チューリップ"), "tulip", {
             "..#.##.#..",
             "..######..",
             "..######..",
@@ -390,7 +394,7 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
             "..######..",
             "....##....",
         }),
-        Puzzle(1, Title("ロケット"), "rocket", {
+        Drawn(1, Title("ロケット"), "rocket", {
             "....##....",
             "...####...",
             "...#..#...",
@@ -403,7 +407,7 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
             "#...##...#",
         }),
         // Row 2: 15 by 15
-        Puzzle(2, Title("クジラ"), "whale", {
+        Drawn(2, Title("クジラ"), "whale", {
             "...#.#.........",
             "....#..........",
             "...###.........",
@@ -420,7 +424,7 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
             "...............",
             "...............",
         }),
-        Puzzle(2, Title("きゅうす"), "teapot", {
+        Drawn(2, Title("きゅうす"), "teapot", {
             "......###......",
             ".....#####.....",
             "...#########...",
@@ -437,7 +441,7 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
             "...............",
             "...............",
         }),
-        Puzzle(2, Title("ぶた"), "pig face", {
+        Drawn(2, Title("ぶた"), "pig face", {
             ".##.......##...",
             ".###.....###...",
             "..#########....",
@@ -454,7 +458,7 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
             "...............",
             "...............",
         }),
-        Puzzle(2, Title("ソフトクリーム"), "ice cream", {
+        Drawn(2, Title("ソフトクリーム"), "ice cream", {
             "........#......",
             ".......##......",
             "......####.....",
@@ -471,7 +475,7 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
             ".......#.......",
             "...............",
         }),
-        Puzzle(2, Title("カエル"), "frog", {
+        Drawn(2, Title("カエル"), "frog", {
             "..###.....###..",
             ".#####...#####.",
             ".##.##...##.##.",
@@ -489,7 +493,7 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
             "...............",
         }),
         // Row 3: 20 by 20
-        Puzzle(3, Title("ひこうき"), "airplane", {
+        Drawn(3, Title("ひこうき"), "airplane", {
             ".........##.........",
             "........####........",
             "........####........",
@@ -511,7 +515,7 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
             "......##.##.##......",
             ".........##.........",
         }),
-        Puzzle(3, Title("パンダ"), "panda", {
+        Drawn(3, Title("パンダ"), "panda", {
             ".####..........####.",
             "######........######",
             "######.######.######",
@@ -533,7 +537,7 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
             "......########......",
             "....................",
         }),
-        Puzzle(3, Title("カメ"), "tortoise", {
+        Drawn(3, Title("カメ"), "tortoise", {
             "....................",
             "....................",
             "....................",
@@ -555,7 +559,7 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
             "....................",
             "....................",
         }),
-        Puzzle(3, Title("キリン"), "giraffe", {
+        Drawn(3, Title("キリン"), "giraffe", {
             ".............#.#....",
             "............######..",
             "............##.###..",
@@ -577,7 +581,7 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
             "..##.#......##......",
             "..##.##.....###.....",
         }),
-        Puzzle(3, Title("ペンギン"), "penguin", {
+        Drawn(3, Title("ペンギン"), "penguin", {
             ".......######.......",
             ".....##########.....",
             "....############....",
@@ -605,3 +609,15 @@ constexpr CatalogueRecord Catalogue[BuiltInCategoryCount][PuzzlesPerCategory] = 
 }  // namespace
 
 const CatalogueRecord& BuiltInPuzzle(int category, int index) { return Catalogue[category][index]; }
+
+Puzzle PuzzleFromRecord(const CatalogueRecord& record, Category category) {
+    const int side = record.Size();
+    Puzzle puzzle = EmptyPuzzle(side, side, category);
+    std::copy(record.title.begin(), record.title.end(), puzzle.titleGlyphs.begin());
+    puzzle.setterIcon = category == CategoryFirst ? 1 : 2;
+    for (int x = 0; x < side; ++x) {
+        for (int y = 0; y < side; ++y) SetFilled(puzzle, x, y, record.Filled(x, y));
+    }
+    ComputeClues(puzzle);
+    return puzzle;
+}

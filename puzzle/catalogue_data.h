@@ -9,6 +9,7 @@
 
 #include "core/game_state.h"
 #include "puzzle/glyph_table.h"
+#include "puzzle/puzzle.h"
 
 constexpr int BuiltInCategoryCount = 2;
 
@@ -25,8 +26,8 @@ struct CatalogueRecord {
 // A record from its text art. Used in constant expressions only: a picture with
 // the wrong number of rows or cells for its size class, or with a character
 // other than '#' and '.', stops the build at the puzzle that has it.
-consteval CatalogueRecord Puzzle(int sizeClass, std::array<int, TitleLength> title, std::string_view subject,
-                                 std::initializer_list<std::string_view> rows) {
+consteval CatalogueRecord Drawn(int sizeClass, std::array<int, TitleLength> title, std::string_view subject,
+                                std::initializer_list<std::string_view> rows) {
     if (sizeClass < 0 || sizeClass > 3) throw "size class must be 0..3";
     CatalogueRecord record;
     record.sizeClass = sizeClass;
@@ -47,3 +48,7 @@ consteval CatalogueRecord Puzzle(int sizeClass, std::array<int, TitleLength> tit
 
 // The record of a slot; category 0..1, index 0..19.
 const CatalogueRecord& BuiltInPuzzle(int category, int index);
+
+// The record as a puzzle of category: its square, picture, clues and title,
+// and the category's setter icon (1 for category 0, 2 for category 1).
+Puzzle PuzzleFromRecord(const CatalogueRecord& record, Category category);

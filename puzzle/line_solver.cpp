@@ -1,19 +1,19 @@
 // The line solver. A line is two bit masks, its known filled and known empty
 // cells; a pass of bit operations over the positions of the runs finds which
 // cells some agreeing placement fills and which it leaves empty, and a cell that
-// can only be one of the two is fixed. Whole puzzles are solved in sweeps.
+// can only be one of the two is fixed. Whole puzzles are solved in sweeps, on the
+// narrowest mask (line_mask.h) that holds the puzzle's longest line.
 #include "puzzle/line_solver.h"
 
-#include <bit>
+#include <algorithm>
 
 namespace {
-
-using Mask = uint32_t;  // bit i: cell i of a line (or boundary i, before cell i)
 
 // Spreads every set bit of seeds upward: bit c + 1 is reached from bit c when
 // bit c + 1 of through is set. Adding seeds to seeds | through starts a carry at
 // every seed that runs up through the following bits of through, so the carry
 // into each bit says whether the bit is reached.
+template <class Mask>
 Mask FillUp(Mask seeds, Mask through) {
     Mask chain = seeds | through;
     Mask carries = (chain + seeds) ^ chain ^ seeds;
@@ -21,21 +21,23 @@ Mask FillUp(Mask seeds, Mask through) {
 }
 
 // The same downward: bit c - 1 is reached from bit c when bit c - 1 of through
-// is set. No carry runs downward, so this takes five doubling steps, enough for
-// lines of up to 20 cells.
+// is set. No carry runs downward, so this takes doubling steps, each by a
+// constant (a loop over them costs the 32-bit solver some 7 % more
+// instructions on the built-in puzzles): five for a 32-bit mask, six for 64
+// bits, seven for a wide one.
+template <int Step = 1, class Mask>
 Mask FillDown(Mask seeds, Mask through) {
-    seeds |= through & (seeds >> 1);
-    through &= through >> 1;
-    seeds |= through & (seeds >> 2);
-    through &= through >> 2;
-    seeds |= through & (seeds >> 4);
-    through &= through >> 4;
-    seeds |= through & (seeds >> 8);
-    through &= through >> 8;
-    return seeds | (through & (seeds >> 16));
+    if constexpr (Step >= MaskBits<Mask>) {
+        return seeds;
+    } else {
+        seeds |= through & (seeds >> Step);
+        through &= through >> Step;
+        return FillDown<Step * 2>(seeds, through);
+    }
 }
 
 // Bit s set when the len cells s..s+len-1 all lie in open (len >= 1).
+template <class Mask>
 Mask RunsOfLength(Mask open, int len) {
     int have = 1;
     while (have * 2 <= len) {
@@ -46,6 +48,7 @@ Mask RunsOfLength(Mask open, int len) {
 }
 
 // Every cell covered by a run of len cells starting at a set bit of starts.
+template <class Mask>
 Mask Cover(Mask starts, int len) {
     int have = 1;
     while (have * 2 <= len) {
@@ -56,18 +59,17 @@ Mask Cover(Mask starts, int len) {
 }
 
 // True when the filled cells of a line form exactly the clue's runs.
+template <class Mask>
 bool RunsMatch(const LineClue& clue, Mask filled) {
     for (int j = 0; j < clue.count; ++j) {
-        if (filled == 0) return false;
-        int start = std::countr_zero(filled);
-        int len = std::countr_one(filled >> start);
+        if (filled == Mask(0)) return false;
+        const int start = LowestBit(filled);
+        const int len = LowOnes(filled >> start);
         if (len != clue.runs[j]) return false;
         filled = filled >> (start + len) << (start + len);
     }
-    return filled == 0;
+    return filled == Mask(0);
 }
-
-}  // namespace
 
 // The line work. Boundary c lies before cell c, so a line of n
 // cells has boundaries 0..n. Forward, before[j] holds the boundaries c where
@@ -75,18 +77,20 @@ bool RunsMatch(const LineClue& clue, Mask filled) {
 // the line's start); backward, after[j] holds the boundaries c where cells c..n-1
 // can hold runs j..k-1. A run can stand at s when both sides agree; a cell can
 // be empty when it is not filled and some j has runs before it and after it.
-bool SolveLineMasks(const LineClue& clue, int length, uint32_t& filled, uint32_t& empty) {
+// The line holds 0 to MaskBits - 1 cells.
+template <class Mask>
+bool SolveMaskedLine(const LineClue& clue, int length, Mask& filled, Mask& empty) {
     const int k = clue.count;
-    const Mask cells = (Mask(1) << length) - 1;
+    const Mask cells = LowBits<Mask>(length);
     if ((filled | empty) == cells) return RunsMatch(clue, filled);
-    const Mask bounds = (Mask(2) << length) - 1;
+    const Mask bounds = (Mask(2) << length) - Mask(1);
     const Mask notFilled = cells & ~filled;
     const Mask notEmpty = cells & ~empty;
 
-    Mask before[MaxRuns + 1];
-    Mask fits[MaxRuns];         // starts where run j meets no empty cell
-    Mask startsForward[MaxRuns];
-    before[0] = filled == 0 ? bounds : (Mask(2) << std::countr_zero(filled)) - 1;
+    Mask before[MaxLineRuns + 1];
+    Mask fits[MaxLineRuns];         // starts where run j meets no empty cell
+    Mask startsForward[MaxLineRuns];
+    before[0] = filled == Mask(0) ? bounds : (Mask(2) << LowestBit(filled)) - Mask(1);
     for (int j = 0; j < k; ++j) {
         const int len = clue.runs[j];
         if (len < 1 || len > length) return false;  // a run that no line of this length holds
@@ -96,11 +100,11 @@ bool SolveLineMasks(const LineClue& clue, int length, uint32_t& filled, uint32_t
         startsForward[j] = gapBefore & fits[j];
         before[j + 1] = FillUp(startsForward[j] << len, notFilled << 1) & bounds;
     }
-    if ((before[k] >> length & 1) == 0) return false;
+    if (!TestBit(before[k], length)) return false;
 
-    Mask after = filled == 0 ? bounds : bounds & ~((Mask(2) << (31 - std::countl_zero(filled))) - 1);
+    Mask after = filled == Mask(0) ? bounds : bounds & ~((Mask(2) << HighestBit(filled)) - Mask(1));
     Mask canEmpty = before[k] & (after >> 1);
-    Mask canFill = 0;
+    Mask canFill = Mask(0);
     for (int j = k - 1; j >= 0; --j) {
         const int len = clue.runs[j];
         Mask gapAfter = j == k - 1 ? after : notFilled & (after >> 1);
@@ -115,143 +119,159 @@ bool SolveLineMasks(const LineClue& clue, int length, uint32_t& filled, uint32_t
     return true;
 }
 
-namespace {
-
-// The grid as masks, a pair per row (bit x) and a pair per column (bit y).
+// The grid as masks, a pair per row (bit x) and a pair per column (bit y), for
+// boards of up to Lines lines each way. Only the puzzle's lines are set.
+template <class Mask, int Lines>
 struct MaskGrid {
-    Mask rowFilled[GridSize] = {};
-    Mask rowEmpty[GridSize] = {};
-    Mask columnFilled[GridSize] = {};
-    Mask columnEmpty[GridSize] = {};
+    Mask rowFilled[Lines];
+    Mask rowEmpty[Lines];
+    Mask columnFilled[Lines];
+    Mask columnEmpty[Lines];
 };
 
-// Solves row index (column index when column is true). Calls crossed(i) for every cell i of the
-// line that became known. False on a contradiction, with the grid unchanged.
-template <typename Crossed>
-bool RefineGridLine(const Nonogram& puzzle, MaskGrid& grid, bool column, int index, Crossed crossed) {
-    Mask& filled = column ? grid.columnFilled[index] : grid.rowFilled[index];
-    Mask& empty = column ? grid.columnEmpty[index] : grid.rowEmpty[index];
+// Solves row index (column index when Column) and marks the cells it fixed in
+// the crossing lines, which it adds to crossingDirty (bit i: cell i of the
+// line) and counts in known. False on a contradiction, with the grid unchanged.
+template <bool Column, class Mask, int Lines>
+bool RefineGridLine(const Puzzle& puzzle, MaskGrid<Mask, Lines>& grid, int index, Mask& crossingDirty, int& known) {
+    Mask& filled = Column ? grid.columnFilled[index] : grid.rowFilled[index];
+    Mask& empty = Column ? grid.columnEmpty[index] : grid.rowEmpty[index];
     Mask newFilled = filled;
     Mask newEmpty = empty;
-    if (!SolveLineMasks(column ? puzzle.columns[index] : puzzle.rows[index], puzzle.size, newFilled, newEmpty)) {
-        return false;
-    }
+    const LineClue& clue = Column ? puzzle.columnClues[index] : puzzle.rowClues[index];
+    if (!SolveMaskedLine(clue, Column ? puzzle.height : puzzle.width, newFilled, newEmpty)) return false;
     Mask gainedFilled = newFilled & ~filled;
-    Mask gained = gainedFilled | (newEmpty & ~empty);
+    Mask gainedEmpty = newEmpty & ~empty;
+    crossingDirty |= gainedFilled | gainedEmpty;
     filled = newFilled;
     empty = newEmpty;
-    Mask* crossFilled = column ? grid.rowFilled : grid.columnFilled;
-    Mask* crossEmpty = column ? grid.rowEmpty : grid.columnEmpty;
-    const Mask bit = Mask(1) << index;
-    while (gained != 0) {
-        int i = std::countr_zero(gained);
-        gained &= gained - 1;
-        if (gainedFilled >> i & 1) crossFilled[i] |= bit;
-        else crossEmpty[i] |= bit;
-        crossed(i);
+    Mask* crossFilled = Column ? grid.rowFilled : grid.columnFilled;
+    Mask* crossEmpty = Column ? grid.rowEmpty : grid.columnEmpty;
+    const Mask bit = BitAt<Mask>(index);
+    for (; gainedFilled != Mask(0); gainedFilled = WithoutLowestBit(gainedFilled), ++known) {
+        crossFilled[LowestBit(gainedFilled)] |= bit;
+    }
+    for (; gainedEmpty != Mask(0); gainedEmpty = WithoutLowestBit(gainedEmpty), ++known) {
+        crossEmpty[LowestBit(gainedEmpty)] |= bit;
     }
     return true;
 }
 
-void CopyCells(const MaskGrid& grid, int n, LineSolveResult& result) {
+template <class Mask, int Lines>
+void CopyCells(const MaskGrid<Mask, Lines>& grid, LineSolveResult& result) {
     static_assert(CellFilled == 1 && CellEmpty == 2);
-    for (int x = 0; x < n; ++x) {
-        for (int y = 0; y < n; ++y) {
-            result.cells[x][y] = static_cast<int8_t>((grid.columnFilled[x] >> y & 1) | (grid.columnEmpty[x] >> y & 1) << 1);
+    for (int x = 0; x < result.width; ++x) {
+        for (int y = 0; y < result.height; ++y) {
+            const int known = (TestBit(grid.columnFilled[x], y) ? 1 : 0) | (TestBit(grid.columnEmpty[x], y) ? 2 : 0);
+            result.cells[x][y] = static_cast<int8_t>(known);
         }
     }
 }
 
-}  // namespace
-
-bool SolveLine(const LineClue& clue, int8_t* line, int length) {
-    Mask filled = 0;
-    Mask empty = 0;
-    for (int i = 0; i < length; ++i) {
-        if (line[i] == CellFilled) filled |= Mask(1) << i;
-        if (line[i] == CellEmpty) empty |= Mask(1) << i;
-    }
-    if (!SolveLineMasks(clue, length, filled, empty)) return false;
-    for (int i = 0; i < length; ++i) {
-        if (filled >> i & 1) line[i] = CellFilled;
-        else if (empty >> i & 1) line[i] = CellEmpty;
-    }
-    return true;
-}
-
-LineSolveResult SolveByLines(const Nonogram& puzzle) {
+template <class Mask, int Lines>
+LineSolveResult SolveWithMasks(const Puzzle& puzzle) {
     LineSolveResult result;
-    MaskGrid grid;
-    const int n = puzzle.size;
-    // A line needs another look only when a cell of it changed since its last one.
-    bool rowDirty[GridSize] = {};
-    bool columnDirty[GridSize] = {};
-    for (int i = 0; i < n; ++i) rowDirty[i] = columnDirty[i] = true;
+    const int width = puzzle.width;
+    const int height = puzzle.height;
+    result.width = width;
+    result.height = height;
+    MaskGrid<Mask, Lines> grid;
+    for (int y = 0; y < height; ++y) grid.rowFilled[y] = grid.rowEmpty[y] = Mask(0);
+    for (int x = 0; x < width; ++x) grid.columnFilled[x] = grid.columnEmpty[x] = Mask(0);
+    // A line needs another look only when a cell of it changed since its last
+    // one: a bit per row and a bit per column (a board on this Mask has fewer
+    // lines each way than the Mask has bits).
+    Mask rowDirty = LowBits<Mask>(height);
+    Mask columnDirty = LowBits<Mask>(width);
     int known = 0;
 
     bool changed = true;
     while (changed && !result.contradiction) {
-        changed = false;
         result.rounds += 1;
-        for (int y = 0; y < n && !result.contradiction; ++y) {
-            if (!rowDirty[y]) continue;
-            rowDirty[y] = false;
+        // Rows in order, then columns in order; a row's cells only make
+        // columns dirty, and a column's only rows.
+        const int knownBefore = known;
+        for (Mask rows = rowDirty; rows != Mask(0) && !result.contradiction; rows = WithoutLowestBit(rows)) {
             result.lineSolves += 1;
-            result.contradiction = !RefineGridLine(puzzle, grid, false, y, [&](int x) {
-                columnDirty[x] = true;
-                changed = true;
-                known += 1;
-            });
+            result.contradiction = !RefineGridLine<false>(puzzle, grid, LowestBit(rows), columnDirty, known);
         }
-        for (int x = 0; x < n && !result.contradiction; ++x) {
-            if (!columnDirty[x]) continue;
-            columnDirty[x] = false;
+        rowDirty = Mask(0);
+        for (Mask columns = columnDirty; columns != Mask(0) && !result.contradiction;
+             columns = WithoutLowestBit(columns)) {
             result.lineSolves += 1;
-            result.contradiction = !RefineGridLine(puzzle, grid, true, x, [&](int y) {
-                rowDirty[y] = true;
-                changed = true;
-                known += 1;
-            });
+            result.contradiction = !RefineGridLine<true>(puzzle, grid, LowestBit(columns), rowDirty, known);
         }
-        if (result.rounds == 1 && !result.contradiction) result.unknownAfterFirstRound = n * n - known;
+        columnDirty = Mask(0);
+        changed = known != knownBefore;
+        if (result.rounds == 1 && !result.contradiction) result.unknownAfterFirstRound = width * height - known;
     }
-    CopyCells(grid, n, result);
-    result.complete = !result.contradiction && known == n * n;
+    CopyCells(grid, result);
+    result.complete = !result.contradiction && known == width * height;
     return result;
 }
 
-Nonogram NonogramFromPicture(const int (&picture)[GridSize][GridSize], int size) {
-    Nonogram puzzle;
-    puzzle.size = size;
-    for (int a = 0; a < size; ++a) {
-        LineClue& row = puzzle.rows[a];
-        LineClue& column = puzzle.columns[a];
-        row = LineRuns(&picture[0][a], size, GridSize);  // read left to right
-        column = LineRuns(&picture[a][0], size, 1);      // read top to bottom
+// A line as masks from the cells of line, and back.
+template <class Mask>
+bool SolveCellLine(const LineClue& clue, int8_t* line, int length) {
+    Mask filled = Mask(0);
+    Mask empty = Mask(0);
+    for (int i = 0; i < length; ++i) {
+        if (line[i] == CellFilled) filled |= BitAt<Mask>(i);
+        if (line[i] == CellEmpty) empty |= BitAt<Mask>(i);
     }
-    return puzzle;
+    if (!SolveMaskedLine(clue, length, filled, empty)) return false;
+    for (int i = 0; i < length; ++i) {
+        if (TestBit(filled, i)) line[i] = CellFilled;
+        else if (TestBit(empty, i)) line[i] = CellEmpty;
+    }
+    return true;
 }
 
-Nonogram NonogramFromState(const GameState& state) {
-    Nonogram puzzle;
-    puzzle.size = SideOf(state.play.sizeClass);
-    for (int a = 0; a < GridSize; ++a) {
-        LineClue& row = puzzle.rows[a];
-        LineClue& column = puzzle.columns[a];
-        while (row.count < MaxRuns && state.play.rowClues[row.count][a] != 0) ++row.count;
-        while (column.count < MaxRuns && state.play.columnClues[a][column.count] != 0) ++column.count;
-        // The tables count from the far end; the solver reads lines from the near end.
-        for (int k = 0; k < row.count; ++k) row.runs[k] = state.play.rowClues[row.count - 1 - k][a];
-        for (int k = 0; k < column.count; ++k) column.runs[k] = state.play.columnClues[a][column.count - 1 - k];
-    }
-    return puzzle;
+// A line the mask can hold: 0 cells up to one fewer than its bits.
+template <class Mask>
+bool HoldsLine(int length) {
+    return length >= 0 && length < MaskBits<Mask>;
 }
 
-bool SolvesToPicture(const LineSolveResult& result, const int (&picture)[GridSize][GridSize], int size) {
+}  // namespace
+
+bool SolveLineMasks(const LineClue& clue, int length, uint32_t& filled, uint32_t& empty) {
+    return HoldsLine<uint32_t>(length) && SolveMaskedLine(clue, length, filled, empty);
+}
+
+bool SolveLineMasks(const LineClue& clue, int length, uint64_t& filled, uint64_t& empty) {
+    return HoldsLine<uint64_t>(length) && SolveMaskedLine(clue, length, filled, empty);
+}
+
+bool SolveLineMasks(const LineClue& clue, int length, WideMask& filled, WideMask& empty) {
+    return HoldsLine<WideMask>(length) && SolveMaskedLine(clue, length, filled, empty);
+}
+
+bool SolveLine(const LineClue& clue, int8_t* line, int length) {
+    if (!HoldsLine<WideMask>(length)) return false;
+    if (length < MaskBits<uint32_t>) return SolveCellLine<uint32_t>(clue, line, length);
+    if (length < MaskBits<uint64_t>) return SolveCellLine<uint64_t>(clue, line, length);
+    return SolveCellLine<WideMask>(clue, line, length);
+}
+
+LineSolveResult SolveByLines(const Puzzle& puzzle) {
+    if (!ValidSide(puzzle.width) || !ValidSide(puzzle.height)) {
+        LineSolveResult result;
+        result.contradiction = true;
+        return result;
+    }
+    const int longest = std::max(puzzle.width, puzzle.height);
+    if (longest < MaskBits<uint32_t>) return SolveWithMasks<uint32_t, MaskBits<uint32_t>>(puzzle);
+    if (longest < MaskBits<uint64_t>) return SolveWithMasks<uint64_t, MaskBits<uint64_t>>(puzzle);
+    return SolveWithMasks<WideMask, MaxSide>(puzzle);
+}
+
+bool SolvesToPicture(const LineSolveResult& result, const Puzzle& puzzle) {
     if (result.contradiction || !result.complete) return false;
-    for (int x = 0; x < size; ++x) {
-        for (int y = 0; y < size; ++y) {
-            if ((result.cells[x][y] == CellFilled) != (picture[x][y] == 1)) return false;
+    if (result.width != puzzle.width || result.height != puzzle.height) return false;
+    for (int x = 0; x < puzzle.width; ++x) {
+        for (int y = 0; y < puzzle.height; ++y) {
+            if ((result.cells[x][y] == CellFilled) != Filled(puzzle, x, y)) return false;
         }
     }
     return true;

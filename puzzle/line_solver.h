@@ -1,19 +1,13 @@
 // The line solver: solves a puzzle from its clues by line logic alone, one row or
 // column at a time, without guessing. A puzzle it solves completely has exactly
-// one solution, and a player can reach it the same way.
+// one solution, and a player can reach it the same way. Any width and height
+// from 1 to MaxSide.
 #pragma once
 
 #include <cstdint>
 
-#include "core/game_state.h"
-#include "puzzle/puzzle_model.h"
-
-// A puzzle as the solver sees it: only its size and its clues.
-struct Nonogram {
-    int size = 0;                   // cells a side, 1..GridSize
-    LineClue rows[GridSize];        // rows[y]
-    LineClue columns[GridSize];     // columns[x]
-};
+#include "puzzle/line_mask.h"
+#include "puzzle/puzzle.h"
 
 // What the solver knows about a cell.
 enum CellKnowledge : int8_t {
@@ -28,34 +22,36 @@ struct LineSolveResult {
     int rounds = 0;                              // sweeps over all rows and columns
     int unknownAfterFirstRound = 0;              // cells still open after the first sweep
     int lineSolves = 0;                          // single lines solved on the way
-    int8_t cells[GridSize][GridSize] = {};       // [x][y], CellKnowledge
+    int width = 0;                               // the puzzle's, for reading cells
+    int height = 0;
+    // [x][y], CellKnowledge, for x < width and y < height. The cells beyond are
+    // never set (so that a small puzzle's result costs no more than it did when
+    // boards were at most 20 cells a side): read only inside the puzzle.
+    int8_t cells[MaxSide][MaxSide];
 };
 
-// Refines one line of length cells: every cell that is the same in all
-// placements of the runs that agree with the known cells becomes known.
-// Returns false when no placement agrees (a contradiction), leaving the line as it
-// was; a run shorter than 1 or longer than the line has no placement.
+// Refines one line of length cells (0..127): every cell that is the same in
+// all placements of the runs that agree with the known cells becomes known.
+// Returns false when no placement agrees (a contradiction), leaving the line as
+// it was; a run shorter than 1 or longer than the line has no placement.
 bool SolveLine(const LineClue& clue, int8_t* line, int length);
 
 // SolveLine on a line held as bit masks (bit i: cell i), known filled cells and
-// known empty ones; both are refined in place. Lines of up to 20 cells.
+// known empty ones; both are refined in place. A mask holds lines one cell
+// shorter than its bits: up to 31, 63 and 127 cells.
 bool SolveLineMasks(const LineClue& clue, int length, uint32_t& filled, uint32_t& empty);
+bool SolveLineMasks(const LineClue& clue, int length, uint64_t& filled, uint64_t& empty);
+bool SolveLineMasks(const LineClue& clue, int length, WideMask& filled, WideMask& empty);
 
 // Solves every row, then every column, and again, looking only at lines with a
-// cell fixed since their last look, until a whole sweep changes nothing. Its
-// sweep count and the cells open after the first sweep are the puzzle's
-// difficulty figures (the catalogue orders its puzzles by them). A queue that
-// takes the most-changed line first saves about a sixth of the line solves but
-// costs more than it saves in bookkeeping (tesseram-solve-bench measures both).
-LineSolveResult SolveByLines(const Nonogram& puzzle);
+// cell fixed since their last look, until a whole sweep changes nothing. Reads
+// only the puzzle's width, height and clues, never its picture. Its sweep count
+// and the cells open after the first sweep are the puzzle's difficulty figures
+// (the catalogue orders its puzzles by them). A queue that takes the
+// most-changed line first saves about a sixth of the line solves but costs more
+// than it saves in bookkeeping (tesseram-solve-bench measures both). A puzzle
+// whose width or height lies outside 1..MaxSide is a contradiction.
+LineSolveResult SolveByLines(const Puzzle& puzzle);
 
-
-// The clues of a picture of size cells a side; picture is [x][y], 1 filled.
-Nonogram NonogramFromPicture(const int (&picture)[GridSize][GridSize], int size);
-
-// The clues of the loaded puzzle, read from rowClues and columnClues (whose
-// entry 0 is the run at the far end) for a board of SideOf(sizeClass) cells.
-Nonogram NonogramFromState(const GameState& state);
-
-// True when the solver fixed every cell and the result is the picture.
-bool SolvesToPicture(const LineSolveResult& result, const int (&picture)[GridSize][GridSize], int size);
+// True when the solver fixed every cell and the result is the puzzle's picture.
+bool SolvesToPicture(const LineSolveResult& result, const Puzzle& puzzle);

@@ -4,7 +4,8 @@
 // leaves open.
 #pragma once
 
-#include "core/game_state.h"
+#include "core/game_types.h"
+#include "puzzle/puzzle.h"
 
 // The search bound: line solves the search may spend once line logic stalls.
 // A count, not a time, so that every machine and every replay of the editor
@@ -22,7 +23,8 @@ struct VerdictReport {
     int searchNodes = 0;    // guessed cells tried by the search
 };
 
-// The verdict on the clues of picture ([x][y], 1 filled), size cells a side
-// (1..GridSize). The picture is one answer of its own clues; the search looks
-// for a second one, spending at most bound line solves once line logic stalls.
-VerdictReport JudgePicture(const int (&picture)[GridSize][GridSize], int size, int bound = VerdictSearchBound);
+// The verdict on the puzzle's clues, which are those of its picture (as
+// ComputeClues gives them), for any width and height from 1 to MaxSide. The
+// picture is one answer of its own clues; the search looks for a second one,
+// spending at most bound line solves once line logic stalls.
+VerdictReport JudgePicture(const Puzzle& puzzle, int bound = VerdictSearchBound);

@@ -1,17 +1,20 @@
 // The user puzzle files: the one decoder of their bytes, their names, the
-// presence test of the category menu, the reader used by LoadPuzzle and the
+// presence test of the category menu, the reader LoadPuzzle uses and the
 // writer used by the editor's save.
 #include "puzzle/user_puzzle_file.h"
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "puzzle/file_read.h"
 #include "puzzle/file_replace.h"
+#include "puzzle/puzzle_model.h"
 
 namespace {
 
@@ -69,6 +72,19 @@ UserPuzzle DecodeUserPuzzle(const uint8_t* bytes, size_t size) {
     return puzzle;
 }
 
+Puzzle PuzzleFromFile(const UserPuzzle& file) {
+    const int side = SideOf(file.sizeClass);
+    Puzzle puzzle = EmptyPuzzle(side, side, CategoryUser);
+    std::copy(std::begin(file.title), std::end(file.title), puzzle.titleGlyphs.begin());
+    puzzle.setterIcon = file.setterIcon;
+    // The decoder keeps the picture inside the square of its size class.
+    for (int x = 0; x < side; ++x) {
+        for (int y = 0; y < side; ++y) SetFilled(puzzle, x, y, file.picture[x][y] == 1);
+    }
+    ComputeClues(puzzle);
+    return puzzle;
+}
+
 bool ReadUserPuzzleFile(const std::string& path, UserPuzzle& out) {
     uint8_t bytes[UserPuzzleBytes] = {};
     size_t size = 0;
@@ -88,20 +104,6 @@ std::string UserPuzzlePath(const GameState& state, int n) { return state.setting
 bool UserPuzzleExists(const GameState& state, int n) {
     // Any length will do: the reader takes the first 62 bytes.
     return CheckFile(UserPuzzlePath(state, n), SIZE_MAX) == FileOutcome::Read;
-}
-
-void ReadUserPuzzle(GameState& state, int n) {
-    // An empty picture and ten glyph codes 0 when nothing can be read; the
-    // size class and the setter icon then keep their values.
-    UserPuzzle puzzle;
-    if (ReadUserPuzzleFile(UserPuzzlePath(state, n), puzzle)) {
-        state.play.sizeClass = puzzle.sizeClass;
-        state.play.setterIcon = puzzle.setterIcon;
-    } else {
-        puzzle = UserPuzzle{};
-    }
-    std::memcpy(state.play.solution, puzzle.picture, sizeof state.play.solution);
-    std::memcpy(state.play.titleGlyphs, puzzle.title, sizeof state.play.titleGlyphs);
 }
 
 WriteOutcome WriteUserPuzzle(const GameState& state, int n, bool replaceHeld) {

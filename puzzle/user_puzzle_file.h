@@ -10,10 +10,11 @@
 
 #include "core/game_state.h"
 #include "puzzle/file_replace.h"
+#include "puzzle/puzzle.h"
 
 constexpr int UserPuzzleBytes = 62;  // the size of every file the editor writes
 
-// A user puzzle as the game plays it.
+// A user puzzle file as decoded; LoadPuzzle (catalogue.h) makes it a Puzzle.
 struct UserPuzzle {
     int32_t sizeClass = 0;                     // 0..3
     int32_t title[TitleLength] = {};           // glyph codes, as stored
@@ -27,6 +28,10 @@ struct UserPuzzle {
 // above 3 reads as 3, bytes after the 62nd are ignored and filled cells outside
 // the square of the size class are dropped (and counted).
 UserPuzzle DecodeUserPuzzle(const uint8_t* bytes, size_t size);
+
+// The decoded file as a puzzle of category 2: a square of its size class with
+// its picture, clues, title codes and setter icon as stored.
+Puzzle PuzzleFromFile(const UserPuzzle& file);
 
 // Reads and decodes the file at path. False when it is not a regular file or
 // cannot be read; out is then left alone.
@@ -42,12 +47,6 @@ std::string UserPuzzlePath(const GameState& state, int n);
 // reading. An empty file counts as present; a directory, a file without read
 // permission or a link to neither counts as missing.
 bool UserPuzzleExists(const GameState& state, int n);
-
-// Reads slot n into sizeClass, titleGlyphs, setterIcon and all 400 cells of
-// solution, decoded by DecodeUserPuzzle. When the file cannot be read, solution
-// is empty, the ten glyph codes are 0, and sizeClass and setterIcon keep their
-// values.
-void ReadUserPuzzle(GameState& state, int n);
 
 // Writes sizeClass, titleGlyphs, setterIcon and the marks canvas to slot n,
 // creating puzzleFolder when it is missing, through ReplaceFile: a failure or a kill

@@ -5,6 +5,7 @@
 #include "scenes/editor/editor_scene.h"
 
 #include "core/screen_layout.h"
+#include "puzzle/puzzle_model.h"
 #include "puzzle/puzzle_verdict.h"
 #include "rules/menu_cursor.h"
 
@@ -82,11 +83,12 @@ void EmptyBand(Board& board, int oldClass, int newClass) {
 // it, or a player would have to guess, or it has several answers.
 void CheckPicture(EditorState& editor) {
     const int side = SideOf(editor.sizeClass);
-    int picture[GridSize][GridSize] = {};
+    Puzzle picture = EmptyPuzzle(side, side, CategoryUser);
     for (int x = 0; x < side; ++x) {
-        for (int y = 0; y < side; ++y) picture[x][y] = editor.board.marks[x][y] == MarkFilled ? 1 : 0;
+        for (int y = 0; y < side; ++y) SetFilled(picture, x, y, editor.board.marks[x][y] == MarkFilled);
     }
-    editor.editorVerdict = JudgePicture(picture, side).verdict;
+    ComputeClues(picture);
+    editor.editorVerdict = JudgePicture(picture).verdict;
 }
 
 // A new size for the canvas. What was drawn before cannot be undone across it:

@@ -5,6 +5,8 @@
 #include "scenes/play/play_scene.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 
 #include "core/screen_layout.h"
 #include "puzzle/puzzle_model.h"
@@ -142,7 +144,36 @@ BoardPlacement PlayBoardPlacement(const PlayState& play) {
     return {BoardGridX[s], BoardGridY[s]};
 }
 
-void StartPlay(PlayState& play) {
+void SetPlayPuzzle(PlayState& play, const Puzzle& puzzle) {
+    play.sizeClass = SizeClassOf(puzzle);
+    std::memset(play.solution, 0, sizeof play.solution);
+    std::memset(play.rowClues, 0, sizeof play.rowClues);
+    std::memset(play.columnClues, 0, sizeof play.columnClues);
+    std::memset(play.board.marks, 0, sizeof play.board.marks);
+    const int width = std::min(puzzle.width, GridSize);
+    const int height = std::min(puzzle.height, GridSize);
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) play.solution[x][y] = Filled(puzzle, x, y) ? 1 : 0;
+    }
+    // The tables count from the far end of each line: entry 0 is the last run.
+    for (int y = 0; y < height; ++y) {
+        const LineClue& clue = puzzle.rowClues[y];
+        for (int k = 0; k < std::min(clue.count, MaxRuns); ++k) play.rowClues[k][y] = clue.runs[clue.count - 1 - k];
+    }
+    for (int x = 0; x < width; ++x) {
+        const LineClue& clue = puzzle.columnClues[x];
+        for (int k = 0; k < std::min(clue.count, MaxRuns); ++k) play.columnClues[x][k] = clue.runs[clue.count - 1 - k];
+    }
+    std::copy(puzzle.titleGlyphs.begin(), puzzle.titleGlyphs.end(), play.titleGlyphs);
+    play.setterIcon = puzzle.setterIcon;
+    play.timeLeft = TimeLimit;
+    play.mistakes = 0;
+    play.playCycleTimer = 0;
+    play.introTimer = 0;
+}
+
+void StartPlay(PlayState& play, const Puzzle& puzzle) {
+    SetPlayPuzzle(play, puzzle);
     const int side = SideOf(SizeClassOf(play));
     const int start = side / 2 - 1;
     // A button still held from the last puzzle keeps doing what it did.
@@ -151,10 +182,26 @@ void StartPlay(PlayState& play) {
     ResetBoard(play.board, side, side, start, start);
     play.board.dragMode = dragMode;
     play.board.repeatDelay = repeatDelay;
-    play.timeLeft = TimeLimit;
-    play.mistakes = 0;
-    play.playCycleTimer = 0;
-    play.introTimer = 0;
+}
+
+Puzzle PlayPuzzle(const PlayState& play) {
+    const int side = SideOf(SizeClassOf(play));
+    Puzzle puzzle = EmptyPuzzle(side, side);
+    for (int x = 0; x < side; ++x) {
+        for (int y = 0; y < side; ++y) SetFilled(puzzle, x, y, play.solution[x][y] == 1);
+    }
+    ComputeClues(puzzle);
+    std::copy(std::begin(play.titleGlyphs), std::end(play.titleGlyphs), puzzle.titleGlyphs.begin());
+    puzzle.setterIcon = play.setterIcon;
+    return puzzle;
+}
+
+void ClearPlayPuzzle(PlayState& play) {
+    play.sizeClass = 0;
+    std::memset(play.solution, 0, sizeof play.solution);
+    std::memset(play.rowClues, 0, sizeof play.rowClues);
+    std::memset(play.columnClues, 0, sizeof play.columnClues);
+    std::memset(play.board.marks, 0, sizeof play.board.marks);
 }
 
 void UpdatePlay(InputFrame& input, PlayState& play, Requests& requests, const PlayFrame& frame) {

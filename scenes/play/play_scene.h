@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "puzzle/puzzle.h"
 #include "rules/board.h"
 
 // What play is told of the world each update besides its own state.
@@ -15,9 +16,27 @@ struct PlayFrame {
 // The play board's cell under the pointer fills or crosses: where it stands.
 BoardPlacement PlayBoardPlacement(const PlayState& play);
 
-// When a puzzle has been loaded into play: a fresh
-// board with the cursor near its middle, the clocks at their start.
-void StartPlay(PlayState& play);
+// Play's puzzle fields (sizeClass, solution, the clue tables, titleGlyphs,
+// setterIcon) from the puzzle, no mark on the board and the clocks at their
+// start; the cursor and the rest of the board stay. The screens draw square
+// boards of 5, 10, 15 or 20 cells a side: a puzzle of another shape takes the
+// smallest that holds it (SizeClassOf), cut at 20 cells. The tables hold the
+// clues from the far end of each line (entry 0 the run nearest the right of a
+// row, the bottom of a column), at most MaxRuns of them.
+void SetPlayPuzzle(PlayState& play, const Puzzle& puzzle);
+
+// When a puzzle is chosen: SetPlayPuzzle, then a
+// fresh board with the cursor near its middle.
+void StartPlay(PlayState& play, const Puzzle& puzzle);
+
+// The puzzle play holds, as a value: its square, picture, clues (from the
+// picture), title and setter icon. Play keeps no category: the value's is
+// CategoryFirst.
+Puzzle PlayPuzzle(const PlayState& play);
+
+// No puzzle in play: an empty 5 by 5 picture without clues, no marks; the
+// title and setter icon stay.
+void ClearPlayPuzzle(PlayState& play);
 
 // The per-frame update of ScenePlay.
 void UpdatePlay(InputFrame& input, PlayState& play, Requests& requests, const PlayFrame& frame);

@@ -21,7 +21,9 @@
 #include "puzzle/catalogue.h"
 #include "puzzle/file_read.h"
 #include "puzzle/file_replace.h"
+#include "puzzle/puzzle_model.h"
 #include "puzzle/user_puzzle_file.h"
+#include "scenes/play/play_scene.h"
 #include "game/frame_renderer.h"
 
 #ifndef FUZZ_ASSET_FOLDER
@@ -122,11 +124,12 @@ void PlayAndDraw(const uint8_t* data, size_t size) {
     StartedGame& game = Game();
     GameState state = game.state;
     Graphics& graphics = game.platform.graphics;
+    const std::string& folder = state.settings.puzzleFolder;
     state.machine.category = CategoryUser;
     state.machine.puzzleIndex = 0;
     state.progress.puzzleState[CategoryUser][0] = ProgressCleared;
     state.progress.puzzleState[CategoryUser][1] = ProgressCleared;
-    RefreshPreviews(state);
+    SetPlayPuzzle(state.play, RefreshPreviews(state.select.previews, CategoryUser, folder, PlayPuzzle(state.play)));
     const PuzzlePreview& preview = state.select.previews[0];
     for (int x = 0; x < GridSize; ++x)
         for (int y = 0; y < GridSize; ++y)
@@ -135,7 +138,7 @@ void PlayAndDraw(const uint8_t* data, size_t size) {
     RenderFrame(state, graphics);
     Check(!Scripted().draws.empty(), "the grid draws");
 
-    LoadPuzzle(state);
+    StartPlay(state.play, LoadPuzzle(CategoryUser, 0, folder, PlayPuzzle(state.play)));
     state.machine.scene = ScenePlay;
     // Marks from the input's own bytes: fills, crosses and empties anywhere on
     // the board, so the clue dimming and the board see every mix.
@@ -153,42 +156,53 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string& work = WorkFolder();
     GameState state;
     state.settings.puzzleFolder = work + "edit/";
-    state.play.sizeClass = 2;
-    state.play.setterIcon = 7;
+    const std::string& folder = state.settings.puzzleFolder;
     Check(ReplaceFile(UserPuzzlePath(state, 0), data, size, true), "write the input");
     std::vector<uint8_t> back;
     Check(ReadFileBytes(UserPuzzlePath(state, 0), MaxInputBytes, LongFile::Refuse, back) == FileOutcome::Read &&
               back == std::vector<uint8_t>(data, data + size),
           "input read back");
-    ReadUserPuzzle(state, 0);
+    Puzzle before = EmptyPuzzle(15, 15);
+    before.setterIcon = 7;
+    const Puzzle loaded = LoadPuzzle(CategoryUser, 0, folder, before);
 
-    // The size class is 0..3, 3 for anything larger.
+    // The size class is 0..3, 3 for anything larger: a square of its side.
     int stored = ByteAt(data, size, 0);
-    Check(state.play.sizeClass == (stored > 3 ? 3 : stored), "size class");
+    const int side = SideOf(stored > 3 ? 3 : stored);
+    Check(loaded.width == side && loaded.height == side, "size class");
     // Glyph codes and the setter icon are taken as stored.
-    for (int i = 0; i < TitleLength; ++i) Check(state.play.titleGlyphs[i] == ByteAt(data, size, 1 + i), "glyph code");
-    Check(state.play.setterIcon == ByteAt(data, size, 11), "setter icon");
-    // Every cell is 0 or 1, set only inside the square and only by its bit.
-    int side = SideOf(state.play.sizeClass);
+    for (int i = 0; i < TitleLength; ++i) Check(loaded.titleGlyphs[i] == ByteAt(data, size, 1 + i), "glyph code");
+    Check(loaded.setterIcon == ByteAt(data, size, 11), "setter icon");
+    // Every cell is set only inside the square and only by its bit; nothing
+    // lies beyond the square, and the clues are the picture's.
     for (int i = 0; i < GridSize * GridSize; ++i) {
         int x = i % GridSize;
         int y = i / GridSize;
         int bit = (ByteAt(data, size, 12 + i / 8) >> (i % 8)) & 1;
         int want = (x < side && y < side) ? bit : 0;
-        Check(state.play.solution[x][y] == want, "cell");
+        Check(Filled(loaded, x, y) == (want == 1), "cell");
+    }
+    for (int y = 0; y < MaxSide; ++y) {
+        Check((y < side ? loaded.picture[y] >> side : loaded.picture[y]).none(), "nothing beyond the square");
+    }
+    Puzzle clues = loaded;
+    ComputeClues(clues);
+    for (int i = 0; i < MaxSide; ++i) {
+        Check(clues.rowClues[i].count == loaded.rowClues[i].count, "row clue");
+        Check(clues.columnClues[i].count == loaded.columnClues[i].count, "column clue");
     }
 
     // The loaded puzzle saved from the canvas and read again is the same.
+    state.editor.sizeClass = SizeClassOf(loaded);
+    state.editor.setterIcon = loaded.setterIcon;
+    for (int i = 0; i < TitleLength; ++i) state.editor.titleGlyphs[i] = loaded.titleGlyphs[i];
     for (int x = 0; x < GridSize; ++x)
-        for (int y = 0; y < GridSize; ++y) state.play.board.marks[x][y] = state.play.solution[x][y];
+        for (int y = 0; y < GridSize; ++y) state.editor.board.marks[x][y] = Filled(loaded, x, y) ? MarkFilled : MarkEmpty;
     Check(WriteUserPuzzle(state, 1), "save");
-    GameState again;
-    again.puzzleFolder = state.settings.puzzleFolder;
-    ReadUserPuzzle(again, 1);
-    Check(again.sizeClass == state.play.sizeClass && again.setterIcon == state.play.setterIcon, "round trip header");
-    for (int i = 0; i < TitleLength; ++i) Check(again.titleGlyphs[i] == state.play.titleGlyphs[i], "round trip title");
-    for (int x = 0; x < GridSize; ++x)
-        for (int y = 0; y < GridSize; ++y) Check(again.solution[x][y] == state.play.solution[x][y], "round trip cell");
+    const Puzzle again = LoadPuzzle(CategoryUser, 1, folder, Puzzle{});
+    Check(again.width == loaded.width && again.setterIcon == loaded.setterIcon, "round trip header");
+    Check(again.titleGlyphs == loaded.titleGlyphs, "round trip title");
+    for (int y = 0; y < MaxSide; ++y) Check(again.picture[y] == loaded.picture[y], "round trip cell");
 
     PlayAndDraw(data, size);
     SaveKilledAfterAStep(work + "store/", data, size);

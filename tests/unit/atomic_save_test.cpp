@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "scenes/puzzle_grid/puzzle_grid_scene.h"
+#include "puzzle/catalogue.h"
 #include "puzzle/display_mode_file.h"
 #include "puzzle/file_replace.h"
 #include "puzzle/user_puzzle_file.h"
@@ -143,9 +144,8 @@ TEST(SymbolicLinkSlot, ASaveUpdatesTheFileItNamesAndKeepsTheLink) {
     EXPECT_EQ(FilesIn("kept"), std::vector<std::string>{"heart.logic"});
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status("edit/5.logic")));
     EXPECT_EQ(Contents("edit/5.logic"), Contents("kept/heart.logic"));
-    GameState state;
-    ReadUserPuzzle(state, 3);
-    EXPECT_EQ(state.play.solution[3][7], 1);
+    const Puzzle saved = LoadPuzzle(CategoryUser, 3, GameState{}.settings.puzzleFolder, Puzzle{});
+    EXPECT_TRUE(Filled(saved, 3, 7));
 }
 
 // Saves to the protected slots as the unprivileged user: a bit per slot that

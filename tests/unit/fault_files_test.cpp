@@ -88,21 +88,23 @@ TEST(FaultFiles, GarbageAndFoldersInEditLoadOnlyValidPuzzles) {
     GameState s;
     s.machine.category = CategoryUser;
     ScanUserPuzzles(s);
+    Puzzle before = EmptyPuzzle(15, 15);
     for (int n = 0; n < PuzzlesPerCategory; ++n) {
         EXPECT_EQ(s.progress.puzzleState[2][n], n % 5 == 4 ? 2 : 0) << "slot " << n;
-        s.machine.puzzleIndex = n;
-        LoadPuzzle(s);
-        ASSERT_GE(s.play.sizeClass, 0);
-        ASSERT_LE(s.play.sizeClass, 3);
-        int size = 5 * (s.play.sizeClass + 1);
-        for (int x = 0; x < GridSize; ++x) {
-            for (int y = 0; y < GridSize; ++y) {
-                ASSERT_TRUE(s.play.solution[x][y] == 0 || s.play.solution[x][y] == 1) << "slot " << n;
-                if (x >= size || y >= size) {
-                    ASSERT_EQ(s.play.solution[x][y], 0) << "slot " << n;
-                }
-            }
+        const Puzzle loaded = LoadPuzzle(CategoryUser, n, s.settings.puzzleFolder, before);
+        // A square of a size class, nothing drawn outside it.
+        const int size = loaded.width;
+        ASSERT_TRUE(size == 5 || size == 10 || size == 15 || size == 20) << "slot " << n;
+        ASSERT_EQ(loaded.height, size) << "slot " << n;
+        if (n % 5 == 4) {
+            EXPECT_EQ(size, before.width) << "a folder keeps the board of the puzzle before it";
+            EXPECT_EQ(FilledCount(loaded), 0) << "slot " << n;
         }
+        for (int y = 0; y < MaxSide; ++y) {
+            const PictureRow outside = y < size ? loaded.picture[y] >> size : loaded.picture[y];
+            ASSERT_TRUE(outside.none()) << "slot " << n << " row " << y;
+        }
+        before = loaded;
     }
 }
 

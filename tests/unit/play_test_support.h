@@ -10,6 +10,7 @@
 #include "platform/scripted/scripted_devices.h"
 #include "puzzle/puzzle_model.h"
 #include "rules/board.h"
+#include "scenes/play/play_scene.h"
 
 // The inputs held in one frame.
 struct HeldInputs {
@@ -32,16 +33,16 @@ inline void Sample(GameState& state, const HeldInputs& held) {
 
 // A puzzle in play from rows of '#' and '.', with the cursor at (x, y).
 inline void StartPlay(GameState& state, int category, const std::vector<std::string>& rows, int x, int y) {
-    ClearPuzzle(state);
-    state.machine.category = static_cast<Category>(category);
-    state.play.sizeClass = static_cast<int>(rows.size()) / 5 - 1;
+    const int side = static_cast<int>(rows.size());
+    Puzzle puzzle = EmptyPuzzle(side, side, static_cast<Category>(category));
     for (size_t r = 0; r < rows.size(); ++r) {
-        for (size_t c = 0; c < rows[r].size(); ++c) state.play.solution[c][r] = rows[r][c] == '#' ? 1 : 0;
+        for (size_t c = 0; c < rows[r].size(); ++c) {
+            SetFilled(puzzle, static_cast<int>(c), static_cast<int>(r), rows[r][c] == '#');
+        }
     }
-    ComputeClues(state);
+    ComputeClues(puzzle);
+    state.machine.category = static_cast<Category>(category);
+    SetPlayPuzzle(state.play, puzzle);
     state.machine.scene = ScenePlay;
-    state.play.timeLeft = 1800.9;
-    state.play.mistakes = 0;
-    const int side = SideOf(state.play.sizeClass);
     ResetBoard(state.play.board, side, side, x, y);
 }

@@ -182,7 +182,7 @@ TEST_F(MenuScreenTest, PreviewsOfClearedPuzzlesAreCentredOnTheirCards) {
     state->progress.puzzleState[2][7] = 0;
     state->progress.puzzleState[2][19] = 1;
     state->machine.fadeLevel = 140;
-    RefreshPreviews(*state);  // as on entering the grid
+    RefreshPreviews(state->select.previews, CategoryUser, state->settings.puzzleFolder, Puzzle{});  // as on entering the grid
     Frame();
     auto dots = DrawsOf(PreviewDot);
     ASSERT_EQ(dots.size(), 25u + 400u);

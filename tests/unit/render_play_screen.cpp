@@ -1,12 +1,24 @@
 // The play screens' draw calls: where the board, highlights, clues, intro, clock,
 // corner figure, banners, title reveal and pause overlay go, with their alphas.
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 #include "puzzle/glyph_table.h"
 #include "puzzle/puzzle_model.h"
+#include "scenes/play/play_scene.h"
 #include "tests/unit/render_draw_log.h"
 
 namespace {
+
+// Play's clue tables for the solution drawn into it, as StartPlay sets them;
+// the rest of play stays as the test left it.
+void ComputeClues(GameState& state) {
+    auto loaded = std::make_unique<PlayState>(state.play);
+    SetPlayPuzzle(*loaded, PlayPuzzle(state.play));
+    std::memcpy(state.play.rowClues, loaded->rowClues, sizeof state.play.rowClues);
+    std::memcpy(state.play.columnClues, loaded->columnClues, sizeof state.play.columnClues);
+}
 
 class PlayScreenTest : public RenderTest {
 protected:

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <vector>
 
+#include "puzzle/catalogue.h"
 #include "puzzle/user_puzzle_file.h"
 #include "test_support.h"
 
@@ -38,11 +39,25 @@ Bytes Record(uint8_t sizeClass, uint8_t icon, uint8_t cellByte) {
     return bytes;
 }
 
-int FilledCells(const GameState& state) {
-    int count = 0;
-    for (const auto& column : state.play.solution)
-        for (int32_t cell : column) count += cell;
-    return count;
+// Slot n as the game loads it, after a puzzle of before's board and icon.
+Puzzle Load(int n, const Puzzle& before = Puzzle{}) { return LoadPuzzle(CategoryUser, n, "edit/", before); }
+
+// A puzzle to load after: 15 by 15, setter icon 7, a cell filled, a title.
+Puzzle Before() {
+    Puzzle before = EmptyPuzzle(15, 15);
+    SetFilled(before, 3, 3);
+    before.setterIcon = 7;
+    before.titleGlyphs[0] = 50;
+    return before;
+}
+
+// No bit of the picture is set beyond the puzzle's width and height.
+bool NothingOutside(const Puzzle& puzzle) {
+    for (int y = 0; y < MaxSide; ++y) {
+        const PictureRow outside = y < puzzle.height ? puzzle.picture[y] >> puzzle.width : puzzle.picture[y];
+        if (outside.any()) return false;
+    }
+    return true;
 }
 
 class UserPuzzleFileTest : public ::testing::Test {
@@ -100,15 +115,21 @@ TEST_F(UserPuzzleFileTest, ReadingBackASavedCanvasGivesTheSamePuzzle) {
     canvas.editor.setterIcon = 11;
     for (int i = 0; i < TitleLength; ++i) canvas.editor.titleGlyphs[i] = (i * 37) % GlyphCount;
     for (int x = 0; x < GridSize; ++x)
-        for (int y = 0; y < GridSize; ++y) canvas.editor.board.marks[x][y] = ((x * 7 + y * 13) % 5 < 2) ? MarkFilled : MarkEmpty;
+        for (int y = 0; y < GridSize; ++y)
+            canvas.editor.board.marks[x][y] = ((x * 7 + y * 13) % 5 < 2) ? MarkFilled : MarkEmpty;
     ASSERT_TRUE(WriteUserPuzzle(canvas, 19));
 
-    ReadUserPuzzle(state, 19);
-    EXPECT_EQ(state.play.sizeClass, 3);
-    EXPECT_EQ(state.play.setterIcon, 11);
-    for (int i = 0; i < TitleLength; ++i) EXPECT_EQ(state.play.titleGlyphs[i], canvas.editor.titleGlyphs[i]);
+    const Puzzle loaded = Load(19);
+    EXPECT_EQ(loaded.width, 20);
+    EXPECT_EQ(loaded.height, 20);
+    EXPECT_EQ(loaded.setterIcon, 11);
+    EXPECT_EQ(loaded.category, CategoryUser);
+    for (int i = 0; i < TitleLength; ++i) EXPECT_EQ(loaded.titleGlyphs[i], canvas.editor.titleGlyphs[i]);
     for (int x = 0; x < GridSize; ++x)
-        for (int y = 0; y < GridSize; ++y) ASSERT_EQ(state.play.solution[x][y], canvas.editor.board.marks[x][y]) << x << "," << y;
+        for (int y = 0; y < GridSize; ++y)
+            ASSERT_EQ(Filled(loaded, x, y), canvas.editor.board.marks[x][y] == MarkFilled) << x << "," << y;
+    // The clues come with the picture: row 0 fills cells 0, 3, 5, 8, 10, 13, 15 and 18.
+    EXPECT_EQ(loaded.rowClues[0].count, 8);
 }
 
 TEST_F(UserPuzzleFileTest, UntrustedBytesAlwaysGiveAPlayablePuzzle) {
@@ -136,28 +157,21 @@ TEST_F(UserPuzzleFileTest, UntrustedBytesAlwaysGiveAPlayablePuzzle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WriteBytes("edit/3.logic", c.bytes);
-        GameState loaded;
-        loaded.play.sizeClass = 1;
-        loaded.play.setterIcon = 9;
         ASSERT_TRUE(UserPuzzleExists(GameState{}, 2));
-        ReadUserPuzzle(loaded, 2);
-        EXPECT_EQ(loaded.play.sizeClass, c.sizeClass);
-        EXPECT_EQ(loaded.play.setterIcon, c.icon);
-        EXPECT_EQ(loaded.play.titleGlyphs[0], c.glyph0);
-        EXPECT_EQ(FilledCells(loaded), c.filled);
-        int side = 5 * (loaded.play.sizeClass + 1);
-        for (int x = 0; x < GridSize; ++x) {
-            for (int y = 0; y < GridSize; ++y) {
-                if (x >= side || y >= side) {
-                    ASSERT_EQ(loaded.play.solution[x][y], 0) << x << "," << y;
-                }
-            }
-        }
+        Puzzle before = EmptyPuzzle(10, 10);
+        before.setterIcon = 9;
+        const Puzzle loaded = Load(2, before);
+        EXPECT_EQ(loaded.width, SideOf(c.sizeClass));
+        EXPECT_EQ(loaded.height, SideOf(c.sizeClass));
+        EXPECT_EQ(SizeClassOf(loaded), c.sizeClass);
+        EXPECT_EQ(loaded.setterIcon, c.icon);
+        EXPECT_EQ(loaded.titleGlyphs[0], c.glyph0);
+        EXPECT_EQ(FilledCount(loaded), c.filled);
+        EXPECT_TRUE(NothingOutside(loaded));
     }
     // The long file read like its first 62 bytes: its extra 0xFF bytes set nothing.
     WriteBytes("edit/3.logic", longFile);
-    ReadUserPuzzle(state, 2);
-    EXPECT_EQ(state.play.titleGlyphs[9], 109);
+    EXPECT_EQ(Load(2).titleGlyphs[9], 109);
 }
 
 TEST_F(UserPuzzleFileTest, ASlotThatCannotBeReadCountsAsMissingAndLoadsNothing) {
@@ -185,16 +199,12 @@ TEST_F(UserPuzzleFileTest, ASlotThatCannotBeReadCountsAsMissingAndLoadsNothing) 
         fs::remove_all("edit");
         c.make();
         EXPECT_FALSE(UserPuzzleExists(GameState{}, 0));
-        GameState loaded;
-        loaded.play.sizeClass = 2;
-        loaded.play.setterIcon = 7;
-        loaded.play.solution[3][3] = 1;
-        loaded.play.titleGlyphs[0] = 50;
-        ReadUserPuzzle(loaded, 0);
-        EXPECT_EQ(loaded.play.sizeClass, 2);
-        EXPECT_EQ(loaded.play.setterIcon, 7);
-        EXPECT_EQ(loaded.play.solution[3][3], 0);
-        EXPECT_EQ(loaded.play.titleGlyphs[0], 0);
+        const Puzzle loaded = Load(0, Before());
+        EXPECT_EQ(loaded.width, 15);
+        EXPECT_EQ(loaded.height, 15);
+        EXPECT_EQ(loaded.setterIcon, 7);
+        EXPECT_EQ(FilledCount(loaded), 0);
+        EXPECT_EQ(loaded.titleGlyphs[0], 0);
     }
 }
 
@@ -203,10 +213,9 @@ TEST_F(UserPuzzleFileTest, AFileWithoutReadPermissionCountsAsMissing) {
     WriteBytes("edit/1.logic", Record(1, 1, 0xFF));
     fs::permissions("edit/1.logic", fs::perms::none);
     EXPECT_FALSE(UserPuzzleExists(GameState{}, 0));
-    state.play.sizeClass = 2;
-    ReadUserPuzzle(state, 0);
-    EXPECT_EQ(state.play.sizeClass, 2);
-    EXPECT_EQ(FilledCells(state), 0);
+    const Puzzle loaded = Load(0, Before());
+    EXPECT_EQ(loaded.width, 15);
+    EXPECT_EQ(FilledCount(loaded), 0);
 }
 
 TEST_F(UserPuzzleFileTest, AnEmptyFileAndALinkToAFileArePresent) {
@@ -215,8 +224,8 @@ TEST_F(UserPuzzleFileTest, AnEmptyFileAndALinkToAFileArePresent) {
     fs::create_symlink("../shared/puzzle.logic", "edit/2.logic");
     EXPECT_TRUE(UserPuzzleExists(GameState{}, 0));
     EXPECT_TRUE(UserPuzzleExists(GameState{}, 1));
-    ReadUserPuzzle(state, 1);
-    EXPECT_EQ(state.play.sizeClass, 1);
+    EXPECT_EQ(Load(1).width, 10);
+    EXPECT_EQ(Load(0, Before()).width, 5) << "an empty file is a 5 by 5 puzzle";
 }
 
 TEST_F(UserPuzzleFileTest, SavingCreatesTheEditFolderAndReplacesAnOldFile) {

@@ -19,6 +19,7 @@
 #include "puzzle/puzzle_model.h"
 #include "puzzle/user_puzzle_file.h"
 #include "rules/board.h"
+#include "scenes/play/play_scene.h"
 
 namespace fs = std::filesystem;
 
@@ -96,7 +97,7 @@ void PuzzleGridAllCleared(benchmark::State& bench, bool rasterise) {
     AtRest(*game, ScenePuzzleSelect);
     game->machine.category = CategoryUser;
     for (int p = 0; p < PuzzlesPerCategory; ++p) game->progress.puzzleState[2][p] = 1;
-    RefreshPreviews(*game);  // as on entering the grid
+    RefreshPreviews(game->select.previews, CategoryUser, game->settings.puzzleFolder, Puzzle{});  // as on entering the grid
     RunFrames(bench, rasterise);
 }
 
@@ -104,17 +105,18 @@ void PuzzleGridAllCleared(benchmark::State& bench, bool rasterise) {
 // clue numbers and 400 miniature dots over the board.
 void Play20WithSolution(benchmark::State& bench, bool rasterise) {
     HoldKeys(true);
-    game->machine.category = CategoryUser;
-    game->machine.puzzleIndex = 0;
-    LoadPuzzle(*game);
+    // Every cell of the picture filled: the most clue numbers and dots.
+    Puzzle full = EmptyPuzzle(GridSize, GridSize, CategoryUser);
+    for (int x = 0; x < GridSize; ++x) {
+        for (int y = 0; y < GridSize; ++y) SetFilled(full, x, y);
+    }
+    ComputeClues(full);
+    StartPlay(game->play, full);
     for (int x = 0; x < GridSize; ++x) {
         for (int y = 0; y < GridSize; ++y) {
-            game->play.solution[x][y] = 1;
             game->play.board.marks[x][y] = (x + y) % 3 == 0 ? MarkFilled : (x + y) % 3 == 1 ? MarkCrossed : MarkEmpty;
         }
     }
-    game->play.sizeClass = 3;
-    ComputeClues(*game);
     game->play.board.marks[0][0] = MarkEmpty;  // never solved while measured
     game->play.timeLeft = 1800.9;
     game->play.board.cursorX = game->play.board.cursorY = 9;

@@ -5,7 +5,6 @@
 #include "tools/solve/baseline_solvers.h"
 
 #include <bit>
-#include <initializer_list>
 
 namespace {
 
@@ -15,13 +14,13 @@ using LineFunction = bool (*)(const LineClue&, int8_t*, int);
 // crossing lines of every cell that became known and adds one to their count of
 // changed cells. False on a contradiction.
 template <LineFunction solveLine>
-bool RefineLine(const Nonogram& puzzle, LineSolveResult& result, bool column, int index, int* crossingChanged,
+bool RefineLine(const Puzzle& puzzle, LineSolveResult& result, bool column, int index, int* crossingChanged,
                 bool& changed) {
-    const int n = puzzle.size;
+    const int n = column ? puzzle.height : puzzle.width;
     int8_t line[GridSize];
     for (int i = 0; i < n; ++i) line[i] = column ? result.cells[index][i] : result.cells[i][index];
     result.lineSolves += 1;
-    if (!solveLine(column ? puzzle.columns[index] : puzzle.rows[index], line, n)) return false;
+    if (!solveLine(column ? puzzle.columnClues[index] : puzzle.rowClues[index], line, n)) return false;
     for (int i = 0; i < n; ++i) {
         int8_t& cell = column ? result.cells[index][i] : result.cells[i][index];
         if (cell == line[i]) continue;
@@ -32,29 +31,42 @@ bool RefineLine(const Nonogram& puzzle, LineSolveResult& result, bool column, in
     return true;
 }
 
-int CountUnknown(const LineSolveResult& result, int n) {
+int CountUnknown(const LineSolveResult& result) {
     int unknown = 0;
-    for (int x = 0; x < n; ++x) {
-        for (int y = 0; y < n; ++y) unknown += result.cells[x][y] == CellUnknown ? 1 : 0;
+    for (int x = 0; x < result.width; ++x) {
+        for (int y = 0; y < result.height; ++y) unknown += result.cells[x][y] == CellUnknown ? 1 : 0;
     }
     return unknown;
+}
+
+// A result with every cell of the puzzle unknown.
+LineSolveResult NothingKnown(const Puzzle& puzzle) {
+    LineSolveResult result;
+    result.width = puzzle.width;
+    result.height = puzzle.height;
+    for (int x = 0; x < result.width; ++x) {
+        for (int y = 0; y < result.height; ++y) result.cells[x][y] = CellUnknown;
+    }
+    return result;
 }
 
 // Rows then columns, again and again, each line only when a cell of it changed
 // since its last look, until a whole sweep changes nothing.
 template <LineFunction solveLine>
-LineSolveResult SolveInSweeps(const Nonogram& puzzle) {
-    LineSolveResult result;
-    const int n = puzzle.size;
+LineSolveResult SolveInSweeps(const Puzzle& puzzle) {
+    LineSolveResult result = NothingKnown(puzzle);
+    const int width = puzzle.width;
+    const int height = puzzle.height;
     int rowDirty[GridSize] = {};
     int columnDirty[GridSize] = {};
-    for (int i = 0; i < n; ++i) rowDirty[i] = columnDirty[i] = 1;
+    for (int y = 0; y < height; ++y) rowDirty[y] = 1;
+    for (int x = 0; x < width; ++x) columnDirty[x] = 1;
 
     bool changed = true;
     while (changed) {
         changed = false;
         result.rounds += 1;
-        for (int y = 0; y < n; ++y) {
+        for (int y = 0; y < height; ++y) {
             if (!rowDirty[y]) continue;
             rowDirty[y] = 0;
             if (!RefineLine<solveLine>(puzzle, result, false, y, columnDirty, changed)) {
@@ -62,7 +74,7 @@ LineSolveResult SolveInSweeps(const Nonogram& puzzle) {
                 return result;
             }
         }
-        for (int x = 0; x < n; ++x) {
+        for (int x = 0; x < width; ++x) {
             if (!columnDirty[x]) continue;
             columnDirty[x] = 0;
             if (!RefineLine<solveLine>(puzzle, result, true, x, rowDirty, changed)) {
@@ -70,9 +82,9 @@ LineSolveResult SolveInSweeps(const Nonogram& puzzle) {
                 return result;
             }
         }
-        if (result.rounds == 1) result.unknownAfterFirstRound = CountUnknown(result, n);
+        if (result.rounds == 1) result.unknownAfterFirstRound = CountUnknown(result);
     }
-    result.complete = CountUnknown(result, n) == 0;
+    result.complete = CountUnknown(result) == 0;
     return result;
 }
 
@@ -175,7 +187,7 @@ bool SolveLineWithTables(const LineClue& clue, int8_t* line, int length) {
     return true;
 }
 
-LineSolveResult SolveByTablesInSweeps(const Nonogram& puzzle) { return SolveInSweeps<SolveLineWithTables>(puzzle); }
+LineSolveResult SolveByTablesInSweeps(const Puzzle& puzzle) { return SolveInSweeps<SolveLineWithTables>(puzzle); }
 
 bool SolveLineByEnumeration(const LineClue& clue, int8_t* line, int length) {
     Enumeration e;
@@ -197,48 +209,54 @@ bool SolveLineByEnumeration(const LineClue& clue, int8_t* line, int length) {
     return true;
 }
 
-LineSolveResult SolveByEnumerationInSweeps(const Nonogram& puzzle) {
+LineSolveResult SolveByEnumerationInSweeps(const Puzzle& puzzle) {
     LineSolveResult result = SolveInSweeps<SolveLineByEnumeration>(puzzle);
     result.rounds = 0;
     result.unknownAfterFirstRound = 0;
     return result;
 }
 
-LineSolveResult SolveByEnumerationMostChangedFirst(const Nonogram& puzzle) {
-    LineSolveResult result;
-    const int n = puzzle.size;
-    // changed[0..n-1] rows, changed[n..2n-1] columns: cells fixed since the line
-    // was last solved; every line starts waiting for its first look.
+LineSolveResult SolveByEnumerationMostChangedFirst(const Puzzle& puzzle) {
+    LineSolveResult result = NothingKnown(puzzle);
+    const int rows = puzzle.height;
+    const int lines = puzzle.height + puzzle.width;
+    // changed[0..rows-1] rows, changed[rows..] columns: cells fixed since the
+    // line was last solved; every line starts waiting for its first look.
     int changed[2 * GridSize] = {};
     bool waiting[2 * GridSize] = {};
-    for (int i = 0; i < 2 * n; ++i) waiting[i] = true;
+    for (int i = 0; i < lines; ++i) waiting[i] = true;
     for (;;) {
         int line = -1;
-        for (int i = 0; i < 2 * n; ++i) {
+        for (int i = 0; i < lines; ++i) {
             if (waiting[i] && (line < 0 || changed[i] > changed[line])) line = i;
         }
         if (line < 0) break;
         waiting[line] = false;
         changed[line] = 0;
-        const bool column = line >= n;
-        int* crossing = column ? changed : changed + n;
+        const bool column = line >= rows;
+        // A row's cells cross the columns, a column's cells the rows.
+        int* crossing = column ? changed : changed + rows;
+        const int crossingCount = column ? puzzle.height : puzzle.width;
         bool any = false;
-        if (!RefineLine<SolveLineByEnumeration>(puzzle, result, column, column ? line - n : line, crossing, any)) {
+        if (!RefineLine<SolveLineByEnumeration>(puzzle, result, column, column ? line - rows : line, crossing, any)) {
             result.contradiction = true;
             return result;
         }
-        for (int i = 0; i < n; ++i) {
-            if (crossing[i] > 0) waiting[(column ? 0 : n) + i] = true;
+        for (int i = 0; i < crossingCount; ++i) {
+            if (crossing[i] > 0) waiting[(column ? 0 : rows) + i] = true;
         }
     }
-    result.complete = CountUnknown(result, n) == 0;
+    result.complete = CountUnknown(result) == 0;
     return result;
 }
 
-LineSolveResult SolveByMasksMostChangedFirst(const Nonogram& puzzle) {
+LineSolveResult SolveByMasksMostChangedFirst(const Puzzle& puzzle) {
     LineSolveResult result;
-    const int n = puzzle.size;
-    // Lines 0..n-1 are the rows (bit x of their masks), n..2n-1 the columns (bit y).
+    result.width = puzzle.width;
+    result.height = puzzle.height;
+    const int rows = puzzle.height;
+    const int lines = puzzle.height + puzzle.width;
+    // Lines 0..rows-1 are the rows (bit x of their masks), the rest the columns (bit y).
     uint32_t filled[2 * GridSize] = {};
     uint32_t empty[2 * GridSize] = {};
     // waiting[g]: the lines with g cells fixed since they were last solved (or,
@@ -258,25 +276,24 @@ LineSolveResult SolveByMasksMostChangedFirst(const Nonogram& puzzle) {
         waiting[g] &= ~(uint64_t(1) << line);
         if (waiting[g] == 0) nonEmpty &= ~(uint64_t(1) << g);
     };
-    for (int i = 0; i < n; ++i) {
-        for (bool column : {false, true}) {
-            const LineClue& clue = column ? puzzle.columns[i] : puzzle.rows[i];
-            int least = clue.count > 0 ? clue.count - 1 : 0;
-            for (int j = 0; j < clue.count; ++j) least += clue.runs[j];
-            enqueue(column ? n + i : i, least < MaxGain ? least : MaxGain);
-        }
+    for (int line = 0; line < lines; ++line) {
+        const LineClue& clue = line >= rows ? puzzle.columnClues[line - rows] : puzzle.rowClues[line];
+        int least = clue.count > 0 ? clue.count - 1 : 0;
+        for (int j = 0; j < clue.count; ++j) least += clue.runs[j];
+        enqueue(line, least < MaxGain ? least : MaxGain);
     }
     int known = 0;
     while (nonEmpty != 0) {
         int line = std::countr_zero(waiting[63 - std::countl_zero(nonEmpty)]);
         dequeue(line);
-        const bool column = line >= n;
-        const int index = column ? line - n : line;
-        const int crossBase = column ? 0 : n;
+        const bool column = line >= rows;
+        const int index = column ? line - rows : line;
+        const int crossBase = column ? 0 : rows;
         uint32_t newFilled = filled[line];
         uint32_t newEmpty = empty[line];
         result.lineSolves += 1;
-        if (!SolveLineMasks(column ? puzzle.columns[index] : puzzle.rows[index], n, newFilled, newEmpty)) {
+        const LineClue& clue = column ? puzzle.columnClues[index] : puzzle.rowClues[index];
+        if (!SolveLineMasks(clue, column ? puzzle.height : puzzle.width, newFilled, newEmpty)) {
             result.contradiction = true;
             break;
         }
@@ -295,11 +312,11 @@ LineSolveResult SolveByMasksMostChangedFirst(const Nonogram& puzzle) {
             enqueue(crossing, g < MaxGain ? g : MaxGain);
         }
     }
-    for (int x = 0; x < n; ++x) {
-        for (int y = 0; y < n; ++y) {
+    for (int x = 0; x < puzzle.width; ++x) {
+        for (int y = 0; y < puzzle.height; ++y) {
             result.cells[x][y] = (filled[y] >> x & 1) ? CellFilled : (empty[y] >> x & 1) ? CellEmpty : CellUnknown;
         }
     }
-    result.complete = !result.contradiction && known == n * n;
+    result.complete = !result.contradiction && known == puzzle.width * puzzle.height;
     return result;
 }

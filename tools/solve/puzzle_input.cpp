@@ -4,53 +4,52 @@
 
 #include <sstream>
 
+#include "puzzle/puzzle_model.h"
 #include "puzzle/user_puzzle_file.h"
 
 void ParseUserPuzzleBytes(const std::vector<unsigned char>& bytes, PuzzleInput& out) {
-    const UserPuzzle puzzle = DecodeUserPuzzle(bytes.data(), bytes.size());
+    const UserPuzzle file = DecodeUserPuzzle(bytes.data(), bytes.size());
     out = PuzzleInput{};
+    out.puzzle = PuzzleFromFile(file);
     out.fromUserFile = true;
     out.fileBytes = bytes.size();
-    out.size = SideOf(puzzle.sizeClass);
-    for (int i = 0; i < TitleLength; ++i) out.title[i] = puzzle.title[i];
-    out.setterIcon = puzzle.setterIcon;
-    for (int x = 0; x < GridSize; ++x) {
-        for (int y = 0; y < GridSize; ++y) out.picture[x][y] = puzzle.picture[x][y];
-    }
-    out.filledOutside = puzzle.filledOutside;
+    out.filledOutside = file.filledOutside;
 }
 
 bool ParseTextArt(const std::string& text, PuzzleInput& out, std::string& error) {
     out = PuzzleInput{};
     std::istringstream lines(text);
     std::string line;
-    int y = 0;
+    std::vector<std::string> rows;
+    int size = 0;
     int lineNumber = 0;
     while (std::getline(lines, line)) {
         ++lineNumber;
         while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
         if (line.empty()) continue;
-        if (y == 0) out.size = static_cast<int>(line.size());
-        if (out.size > GridSize) {
+        if (rows.empty()) size = static_cast<int>(line.size());
+        if (size > GridSize) {
             error = "line " + std::to_string(lineNumber) + ": more than 20 cells";
             return false;
         }
-        if (static_cast<int>(line.size()) != out.size || y >= out.size) {
+        if (static_cast<int>(line.size()) != size || static_cast<int>(rows.size()) >= size) {
             error = "line " + std::to_string(lineNumber) + ": the rows must form a square";
             return false;
         }
-        for (int x = 0; x < out.size; ++x) {
-            if (line[x] != '#' && line[x] != '.') {
-                error = "line " + std::to_string(lineNumber) + ": only '#' and '.' may draw a row";
-                return false;
-            }
-            out.picture[x][y] = line[x] == '#' ? 1 : 0;
+        if (line.find_first_not_of("#.") != std::string::npos) {
+            error = "line " + std::to_string(lineNumber) + ": only '#' and '.' may draw a row";
+            return false;
         }
-        ++y;
+        rows.push_back(line);
     }
-    if (out.size == 0 || y != out.size) {
-        error = out.size == 0 ? "no rows" : "the rows must form a square";
+    if (size == 0 || static_cast<int>(rows.size()) != size) {
+        error = size == 0 ? "no rows" : "the rows must form a square";
         return false;
     }
+    out.puzzle = EmptyPuzzle(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) SetFilled(out.puzzle, x, y, rows[y][x] == '#');
+    }
+    ComputeClues(out.puzzle);
     return true;
 }

@@ -2,17 +2,15 @@
 // editor writes them) or text art (one line per row, '#' filled, '.' empty).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
-#include "core/game_state.h"
+#include "puzzle/puzzle.h"
 
 struct PuzzleInput {
-    int size = 0;                             // cells a side
-    int picture[GridSize][GridSize] = {};     // [x][y], 1 filled
-    bool fromUserFile = false;
-    int title[TitleLength] = {};              // user files only
-    int setterIcon = 0;                       // user files only
+    Puzzle puzzle;                            // a square of 1 to 20 cells a side, its clues from its picture
+    bool fromUserFile = false;                // a user file also gives the title codes and setter icon
     int filledOutside = 0;                    // user files: filled cells beyond the square, dropped
     size_t fileBytes = 0;                     // user files: the file's length
 };

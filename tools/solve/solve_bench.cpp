@@ -2,23 +2,26 @@
 // and against an enumerating solver written from the open puzzle collection's
 // published method, on random line-solvable puzzles of each size (made here from
 // a fixed seed), on the hardest of the random 20 by 20 ones and on the built-in
-// catalogue. It measures and prints medians and ratios; it never fails.
+// catalogue; then the game's solver alone on larger boards, up to 99 by 99. It
+// measures and prints medians and ratios; it never fails.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "puzzle/catalogue_data.h"
 #include "puzzle/line_solver.h"
+#include "puzzle/puzzle_model.h"
 #include "tools/solve/baseline_solvers.h"
 
 namespace {
 
 struct Solver {
     const char* name;
-    LineSolveResult (*solve)(const Nonogram&);
+    LineSolveResult (*solve)(const Puzzle&);
 };
 
 // The game's solver first, then its line work under a queue, the previous
@@ -34,7 +37,7 @@ constexpr int SolverCount = sizeof Solvers / sizeof Solvers[0];
 constexpr int Ours = 0, Previous = 2, RefSweeps = 3, RefQueued = 4;
 
 struct Sample {
-    Nonogram puzzle;
+    Puzzle puzzle;
     int rounds = 0;               // sweeps SolveByLines needs: the difficulty figure
     int unknownAfterFirstRound = 0;
     double micros[SolverCount];   // median time of one solve, each solver
@@ -56,8 +59,8 @@ void Time(Sample& sample, int repeats, int& disagreements) {
     for (int s = 0; s < SolverCount; ++s) {
         LineSolveResult result = Solvers[s].solve(sample.puzzle);
         bool same = result.complete == expected.complete && result.contradiction == expected.contradiction;
-        for (int x = 0; x < sample.puzzle.size && same; ++x) {
-            for (int y = 0; y < sample.puzzle.size && same; ++y) same = result.cells[x][y] == expected.cells[x][y];
+        for (int x = 0; x < sample.puzzle.width && same; ++x) {
+            for (int y = 0; y < sample.puzzle.height && same; ++y) same = result.cells[x][y] == expected.cells[x][y];
         }
         disagreements += same ? 0 : 1;
     }
@@ -83,14 +86,14 @@ std::vector<Sample> RandomSolvable(int size, int count, int& tried) {
     while (static_cast<int>(samples.size()) < count) {
         ++tried;
         int percent = 50 + static_cast<int>(random() % 11);
-        int picture[GridSize][GridSize] = {};
-        for (int x = 0; x < size; ++x) {
-            for (int y = 0; y < size; ++y) picture[x][y] = random() % 100 < static_cast<unsigned>(percent) ? 1 : 0;
-        }
         Sample sample;
-        sample.puzzle = NonogramFromPicture(picture, size);
+        sample.puzzle = EmptyPuzzle(size, size);
+        for (int x = 0; x < size; ++x) {
+            for (int y = 0; y < size; ++y) SetFilled(sample.puzzle, x, y, random() % 100 < static_cast<unsigned>(percent));
+        }
+        ComputeClues(sample.puzzle);
         LineSolveResult result = SolveByLines(sample.puzzle);
-        if (!SolvesToPicture(result, picture, size)) continue;
+        if (!SolvesToPicture(result, sample.puzzle)) continue;
         sample.rounds = result.rounds;
         sample.unknownAfterFirstRound = result.unknownAfterFirstRound;
         samples.push_back(sample);
@@ -165,12 +168,8 @@ int main(int argc, char** argv) {
     for (int category = 0; category < BuiltInCategoryCount; ++category) {
         for (int index = 0; index < PuzzlesPerCategory; ++index) {
             const CatalogueRecord& record = BuiltInPuzzle(category, index);
-            int picture[GridSize][GridSize] = {};
-            for (int x = 0; x < record.Size(); ++x) {
-                for (int y = 0; y < record.Size(); ++y) picture[x][y] = record.Filled(x, y) ? 1 : 0;
-            }
             Sample sample;
-            sample.puzzle = NonogramFromPicture(picture, record.Size());
+            sample.puzzle = PuzzleFromRecord(record, static_cast<Category>(category));
             for (int r = 0; r < 20; ++r) {
                 Time(sample, RepeatsFor(record.Size()), disagreements);
                 catalogue[record.sizeClass].push_back(sample);
@@ -183,5 +182,37 @@ int main(int argc, char** argv) {
         PrintRow(label, catalogue[s]);
     }
     std::printf("\nanswers that differ from SolveByLines: %d\n", disagreements);
+
+    // Boards beyond the built-in sizes, which only the game's solver takes: the
+    // longest line decides the mask (up to 31 cells 32 bits, up to 63 cells 64
+    // bits, beyond that two words). Dense random pictures, most of them
+    // line-solvable; the median time of one solve.
+    std::printf("\n%-22s %5s %10s %8s\n", "ours, larger boards", "count", "median us", "solved");
+    const int larger = std::max(1, perSize / 10);
+    for (const auto& [width, height] : {std::pair{31, 31}, std::pair{63, 40}, std::pair{75, 50}, std::pair{99, 99}}) {
+        std::mt19937 random(20000u + static_cast<unsigned>(width * 100 + height));
+        std::vector<double> micros;
+        int solved = 0;
+        for (int i = 0; i < larger; ++i) {
+            const unsigned percent = 75 + random() % 11;
+            Puzzle puzzle = EmptyPuzzle(width, height);
+            for (int x = 0; x < width; ++x) {
+                for (int y = 0; y < height; ++y) SetFilled(puzzle, x, y, random() % 100 < percent);
+            }
+            ComputeClues(puzzle);
+            solved += SolvesToPicture(SolveByLines(puzzle), puzzle) ? 1 : 0;
+            std::vector<double> passes;
+            for (int pass = 0; pass < 5; ++pass) {
+                auto start = std::chrono::steady_clock::now();
+                for (int r = 0; r < 4; ++r) sink = sink + SolveByLines(puzzle).lineSolves;
+                auto end = std::chrono::steady_clock::now();
+                passes.push_back(std::chrono::duration<double, std::micro>(end - start).count() / 4);
+            }
+            micros.push_back(Median(passes));
+        }
+        char label[64];
+        std::snprintf(label, sizeof label, "random %dx%d", width, height);
+        std::printf("%-22s %5d %10.2f %8d\n", label, larger, Median(micros), solved);
+    }
     return 0;
 }

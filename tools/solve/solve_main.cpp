@@ -29,10 +29,10 @@ void PrintClues(const char* heading, const LineClue* lines, int n) {
     }
 }
 
-void PrintGrid(const LineSolveResult& result, int n) {
-    for (int y = 0; y < n; ++y) {
+void PrintGrid(const LineSolveResult& result) {
+    for (int y = 0; y < result.height; ++y) {
         std::printf("  ");
-        for (int x = 0; x < n; ++x) {
+        for (int x = 0; x < result.width; ++x) {
             int8_t cell = result.cells[x][y];
             std::putchar(cell == CellFilled ? '#' : cell == CellEmpty ? '.' : '?');
         }
@@ -95,12 +95,12 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    const int n = input.size;
-    std::printf("puzzle: %s, %d by %d\n", path.c_str(), n, n);
+    const Puzzle& puzzle = input.puzzle;
+    std::printf("puzzle: %s, %d by %d\n", path.c_str(), puzzle.width, puzzle.height);
     if (input.fromUserFile) {
         std::printf("title codes:");
-        for (int code : input.title) std::printf(" %d", code);
-        std::printf("\nsetter icon: %d\n", input.setterIcon);
+        for (int code : puzzle.titleGlyphs) std::printf(" %d", code);
+        std::printf("\nsetter icon: %d\n", puzzle.setterIcon);
         if (input.fileBytes < static_cast<size_t>(UserPuzzleBytes)) {
             std::printf("note: the file has %zu of %d bytes; the game reads the missing ones as 0, and so does "
                         "this solver\n", input.fileBytes, UserPuzzleBytes);
@@ -108,19 +108,18 @@ int main(int argc, char** argv) {
     }
 
     // 2. The clues.
-    Nonogram puzzle = NonogramFromPicture(input.picture, n);
-    PrintClues("row clues (left to right):", puzzle.rows, n);
-    PrintClues("column clues (top to bottom):", puzzle.columns, n);
+    PrintClues("row clues (left to right):", puzzle.rowClues, puzzle.height);
+    PrintClues("column clues (top to bottom):", puzzle.columnClues, puzzle.width);
 
     // 3. Line logic.
     LineSolveResult result = SolveByLines(puzzle);
     if (input.filledOutside > 0) {
         std::printf("note: %d filled cells lie outside the %d by %d square; the game drops them when it loads "
-                    "the file, and so does this solver\n", input.filledOutside, n, n);
+                    "the file, and so does this solver\n", input.filledOutside, puzzle.width, puzzle.height);
     }
     // 4. The editor's verdict (where line logic stalls, whether a second answer
     // exists), then line logic's grid, last so that scripts find it at the end.
-    PrintVerdict(JudgePicture(input.picture, n));
+    PrintVerdict(JudgePicture(puzzle));
     if (result.complete) {
         std::printf("line logic: solves it in %d rounds (%d cells open after the first); the solution is unique\n"
                     "solution:\n", result.rounds, result.unknownAfterFirstRound);
@@ -128,6 +127,6 @@ int main(int argc, char** argv) {
         std::printf("line logic: stuck after %d rounds, cells marked ? stay open (guessing would be needed, or "
                     "there is more than one solution)\npartial solution:\n", result.rounds);
     }
-    PrintGrid(result, n);
+    PrintGrid(result);
     return result.complete ? 0 : 1;
 }

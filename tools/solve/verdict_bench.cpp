@@ -10,16 +10,13 @@
 #include <random>
 #include <vector>
 
+#include "puzzle/puzzle_model.h"
 #include "puzzle/puzzle_verdict.h"
 
 namespace {
 
 constexpr int Size = 20;
 const char* const VerdictNames[] = {"none", "line-solvable", "needs guessing", "several answers", "bound hit"};
-
-struct Picture {
-    int cells[GridSize][GridSize] = {};
-};
 
 volatile int sink;  // keeps the timed checks from being optimised away
 
@@ -31,13 +28,13 @@ T Median(std::vector<T> values) {
 }
 
 // Microseconds of one check: the median of five batches.
-double TimeCheck(const Picture& picture, int bound) {
+double TimeCheck(const Puzzle& picture, int bound) {
     constexpr int Batches = 5;
     constexpr int Repeats = 3;
     std::vector<double> times;
     for (int b = 0; b < Batches; ++b) {
         auto start = std::chrono::steady_clock::now();
-        for (int r = 0; r < Repeats; ++r) sink = sink + JudgePicture(picture.cells, Size, bound).lineSolves;
+        for (int r = 0; r < Repeats; ++r) sink = sink + JudgePicture(picture, bound).lineSolves;
         auto end = std::chrono::steady_clock::now();
         times.push_back(std::chrono::duration<double, std::micro>(end - start).count() / Repeats);
     }
@@ -65,13 +62,14 @@ int main(int argc, char** argv) {
     std::vector<double> perSolve;
     for (int percent = 30; percent <= 70; percent += 5) {
         for (int i = 0; i < perDensity; ++i) {
-            Picture picture;
+            Puzzle picture = EmptyPuzzle(Size, Size);
             for (int x = 0; x < Size; ++x) {
-                for (int y = 0; y < Size; ++y) picture.cells[x][y] = static_cast<int>(random() % 100) < percent;
+                for (int y = 0; y < Size; ++y) SetFilled(picture, x, y, static_cast<int>(random() % 100) < percent);
             }
-            VerdictReport report = JudgePicture(picture.cells, Size, bound);
+            ComputeClues(picture);
+            VerdictReport report = JudgePicture(picture, bound);
             if (report.verdict == VerdictSearchBoundHit) {
-                VerdictReport higher = JudgePicture(picture.cells, Size, bound * Higher);
+                VerdictReport higher = JudgePicture(picture, bound * Higher);
                 boundHits += 1;
                 settledByHigher[higher.verdict] += 1;
             }
