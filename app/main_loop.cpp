@@ -19,6 +19,9 @@ namespace {
 constexpr int TargetFps = 60;
 constexpr uint32_t MinSleepMs = 5;
 constexpr uint32_t MaxSleepMs = 50;
+// While the scene waits for input, a frame still runs this often: the window
+// is shown again at least once a second, and a stop signal is seen.
+constexpr uint32_t InputWaitMs = 250;
 
 // The failure on standard error first, so that a terminal shows it while the
 // box waits for the player.
@@ -89,9 +92,16 @@ LoopPass RunLoopPass(GameState& state, Platform& platform, int& exitCode, Sessio
 }
 
 void RunFrame(GameState& state, Platform& platform, SessionRecorder* recorder) {
-    SleepMs(state.clock.sleepMs);
+    // Nothing can change on screen before the player acts: wait for that
+    // rather than sleep, run and draw the same frame sixty times a second.
+    bool waited = false;
+    if (SceneWaitsForInput(state)) {
+        waited = WaitForInput(platform, state.clock.sleepMs, InputWaitMs);
+    } else {
+        SleepMs(state.clock.sleepMs);
+    }
     const InputSample sample = ReadInput(state, platform);
-    UpdateFrame(state);
+    UpdateFrame(state, waited);
     if (recorder != nullptr) recorder->Frame(state, sample);
     RunPlatformRequests(state, platform);
     RenderFrame(state, platform.graphics);
@@ -105,7 +115,7 @@ InputSample ReadInput(GameState& state, Platform& platform) {
     return sample;
 }
 
-void UpdateFrame(GameState& state) {
+void UpdateFrame(GameState& state, bool afterInputWait) {
     // 1. The frame clock, in 32-bit modular arithmetic so a wrap stays small.
     uint32_t now = GetTickCount32();
     int32_t elapsedMs = static_cast<int32_t>(now - state.clock.lastTick);
@@ -118,7 +128,9 @@ void UpdateFrame(GameState& state) {
     if (!state.devices.windowActive) return;
     // 4. Fades and the scene's update.
     SceneStep(state);
-    // 5. and 6. Frame counting and pacing.
+    // 5. and 6. Frame counting and pacing, for frames that slept their sleep:
+    //    a frame that waited for input says nothing about the frame rate.
+    if (afterInputWait) return;
     state.clock.frameCount += 1;
     state.clock.fpsTimer += state.clock.dt;
     if (state.clock.fpsTimer >= 1.0) AdaptPacing(state);

@@ -28,8 +28,9 @@ enum LoopPass {
 // exitCode. A recorder, when given, sees every message and frame.
 LoopPass RunLoopPass(GameState& state, Platform& platform, int& exitCode, SessionRecorder* recorder = nullptr);
 
-// Called by RunLoopPass: one frame. Sleep, ReadInput, UpdateFrame, the platform
-// requests, RenderFrame, the device test.
+// Called by RunLoopPass: one frame. Sleep (or, while the scene waits for
+// input, WaitForInput), ReadInput, UpdateFrame, the platform requests,
+// RenderFrame, the device test.
 void RunFrame(GameState& state, Platform& platform, SessionRecorder* recorder = nullptr);
 
 // Called by RunFrame: the devices' sample turned into the input record. Returns
@@ -37,8 +38,9 @@ void RunFrame(GameState& state, Platform& platform, SessionRecorder* recorder = 
 InputSample ReadInput(GameState& state, Platform& platform);
 
 // Called by RunFrame: the clock, the blink timer, the scene machine and the
-// pacing of one frame.
-void UpdateFrame(GameState& state);
+// pacing of one frame. A frame that waited for input (WaitForInput) leaves
+// the pacing alone.
+void UpdateFrame(GameState& state, bool afterInputWait = false);
 
 // Called by RunFrame and StartUp after the rules ran: plays and stops the sounds
 // and closes the window as the rules asked, in the order asked, and empties the

@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "platform/renderer/sdl_renderer.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/startup_phases.h"
 
 bool InitGraphics(Platform& platform) {
     if (platform.window == nullptr) return false;
@@ -31,8 +32,11 @@ bool InitGraphics(Platform& platform) {
     if (SDL_RenderSetLogicalSize(renderer, ScreenWidth, ScreenHeight) != 0) return false;
     SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    NoteStartupPhase("renderer");
     // 4. and 5. The atlas with opaque white transparent, and the font.
-    return LoadDrawingResources(graphics, platform.assetFolder, platform.failure);
+    if (!LoadDrawingResources(graphics, platform.assetFolder, platform.failure)) return false;
+    NoteStartupPhase("atlas-and-font");
+    return true;
 }
 
 bool TestDevice(const Graphics& graphics) { return graphics.device == nullptr || !graphics.device->lost; }
@@ -82,4 +86,5 @@ void PresentFrame(Graphics& graphics) {
     RendererDrawList(device, graphics.atlas.get(), graphics.font.get(), frame);
     SDL_RenderPresent(device->renderer);
     NotePresented(device->presents, frame, now);
+    ReportStartupPhases();
 }

@@ -2,10 +2,16 @@
 // sounds begin loading before the window exists.
 #include "platform/sdl/sdl_preload.h"
 
+#include "platform/sdl/startup_phases.h"
+
 void PreloadAssets(Platform& platform) {
+    NoteStartupPhase("main");
     platform.preload.reset(new AssetPreload);
-    platform.preload->sounds =
-        std::async(std::launch::async, [folder = platform.assetFolder] { return LoadAllSounds(folder); });
+    platform.preload->sounds = std::async(std::launch::async, [folder = platform.assetFolder] {
+        LoadedSounds sounds = LoadAllSounds(folder);
+        NoteStartupPhase("sounds-loaded");
+        return sounds;
+    });
 }
 
 // Waits for what is still being read and frees what no step took.

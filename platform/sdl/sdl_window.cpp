@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/platform.h"
 #include "platform/renderer/sdl_renderer.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/startup_phases.h"
 
 namespace {
 
@@ -123,6 +125,22 @@ void SleepMs(uint32_t ms) {
     if (waited < ms) SDL_Delay(ms - waited);
 }
 
+bool WaitForInput(Platform& platform, uint32_t ms, uint32_t longestMs) {
+    // A controller is read by polling, and SDL would poll its events too: the
+    // plain sleep then. So also before there is a window, and in the
+    // background, whose own longer wait SleepMs knows.
+    if (platform.joystick != nullptr || SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_GetKeyboardFocus() == nullptr) {
+        SleepMs(ms);
+        return false;
+    }
+    // The event ends the wait and stays queued for the main loop.
+    const uint32_t start = SDL_GetTicks();
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max(longestMs, ms)));
+    const uint32_t waited = SDL_GetTicks() - start;
+    if (waited < ms) SDL_Delay(ms - waited);
+    return waited > ms;
+}
+
 bool InitWindow(Platform& platform, bool fullscreen) {
     // 1. The video and event system.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -152,6 +170,7 @@ bool InitWindow(Platform& platform, bool fullscreen) {
     // 4. The mouse pointer is hidden over the game until the mouse is used.
     SDL_ShowCursor(SDL_DISABLE);
     platform.window.reset(new PlatformWindow{window});
+    NoteStartupPhase("window");
     return true;
 }
 
@@ -159,6 +178,7 @@ bool ShowGameWindow(Platform& platform) {
     if (platform.window == nullptr) return false;
     SDL_ShowWindow(platform.window->window);
     SDL_RaiseWindow(platform.window->window);
+    NoteStartupPhase("window-shown");
     return false;  // the focus arrives as an event
 }
 

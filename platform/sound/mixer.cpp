@@ -185,6 +185,10 @@ Mixer* CreateMixer(const char* soundfontPath, std::string& error) {
         fluid_settings_setint(mixer->settings, "synth.polyphony", SynthPolyphony);
         // Only the audio thread touches the synthesizer once it exists.
         fluid_settings_setint(mixer->settings, "synth.threadsafe-api", 0);
+        // The soundfont's samples are read when a channel first selects an
+        // instrument that plays them: the songs use a handful of the bank's
+        // instruments, so most of its samples are never read at all.
+        fluid_settings_setint(mixer->settings, "synth.dynamic-sample-loading", 1);
         mixer->synth = new_fluid_synth(mixer->settings);
     }
     if (mixer->synth == nullptr) {
