@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -15,6 +16,7 @@
 #include "platform/platform.h"
 #include "platform/renderer/atlas_decode.h"
 #include "platform/renderer/draw_list.h"
+#include "platform/renderer/font_choice.h"
 
 struct GraphicsDevice {
     GraphicsDevice() = default;
@@ -65,18 +67,20 @@ PlatformHandle<AtlasTexture> LoadAtlasTexture(SDL_Renderer* renderer, const std:
 // textures). False when the file cannot be read or the renderer cannot make it yet.
 bool RecreateAtlasTexture(SDL_Renderer* renderer, AtlasTexture* atlas);
 
-// The face the system's font mapper picks for Japanese in bold (fontconfig,
-// language ja), opened at the game's text height. Null when none can be opened.
-PlatformHandle<TextFont> OpenGameFont();
+// The face chosen (FindGameFont), opened at the game's text height. Null when
+// there is none or it cannot be opened.
+PlatformHandle<TextFont> OpenGameFont(const FontChoice& choice);
 
 // Forgets every rendered text (after the renderer lost its textures).
 void ClearTextCache(TextFont* font);
 
 // The last steps of InitGraphics on either platform, once graphics.device holds
 // the renderer: the atlas bitmap.png of assetFolder and the font (whose absence
-// also writes the trace line). False when either is missing, with the atlas's
-// path or the cause in failure.
-bool LoadDrawingResources(Graphics& graphics, const std::string& assetFolder, StartupFailureReport& failure);
+// also writes the trace line), the font's choice from findFont, which may hand
+// over a look-up already made elsewhere (FindGameFont when empty). False when
+// either is missing, with the atlas's path or the cause in failure.
+bool LoadDrawingResources(Graphics& graphics, const std::string& assetFolder, StartupFailureReport& failure,
+                          const std::function<FontChoice()>& findFont = {});
 
 // The graphics part of Cleanup on either platform: the font, the atlas, the
 // renderer and its offscreen picture, each only if it exists, each left null.

@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "platform/renderer/sdl_renderer.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/sdl_preload.h"
 #include "platform/sdl/startup_phases.h"
 
 bool InitGraphics(Platform& platform) {
@@ -34,7 +35,9 @@ bool InitGraphics(Platform& platform) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     NoteStartupPhase("renderer");
     // 4. and 5. The atlas with opaque white transparent, and the font.
-    if (!LoadDrawingResources(graphics, platform.assetFolder, platform.failure)) return false;
+    AssetPreload* preload = platform.preload.get();
+    const auto findFont = [preload] { return TakePreloadedFont(preload); };
+    if (!LoadDrawingResources(graphics, platform.assetFolder, platform.failure, findFont)) return false;
     NoteStartupPhase("atlas-and-font");
     return true;
 }
@@ -84,6 +87,7 @@ void PresentFrame(Graphics& graphics) {
     const uint32_t now = SDL_GetTicks();
     if (!PresentDue(device->presents, frame, now)) return;
     RendererDrawList(device, graphics.atlas.get(), graphics.font.get(), frame);
+    NoteStartupPhase("frame-drawn");
     SDL_RenderPresent(device->renderer);
     NotePresented(device->presents, frame, now);
     ReportStartupPhases();

@@ -7,6 +7,13 @@
 void PreloadAssets(Platform& platform) {
     NoteStartupPhase("main");
     platform.preload.reset(new AssetPreload);
+    // fontconfig reads its configuration and caches for the look-up: tens of
+    // milliseconds that the window's and the atlas's own need not wait for.
+    platform.preload->font = std::async(std::launch::async, [] {
+        FontChoice choice = FindGameFont();
+        NoteStartupPhase("font-found");
+        return choice;
+    });
     platform.preload->sounds = std::async(std::launch::async, [folder = platform.assetFolder] {
         LoadedSounds sounds = LoadAllSounds(folder);
         NoteStartupPhase("sounds-loaded");

@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_preload.h"
+#include "platform/sdl/startup_phases.h"
 #include "platform/sound/mixer.h"
 #include "platform/sound/sound_bank.h"
 
@@ -71,6 +72,7 @@ bool InitSound(PlatformHandle<SoundEngine>& sound, const std::string& assetFolde
         return false;
     }
     SDL_PauseAudioDevice(engine.device, 0);
+    NoteStartupPhase("sound");
     return true;
 }
 

@@ -126,10 +126,13 @@ void SleepMs(uint32_t ms) {
 }
 
 bool WaitForInput(Platform& platform, uint32_t ms, uint32_t longestMs) {
-    // A controller is read by polling, and SDL would poll its events too: the
-    // plain sleep then. So also before there is a window, and in the
-    // background, whose own longer wait SleepMs knows.
-    if (platform.joystick != nullptr || SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_GetKeyboardFocus() == nullptr) {
+    // Only a window that shows the picture waits: a frame owed to it (the
+    // first one, or one after an expose) comes at once. A controller is read
+    // by polling, and SDL would poll its events too: the plain sleep then. So
+    // also in the background, whose own longer wait SleepMs knows.
+    const GraphicsDevice* device = platform.graphics.device.get();
+    if (device == nullptr || device->presents.presentOwed || platform.joystick != nullptr ||
+        SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_GetKeyboardFocus() == nullptr) {
         SleepMs(ms);
         return false;
     }
