@@ -1,5 +1,5 @@
 // The drawing code both platforms share: an SDL renderer (into the window for the
-// game, into an offscreen 640 by 480 picture for replays), the atlas texture with
+// game, into an offscreen 640 by 480 picture for replays), the atlas textures with
 // opaque white made transparent, and the text face found through fontconfig.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/atlas_rect.h"
 #include "core/game_state.h"
@@ -31,8 +32,21 @@ struct GraphicsDevice {
     PresentGate presents;
 };
 
-struct AtlasTexture {
+// Rows top to top + rows of the atlas, columns 0 to width, in a texture of
+// their own.
+struct AtlasBandTexture {
     SDL_Texture* texture = nullptr;
+    int top = 0;
+    int rows = 0;
+    int width = 0;
+};
+
+// The atlas as the sprites see it, width by height pixels, held in bands from
+// the top down: from the bands file beside the PNG only the used area of each
+// band (what lies right of it is transparent and never drawn), from the PNG
+// alone one band of the whole picture.
+struct AtlasTexture {
+    std::vector<AtlasBandTexture> bands;
     int width = 0;
     int height = 0;
     // The file the texture was made from: no copy of its pixels is kept, so a
@@ -59,8 +73,10 @@ constexpr size_t MaxImageBytes = 64u << 20;  // the atlas PNG is far smaller
 // is missing, no regular file, over maxBytes or no picture.
 SDL_Surface* LoadImageFile(const std::string& path, size_t maxBytes);
 
-// Loads the atlas picture at path into a texture for the renderer; every opaque
-// pure white pixel becomes fully transparent. Null on failure, error saying why.
+// Loads the atlas picture at path into textures for the renderer; every opaque
+// pure white pixel becomes fully transparent. The bands file beside it, when it
+// was made from this very picture, gives the pixels without a decode. Null on
+// failure, error saying why.
 PlatformHandle<AtlasTexture> LoadAtlasTexture(SDL_Renderer* renderer, const std::string& path, std::string& error);
 
 // Makes the atlas texture again from its file (after the renderer lost its

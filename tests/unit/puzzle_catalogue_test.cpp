@@ -38,16 +38,20 @@ void Dirty(GameState& state) {
     state.clock.blinkTimer = 0.6;
 }
 
-bool OnlyInsideSquare(const int (&grid)[GridSize][GridSize], int n) {
-    for (int x = 0; x < GridSize; ++x) {
-        for (int y = 0; y < GridSize; ++y) {
+template <size_t Columns, size_t Rows>
+bool OnlyInsideSquare(const int (&grid)[Columns][Rows], int n) {
+    for (int x = 0; x < static_cast<int>(Columns); ++x) {
+        for (int y = 0; y < static_cast<int>(Rows); ++y) {
             if ((x >= n || y >= n) && grid[x][y] != 0) return false;
         }
     }
     return true;
 }
 
-bool AllZero(const int (&grid)[GridSize][GridSize]) { return OnlyInsideSquare(grid, 0); }
+template <size_t Columns, size_t Rows>
+bool AllZero(const int (&grid)[Columns][Rows]) {
+    return OnlyInsideSquare(grid, 0);
+}
 
 void ExpectFreshPlayState(const GameState& state) {
     EXPECT_EQ(state.play.timeLeft, 1800.9);
@@ -58,7 +62,7 @@ void ExpectFreshPlayState(const GameState& state) {
 }
 
 TEST_F(CatalogueTest, SmallPuzzleAfterALargeOneLeavesNoTrace) {
-    state->machine.category = 0;
+    state->machine.category = static_cast<Category>(0);
     state->machine.puzzleIndex = 19;  // 20 by 20
     LoadPuzzle(*state);
     ASSERT_EQ(state->play.sizeClass, 3);
@@ -85,17 +89,17 @@ TEST_F(CatalogueTest, SmallPuzzleAfterALargeOneLeavesNoTrace) {
 }
 
 TEST_F(CatalogueTest, LoadingTwiceGivesTheSamePuzzleAndAFreshPlayState) {
-    state->machine.category = 1;
+    state->machine.category = static_cast<Category>(1);
     state->machine.puzzleIndex = 12;
     LoadPuzzle(*state);
     auto first = std::make_unique<GameState>(*state);
     Dirty(*state);
     LoadPuzzle(*state);
-    EXPECT_EQ(std::memcmp(first->solution, state->play.solution, sizeof state->play.solution), 0);
-    EXPECT_EQ(std::memcmp(first->rowClues, state->play.rowClues, sizeof state->play.rowClues), 0);
-    EXPECT_EQ(std::memcmp(first->columnClues, state->play.columnClues, sizeof state->play.columnClues), 0);
-    EXPECT_EQ(std::memcmp(first->titleGlyphs, state->play.titleGlyphs, sizeof state->play.titleGlyphs), 0);
-    EXPECT_EQ(state->play.sizeClass, first->sizeClass);
+    EXPECT_EQ(std::memcmp(first->play.solution, state->play.solution, sizeof state->play.solution), 0);
+    EXPECT_EQ(std::memcmp(first->play.rowClues, state->play.rowClues, sizeof state->play.rowClues), 0);
+    EXPECT_EQ(std::memcmp(first->play.columnClues, state->play.columnClues, sizeof state->play.columnClues), 0);
+    EXPECT_EQ(std::memcmp(first->play.titleGlyphs, state->play.titleGlyphs, sizeof state->play.titleGlyphs), 0);
+    EXPECT_EQ(state->play.sizeClass, first->play.sizeClass);
     EXPECT_TRUE(AllZero(state->play.board.marks));
     ExpectFreshPlayState(*state);
 }
@@ -103,7 +107,7 @@ TEST_F(CatalogueTest, LoadingTwiceGivesTheSamePuzzleAndAFreshPlayState) {
 TEST_F(CatalogueTest, SetterIconBelongsToTheCategory) {
     for (int category : {0, 1}) {
         for (int index : {0, 7, 19}) {
-            state->machine.category = category;
+            state->machine.category = static_cast<Category>(category);
             state->machine.puzzleIndex = index;
             state->play.setterIcon = 9;
             LoadPuzzle(*state);
@@ -113,7 +117,7 @@ TEST_F(CatalogueTest, SetterIconBelongsToTheCategory) {
 }
 
 TEST_F(CatalogueTest, LeavesChoiceCursorAndDragAlone) {
-    state->machine.category = 0;
+    state->machine.category = static_cast<Category>(0);
     state->machine.puzzleIndex = 8;
     state->play.board.cursorX = 3;
     state->play.board.cursorY = 2;
@@ -147,7 +151,7 @@ TEST_F(CatalogueTest, InvalidChoiceLoadsAnEmptyPuzzle) {
     };
     for (const Case& c : cases) {
         Dirty(*state);
-        state->machine.category = c.category;
+        state->machine.category = static_cast<Category>(c.category);
         state->machine.puzzleIndex = c.index;
         LoadPuzzle(*state);
         EXPECT_TRUE(AllZero(state->play.solution)) << c.category << " " << c.index;
@@ -163,7 +167,7 @@ TEST_F(CatalogueTest, InvalidChoiceLoadsAnEmptyPuzzle) {
 TEST_F(CatalogueTest, MissingUserFileLoadsAnEmptyPuzzleAndKeepsSizeAndIcon) {
     // The working directory has no edit/ folder at all.
     Dirty(*state);
-    state->machine.category = 2;
+    state->machine.category = static_cast<Category>(2);
     state->machine.puzzleIndex = 4;
     LoadPuzzle(*state);
     EXPECT_TRUE(AllZero(state->play.solution));
@@ -179,7 +183,7 @@ TEST_F(CatalogueTest, MissingUserFileLoadsAnEmptyPuzzleAndKeepsSizeAndIcon) {
 TEST_F(CatalogueTest, EveryBuiltInPuzzleIsUniqueAndLineSolvable) {
     for (int category = 0; category < BuiltInCategoryCount; ++category) {
         for (int index = 0; index < PuzzlesPerCategory; ++index) {
-            state->machine.category = category;
+            state->machine.category = static_cast<Category>(category);
             state->machine.puzzleIndex = index;
             LoadPuzzle(*state);
             const CatalogueRecord& record = BuiltInPuzzle(category, index);

@@ -95,15 +95,15 @@ TEST_F(PuzzleModelTest, SolvedTestTreatsCrossesAsEmpty) {
     // One picture cell crossed instead of filled: not solved.
     markPicture();
     state->play.board.marks[2][1] = MarkCrossed;
-    EXPECT_FALSE(IsSolved(*state));
+    EXPECT_FALSE(IsSolved(state->play));
     // One extra cell filled: not solved.
     markPicture();
     state->play.board.marks[4][4] = MarkFilled;
-    EXPECT_FALSE(IsSolved(*state));
+    EXPECT_FALSE(IsSolved(state->play));
 
     // Every picture cell filled, the rest crossed or empty: solved.
     markPicture();
-    EXPECT_TRUE(IsSolved(*state));
+    EXPECT_TRUE(IsSolved(state->play));
 }
 
 }  // namespace

@@ -69,10 +69,10 @@ TEST_F(UserPuzzleFileTest, EachCellHasItsOwnBitInRowOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "cell " << c.x << "," << c.y);
         GameState canvas;
-        canvas.sizeClass = 3;
-        canvas.setterIcon = 14;
-        for (int i = 0; i < TitleLength; ++i) canvas.titleGlyphs[i] = 200 + i;
-        canvas.marks[c.x][c.y] = MarkFilled;
+        canvas.editor.sizeClass = 3;
+        canvas.editor.setterIcon = 14;
+        for (int i = 0; i < TitleLength; ++i) canvas.editor.titleGlyphs[i] = 200 + i;
+        canvas.editor.board.marks[c.x][c.y] = MarkFilled;
         ASSERT_TRUE(WriteUserPuzzle(canvas, 0));
         Bytes bytes = ReadBytes("edit/1.logic");
         ASSERT_EQ(bytes.size(), 62u);
@@ -96,19 +96,19 @@ TEST_F(UserPuzzleFileTest, AFiveByFivePictureUsesBytes12To22Only) {
 
 TEST_F(UserPuzzleFileTest, ReadingBackASavedCanvasGivesTheSamePuzzle) {
     GameState canvas;
-    canvas.sizeClass = 3;
-    canvas.setterIcon = 11;
-    for (int i = 0; i < TitleLength; ++i) canvas.titleGlyphs[i] = (i * 37) % GlyphCount;
+    canvas.editor.sizeClass = 3;
+    canvas.editor.setterIcon = 11;
+    for (int i = 0; i < TitleLength; ++i) canvas.editor.titleGlyphs[i] = (i * 37) % GlyphCount;
     for (int x = 0; x < GridSize; ++x)
-        for (int y = 0; y < GridSize; ++y) canvas.marks[x][y] = ((x * 7 + y * 13) % 5 < 2) ? MarkFilled : MarkEmpty;
+        for (int y = 0; y < GridSize; ++y) canvas.editor.board.marks[x][y] = ((x * 7 + y * 13) % 5 < 2) ? MarkFilled : MarkEmpty;
     ASSERT_TRUE(WriteUserPuzzle(canvas, 19));
 
     ReadUserPuzzle(state, 19);
     EXPECT_EQ(state.play.sizeClass, 3);
     EXPECT_EQ(state.play.setterIcon, 11);
-    for (int i = 0; i < TitleLength; ++i) EXPECT_EQ(state.play.titleGlyphs[i], canvas.titleGlyphs[i]);
+    for (int i = 0; i < TitleLength; ++i) EXPECT_EQ(state.play.titleGlyphs[i], canvas.editor.titleGlyphs[i]);
     for (int x = 0; x < GridSize; ++x)
-        for (int y = 0; y < GridSize; ++y) ASSERT_EQ(state.play.solution[x][y], canvas.marks[x][y]) << x << "," << y;
+        for (int y = 0; y < GridSize; ++y) ASSERT_EQ(state.play.solution[x][y], canvas.editor.board.marks[x][y]) << x << "," << y;
 }
 
 TEST_F(UserPuzzleFileTest, UntrustedBytesAlwaysGiveAPlayablePuzzle) {
@@ -137,19 +137,19 @@ TEST_F(UserPuzzleFileTest, UntrustedBytesAlwaysGiveAPlayablePuzzle) {
         SCOPED_TRACE(c.what);
         WriteBytes("edit/3.logic", c.bytes);
         GameState loaded;
-        loaded.sizeClass = 1;
-        loaded.setterIcon = 9;
+        loaded.play.sizeClass = 1;
+        loaded.play.setterIcon = 9;
         ASSERT_TRUE(UserPuzzleExists(GameState{}, 2));
         ReadUserPuzzle(loaded, 2);
-        EXPECT_EQ(loaded.sizeClass, c.sizeClass);
-        EXPECT_EQ(loaded.setterIcon, c.icon);
-        EXPECT_EQ(loaded.titleGlyphs[0], c.glyph0);
+        EXPECT_EQ(loaded.play.sizeClass, c.sizeClass);
+        EXPECT_EQ(loaded.play.setterIcon, c.icon);
+        EXPECT_EQ(loaded.play.titleGlyphs[0], c.glyph0);
         EXPECT_EQ(FilledCells(loaded), c.filled);
-        int side = 5 * (loaded.sizeClass + 1);
+        int side = 5 * (loaded.play.sizeClass + 1);
         for (int x = 0; x < GridSize; ++x) {
             for (int y = 0; y < GridSize; ++y) {
                 if (x >= side || y >= side) {
-                    ASSERT_EQ(loaded.solution[x][y], 0) << x << "," << y;
+                    ASSERT_EQ(loaded.play.solution[x][y], 0) << x << "," << y;
                 }
             }
         }
@@ -186,15 +186,15 @@ TEST_F(UserPuzzleFileTest, ASlotThatCannotBeReadCountsAsMissingAndLoadsNothing) 
         c.make();
         EXPECT_FALSE(UserPuzzleExists(GameState{}, 0));
         GameState loaded;
-        loaded.sizeClass = 2;
-        loaded.setterIcon = 7;
-        loaded.solution[3][3] = 1;
-        loaded.titleGlyphs[0] = 50;
+        loaded.play.sizeClass = 2;
+        loaded.play.setterIcon = 7;
+        loaded.play.solution[3][3] = 1;
+        loaded.play.titleGlyphs[0] = 50;
         ReadUserPuzzle(loaded, 0);
-        EXPECT_EQ(loaded.sizeClass, 2);
-        EXPECT_EQ(loaded.setterIcon, 7);
-        EXPECT_EQ(loaded.solution[3][3], 0);
-        EXPECT_EQ(loaded.titleGlyphs[0], 0);
+        EXPECT_EQ(loaded.play.sizeClass, 2);
+        EXPECT_EQ(loaded.play.setterIcon, 7);
+        EXPECT_EQ(loaded.play.solution[3][3], 0);
+        EXPECT_EQ(loaded.play.titleGlyphs[0], 0);
     }
 }
 
