@@ -21,7 +21,7 @@ constexpr uint32_t MinSleepMs = 5;
 constexpr uint32_t MaxSleepMs = 50;
 // While the scene waits for input, a frame still runs this often: the window
 // is shown again at least once a second, and a stop signal is seen.
-constexpr uint32_t InputWaitMs = 250;
+constexpr uint32_t InputWaitMs = 500;
 
 // The failure on standard error first, so that a terminal shows it while the
 // box waits for the player.

@@ -51,7 +51,7 @@ uint32_t Crc32(const uint8_t* at, size_t left) {
 
 uint32_t AtlasCrc32(const std::vector<uint8_t>& bytes) { return Crc32(bytes.data(), bytes.size()); }
 
-bool ReadAtlasBands(const std::string& path, const std::vector<uint8_t>& pngBytes, AtlasBands& bands) {
+bool ReadAtlasBands(const std::string& path, size_t pngSize, uint32_t pngCrc, AtlasBands& bands) {
     bands = AtlasBands{};
     if (ReadFileBytes(path, MaxBandsFileBytes, LongFile::Refuse, bands.bytes) != FileOutcome::Read) return false;
     const std::vector<uint8_t>& b = bands.bytes;
@@ -59,7 +59,7 @@ bool ReadAtlasBands(const std::string& path, const std::vector<uint8_t>& pngByte
     if (b.size() < headerBytes || std::memcmp(b.data(), AtlasBandsMagic, sizeof AtlasBandsMagic) != 0) return false;
     const uint8_t* header = b.data() + sizeof AtlasBandsMagic;
     // Made from this very PNG, or not taken at all.
-    if (Word(header) != pngBytes.size() || Word(header + 4) != AtlasCrc32(pngBytes)) return false;
+    if (Word(header) != pngSize || Word(header + 4) != pngCrc) return false;
     const uint32_t width = Word(header + 8);
     const uint32_t height = Word(header + 12);
     const uint32_t count = Word(header + 16);

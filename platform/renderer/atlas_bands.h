@@ -46,9 +46,10 @@ std::string AtlasBandsPath(const std::string& pngPath);
 // The CRC-32 (as zlib and PNG count it) of the bytes.
 uint32_t AtlasCrc32(const std::vector<uint8_t>& bytes);
 
-// Reads the bands file at path and checks it against the PNG's bytes and its
-// own checksum. False when it is missing, broken, or made from another picture.
-bool ReadAtlasBands(const std::string& path, const std::vector<uint8_t>& pngBytes, AtlasBands& bands);
+// Reads the bands file at path and checks it against the PNG's size and
+// CRC-32 and against its own checksum. False when it is missing, broken, or
+// made from another picture.
+bool ReadAtlasBands(const std::string& path, size_t pngSize, uint32_t pngCrc, AtlasBands& bands);
 
 // Unpacks band i into rows pitch bytes apart at pixels (its width by rows).
 // False when its packed pixels are broken.

@@ -100,17 +100,28 @@ SDL_Surface* LoadImageFile(const std::string& path, size_t maxBytes) {
 }
 
 PlatformHandle<AtlasTexture> LoadAtlasTexture(SDL_Renderer* renderer, const std::string& path, std::string& error) {
+    // The bands made from this very picture: its used area alone, and no
+    // decode. The picture is read only to be recognised, and let go before
+    // the textures are made.
+    size_t pngSize = 0;
+    uint32_t pngCrc = 0;
+    {
+        std::vector<uint8_t> png;
+        if (ReadFileBytes(path, MaxImageBytes, LongFile::Refuse, png) == FileOutcome::Read) {
+            pngSize = png.size();
+            pngCrc = AtlasCrc32(png);
+        }
+    }
+    AtlasBands bands;
+    if (pngSize != 0 && ReadAtlasBands(AtlasBandsPath(path), pngSize, pngCrc, bands)) {
+        PlatformHandle<AtlasTexture> atlas = MakeBandTextures(renderer, path, bands);
+        if (atlas != nullptr) return atlas;
+    }
+    // Otherwise the picture itself, decoded.
     AtlasDecode decode;
     if (!BeginAtlasDecode(path, MaxImageBytes, decode)) {
         error = decode.error;
         return nullptr;
-    }
-    // The bands made from this picture: its used area alone, and no decode.
-    AtlasBands bands;
-    if (ReadAtlasBands(AtlasBandsPath(path), decode.bytes, bands) && bands.width == decode.width &&
-        bands.height == decode.height) {
-        PlatformHandle<AtlasTexture> atlas = MakeBandTextures(renderer, path, bands);
-        if (atlas != nullptr) return atlas;
     }
     return MakeAtlasTexture(renderer, path, decode, error);
 }

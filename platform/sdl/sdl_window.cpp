@@ -25,7 +25,7 @@ std::deque<WindowMessage> posted;
 
 // In the background the loop waits this long for an event between frames
 // (the scene is frozen there, so the frames show nothing new).
-constexpr uint32_t BackgroundWaitMs = 100;
+constexpr uint32_t BackgroundWaitMs = 500;
 
 // The renderer says its textures are gone: the device test after this frame
 // fails and the reset sequence makes them again.

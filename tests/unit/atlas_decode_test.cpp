@@ -139,7 +139,8 @@ TEST_F(AtlasLoading, TheBandsHoldThePicturesPixelsAndNothingVisibleBesides) {
     AtlasImage image = DecodeAtlasImage(BuiltAtlas, MaxImageBytes);
     ASSERT_TRUE(image.error.empty()) << image.error;
     AtlasBands bands;
-    ASSERT_TRUE(ReadAtlasBands(AtlasBandsPath(BuiltAtlas), Bytes(BuiltAtlas), bands));
+    const std::vector<uint8_t> png = Bytes(BuiltAtlas);
+    ASSERT_TRUE(ReadAtlasBands(AtlasBandsPath(BuiltAtlas), png.size(), AtlasCrc32(png), bands));
     ASSERT_EQ(bands.width, image.width);
     ASSERT_EQ(bands.height, image.height);
     size_t differing = 0;
@@ -214,7 +215,7 @@ TEST_F(AtlasLoading, ABandsFileThatIsBrokenOrOfAnotherPictureIsLeftAside) {
     const std::vector<uint8_t> png = Bytes(BuiltAtlas);
     const std::vector<uint8_t> good = Bytes(AtlasBandsPath(BuiltAtlas));
     AtlasBands bands;
-    ASSERT_TRUE(ReadAtlasBands(AtlasBandsPath(BuiltAtlas), png, bands));
+    ASSERT_TRUE(ReadAtlasBands(AtlasBandsPath(BuiltAtlas), png.size(), AtlasCrc32(png), bands));
     auto withWord = [&good](size_t at, uint32_t value) {
         std::vector<uint8_t> bytes = good;
         for (int k = 0; k < 4; ++k) bytes[at + k] = static_cast<uint8_t>(value >> (8 * k));

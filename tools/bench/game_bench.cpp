@@ -1,7 +1,8 @@
 // tesseram-game-bench: starts the real game on a virtual display, alternating
 // with the GTK nonogram game sgt-pattern when it is installed, and prints the
-// medians of start-up (and of the game's own start-up phases), idle CPU with
-// and without music and minimised, CPU in 20 by 20 play and peak memory.
+// medians of start-up (and of the game's own start-up phases), idle CPU on the
+// first screen and minimised (with and without the audio thread), CPU in 20
+// by 20 play and peak memory.
 // A program that measures and prints; it is not a test.
 #include <signal.h>
 #include <unistd.h>
@@ -52,7 +53,6 @@ struct Subject {
     Launch launch;
     std::vector<std::string> reachPlay;  // xdotool arguments from the first screen to 20 by 20 play
     std::vector<std::string> moveKeys;   // right, down, left, up
-    std::vector<std::string> quietPlay;  // xdotool arguments that silence play (the game's pause menu)
 };
 
 // One start-up phase the game reported: where it ended, in seconds from the fork.
@@ -66,10 +66,11 @@ struct RunFigures {
     double startCpu = 0;     // CPU seconds of the program by then
     double idleCpu = 0;      // percent of a core, program, on the first screen (the game plays its title song)
     double idleServer = 0;   // percent of a core, X server
+    double idleSilent = 0;   // percent of a core, program less its audio thread
+    double minimisedCpu = 0;     // percent of a core, program, minimised on the first screen
+    double minimisedSilent = 0;  // the same less its audio thread
     double playCpu = 0;      // percent of a core, program
     double playServer = 0;   // percent of a core, X server
-    double quietCpu = 0;     // percent of a core, program, idle in play with no music (the game paused)
-    double minimisedCpu = 0; // percent of a core, program, idle and minimised
     double peakMib = 0;      // VmHWM at the end
     std::vector<Phase> phases;  // the game's start-up phases, in the order reported
 };
@@ -78,8 +79,8 @@ void PrintUsage(FILE* out) {
     std::fprintf(out,
                  "usage: tesseram-game-bench [options]\n"
                  "  --runs N          runs of each program, alternating (default 5)\n"
-                 "  --idle SECONDS    CPU measured idle on the first screen, again with no music and\n"
-                 "                    again minimised (default 10 each)\n"
+                 "  --idle SECONDS    CPU measured idle on the first screen, and again minimised\n"
+                 "                    (default 10 each)\n"
                  "  --play SECONDS    CPU measured while the cursor moves in 20x20 play (default 10)\n"
                  "  --game PATH       the game (default the build's tesseram)\n"
                  "  --assets DIR      its assets (default the build's game/)\n"
@@ -191,8 +192,6 @@ Subject GameSubject(const Options& options, const std::string& folder) {
     for (int row = 0; row < 3; ++row) Append(game.reachPlay, Press("z", 0.15));
     Append(game.reachPlay, Press("j", 2.0));
     game.moveKeys = {"s", "z", "a", "w"};
-    // The pause menu stops the music.
-    game.quietPlay = Press("p");
     return game;
 }
 
@@ -208,21 +207,31 @@ Subject PeerSubject(const Options& options, const std::string& folder) {
     return peer;
 }
 
-// CPU of the program and of the X server, in percent of a core, over a span.
+// SDL names its audio threads so: the game's music and effects are mixed there.
+constexpr const char* AudioThreadPrefix = "SDLAudio";
+
+// CPU of the program, of its audio thread and of the X server, in percent of
+// a core, over a span.
 struct CpuSpan {
     pid_t program;
     pid_t server;
     BenchClock::time_point start = BenchClock::now();
     std::optional<double> programStart = ProcessCpuSeconds(program);
+    std::optional<double> audioStart = ThreadsCpuSeconds(program, AudioThreadPrefix);
     std::optional<double> serverStart = ProcessCpuSeconds(server);
 
-    bool Finish(double& programPercent, double& serverPercent) const {
+    bool Finish(double& programPercent, double& serverPercent, double* silentPercent = nullptr) const {
         double wall = SecondsSince(start);
         auto programEnd = ProcessCpuSeconds(program);
+        auto audioEnd = ThreadsCpuSeconds(program, AudioThreadPrefix);
         auto serverEnd = ProcessCpuSeconds(server);
         if (!programStart || !programEnd || !serverStart || !serverEnd || wall <= 0) return false;
         programPercent = 100 * (*programEnd - *programStart) / wall;
         serverPercent = 100 * (*serverEnd - *serverStart) / wall;
+        if (silentPercent != nullptr) {
+            if (!audioStart || !audioEnd) return false;
+            *silentPercent = programPercent - 100 * (*audioEnd - *audioStart) / wall;
+        }
         return true;
     }
 };
@@ -279,11 +288,19 @@ bool RunOnce(const VirtualDisplay& display, const Subject& subject, const Option
     figures.startCpu = ProcessCpuSeconds(pid).value_or(0);
     FocusWindow(display, window);
     bool measured = true;
-    // 2. Idle on the first screen.
+    // 2. Idle on the first screen, then minimised, then shown again.
     SleepSeconds(SettleSeconds);
     CpuSpan idle{pid, display.server};
     SleepSeconds(options.idleSeconds);
-    measured = measured && idle.Finish(figures.idleCpu, figures.idleServer);
+    measured = measured && idle.Finish(figures.idleCpu, figures.idleServer, &figures.idleSilent);
+    double server = 0;
+    if (!stopRequested) RunXdotool(display, {"windowminimize", "--sync", std::to_string(window)});
+    SleepSeconds(SettleSeconds);
+    CpuSpan minimised{pid, display.server};
+    SleepSeconds(options.idleSeconds);
+    measured = measured && minimised.Finish(figures.minimisedCpu, server, &figures.minimisedSilent);
+    if (!stopRequested) RunXdotool(display, {"windowactivate", "--sync", std::to_string(window)});
+    SleepSeconds(SettleSeconds);
     // 3. To 20 by 20 play, then the cursor goes round and round.
     if (!subject.reachPlay.empty() && !stopRequested) RunXdotool(display, subject.reachPlay);
     SleepSeconds(SettleSeconds);
@@ -294,19 +311,7 @@ bool RunOnce(const VirtualDisplay& display, const Subject& subject, const Option
         std::string path = options.shots + "/" + subject.name + "-" + std::to_string(run) + ".ppm";
         if (!SaveWindowPicture(display, window, path)) std::fprintf(stderr, "  could not write %s\n", path.c_str());
     }
-    // 4. Idle in play with no music, then minimised.
-    if (!subject.quietPlay.empty() && !stopRequested) RunXdotool(display, subject.quietPlay);
-    SleepSeconds(SettleSeconds);
-    double server = 0;
-    CpuSpan quiet{pid, display.server};
-    SleepSeconds(options.idleSeconds);
-    measured = measured && quiet.Finish(figures.quietCpu, server);
-    if (!stopRequested) RunXdotool(display, {"windowminimize", "--sync", std::to_string(window)});
-    SleepSeconds(SettleSeconds);
-    CpuSpan minimised{pid, display.server};
-    SleepSeconds(options.idleSeconds);
-    measured = measured && minimised.Finish(figures.minimisedCpu, server);
-    // 5. Peak memory over the whole session.
+    // 4. Peak memory over the whole session.
     auto peak = ProcessPeakResidentMib(pid);
     bool stillRunning = ProgramRunning(pid);
     StopProgram(pid, 5);
@@ -336,11 +341,12 @@ const Measure Measures[] = {
     {"Start-up to first frame, wall", "s", &RunFigures::startWall, 2, {1.2, 0}},
     {"Start-up to first frame, CPU", "s", &RunFigures::startCpu, 2, {}},
     {"CPU idle on the first screen", "%", &RunFigures::idleCpu, 1, {0, 1.5}},
+    {"  less the audio thread", "%", &RunFigures::idleSilent, 1, {0, 0.5}},
     {"  X server meanwhile", "%", &RunFigures::idleServer, 1, {}},
+    {"CPU idle minimised", "%", &RunFigures::minimisedCpu, 1, {}},
+    {"  less the audio thread", "%", &RunFigures::minimisedSilent, 1, {0, 0.2}},
     {"CPU in 20x20 play, cursor moving", "%", &RunFigures::playCpu, 1, {0, 2}},
     {"  X server meanwhile", "%", &RunFigures::playServer, 1, {}},
-    {"CPU idle in play, no music", "%", &RunFigures::quietCpu, 1, {0, 0.5}},
-    {"CPU idle minimised", "%", &RunFigures::minimisedCpu, 1, {0, 0.2}},
     {"Peak resident memory (VmHWM)", "MiB", &RunFigures::peakMib, 1, {1.5, 0}},
 };
 
@@ -519,9 +525,10 @@ int main(int argc, char** argv) {
     std::printf("\nStart-up: from the fork until the window first shows more than one colour; the game's\n"
                 "phases as it stamped them, in the order they ended (main: its first step; first-frame: its\n"
                 "first present). CPU: user and system time of all the program's threads over wall time, in\n"
-                "percent of one core. The first screen is the game's title with its song playing; idle in\n"
-                "play with no music is the game's pause menu (and the peer's untouched puzzle); minimised\n"
-                "follows it.\n");
+                "percent of one core. The first screen is the game's title with its song playing (the\n"
+                "first screen's target is the one for music playing); less the audio thread is what the\n"
+                "game costs apart from its music (the targets for music off). Minimised is on the first\n"
+                "screen.\n");
     if (anyFailed || stopRequested) {
         std::printf("Some runs did not finish; their output is kept in %s\n", folder.c_str());
         return 1;
