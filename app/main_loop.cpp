@@ -119,6 +119,12 @@ void UpdateFrame(GameState& state, bool afterInputWait) {
     // 1. The frame clock, in 32-bit modular arithmetic so a wrap stays small.
     uint32_t now = GetTickCount32();
     int32_t elapsedMs = static_cast<int32_t>(now - state.clock.lastTick);
+    //    A frame that waited for input counts as one that slept its sleep:
+    //    nothing on screen lived through the wait, and the input that ended
+    //    it is acted on in this very frame, as after a plain sleep.
+    if (afterInputWait && elapsedMs > static_cast<int32_t>(state.clock.sleepMs)) {
+        elapsedMs = static_cast<int32_t>(state.clock.sleepMs);
+    }
     state.clock.dt = elapsedMs * 0.001;
     state.clock.lastTick = now;
     // 2. The blink timer.
@@ -128,8 +134,8 @@ void UpdateFrame(GameState& state, bool afterInputWait) {
     if (!state.devices.windowActive) return;
     // 4. Fades and the scene's update.
     SceneStep(state);
-    // 5. and 6. Frame counting and pacing, for frames that slept their sleep:
-    //    a frame that waited for input says nothing about the frame rate.
+    // 5. and 6. Frame counting and pacing, for frames that only slept: a
+    //    frame that waited for input says nothing about the frame rate.
     if (afterInputWait) return;
     state.clock.frameCount += 1;
     state.clock.fpsTimer += state.clock.dt;

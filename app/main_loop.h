@@ -38,8 +38,8 @@ void RunFrame(GameState& state, Platform& platform, SessionRecorder* recorder = 
 InputSample ReadInput(GameState& state, Platform& platform);
 
 // Called by RunFrame: the clock, the blink timer, the scene machine and the
-// pacing of one frame. A frame that waited for input (WaitForInput) leaves
-// the pacing alone.
+// pacing of one frame. A frame that waited for input (WaitForInput) counts
+// as long as the sleep it would have slept, and leaves the pacing alone.
 void UpdateFrame(GameState& state, bool afterInputWait = false);
 
 // Called by RunFrame and StartUp after the rules ran: plays and stops the sounds

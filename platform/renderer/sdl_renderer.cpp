@@ -204,7 +204,7 @@ void RendererDrawList(GraphicsDevice* device, AtlasTexture* atlas, TextFont* fon
 }
 
 bool LoadDrawingResources(Graphics& graphics, const std::string& assetFolder, StartupFailureReport& failure,
-                          const std::function<FontChoice()>& findFont) {
+                          const std::function<PlatformHandle<TextFont>()>& openFont) {
     if (graphics.device == nullptr) return false;
     // The atlas, at its own size, with opaque white transparent, decoded into
     // its texture.
@@ -217,7 +217,7 @@ bool LoadDrawingResources(Graphics& graphics, const std::string& assetFolder, St
         return false;
     }
     // The font: the system's Japanese face in bold, height 16.
-    graphics.font = OpenGameFont(findFont ? findFont() : FindGameFont());
+    graphics.font = openFont ? openFont() : OpenGameFont(FindGameFont());
     if (graphics.font == nullptr) {
         TraceError("main", __LINE__, "InitGraphics: no Japanese bold font could be opened");
         failure.failureReason = "no Japanese font found through fontconfig (install fonts-noto-cjk or fonts-ipafont-gothic)";

@@ -84,7 +84,8 @@ PlatformHandle<AtlasTexture> LoadAtlasTexture(SDL_Renderer* renderer, const std:
 bool RecreateAtlasTexture(SDL_Renderer* renderer, AtlasTexture* atlas);
 
 // The face chosen (FindGameFont), opened at the game's text height. Null when
-// there is none or it cannot be opened.
+// there is none or it cannot be opened. May run off the main thread while no
+// other thread uses SDL_ttf; the font's texts are rendered on the main thread.
 PlatformHandle<TextFont> OpenGameFont(const FontChoice& choice);
 
 // Forgets every rendered text (after the renderer lost its textures).
@@ -92,11 +93,11 @@ void ClearTextCache(TextFont* font);
 
 // The last steps of InitGraphics on either platform, once graphics.device holds
 // the renderer: the atlas bitmap.png of assetFolder and the font (whose absence
-// also writes the trace line), the font's choice from findFont, which may hand
-// over a look-up already made elsewhere (FindGameFont when empty). False when
+// also writes the trace line), the font from openFont, which may hand over one
+// opened elsewhere (OpenGameFont(FindGameFont()) when empty). False when
 // either is missing, with the atlas's path or the cause in failure.
 bool LoadDrawingResources(Graphics& graphics, const std::string& assetFolder, StartupFailureReport& failure,
-                          const std::function<FontChoice()>& findFont = {});
+                          const std::function<PlatformHandle<TextFont>()>& openFont = {});
 
 // The graphics part of Cleanup on either platform: the font, the atlas, the
 // renderer and its offscreen picture, each only if it exists, each left null.

@@ -35,9 +35,13 @@ bool InitGraphics(Platform& platform) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     NoteStartupPhase("renderer");
     // 4. and 5. The atlas with opaque white transparent, and the font.
+    // The font opened ahead on a worker thread, or opened now.
     AssetPreload* preload = platform.preload.get();
-    const auto findFont = [preload] { return TakePreloadedFont(preload); };
-    if (!LoadDrawingResources(graphics, platform.assetFolder, platform.failure, findFont)) return false;
+    const auto openFont = [preload] {
+        if (preload != nullptr && preload->font.valid()) return preload->font.get();
+        return OpenGameFont(FindGameFont());
+    };
+    if (!LoadDrawingResources(graphics, platform.assetFolder, platform.failure, openFont)) return false;
     NoteStartupPhase("atlas-and-font");
     return true;
 }
@@ -90,5 +94,6 @@ void PresentFrame(Graphics& graphics) {
     NoteStartupPhase("frame-drawn");
     SDL_RenderPresent(device->renderer);
     NotePresented(device->presents, frame, now);
+    NoteFramePresented();
     ReportStartupPhases();
 }

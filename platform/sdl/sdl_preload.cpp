@@ -4,6 +4,7 @@
 
 #include <malloc.h>
 
+#include "platform/renderer/sdl_renderer.h"
 #include "platform/sdl/startup_phases.h"
 
 void PreloadAssets(Platform& platform) {
@@ -14,12 +15,13 @@ void PreloadAssets(Platform& platform) {
     // their own.
     mallopt(M_ARENA_MAX, 1);
     platform.preload.reset(new AssetPreload);
-    // fontconfig reads its configuration and caches for the look-up: tens of
-    // milliseconds that the window's and the atlas's own need not wait for.
+    // fontconfig reads its configuration and caches for the look-up, and the
+    // face's tables are read as it opens: tens of milliseconds that the
+    // window's and the atlas's own need not wait for.
     platform.preload->font = std::async(std::launch::async, [] {
-        FontChoice choice = FindGameFont();
-        NoteStartupPhase("font-found");
-        return choice;
+        PlatformHandle<TextFont> font = OpenGameFont(FindGameFont());
+        NoteStartupPhase("font-opened");
+        return font;
     });
     platform.preload->sounds = std::async(std::launch::async, [folder = platform.assetFolder] {
         LoadedSounds sounds = LoadAllSounds(folder);

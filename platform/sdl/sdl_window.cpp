@@ -27,6 +27,9 @@ std::deque<WindowMessage> posted;
 // (the scene is frozen there, so the frames show nothing new).
 constexpr uint32_t BackgroundWaitMs = 500;
 
+// Whether a frame has been presented yet (NoteFramePresented).
+bool framePresented = false;
+
 // The renderer says its textures are gone: the device test after this frame
 // fails and the reset sequence makes them again.
 void MarkDeviceLost(Graphics& graphics) {
@@ -109,7 +112,11 @@ void SetGameIcon(const std::string& assetFolder, SDL_Window* window) {
 
 uint32_t GetTickCount32() { return SDL_GetTicks(); }
 
+void NoteFramePresented() { framePresented = true; }
+
 void SleepMs(uint32_t ms) {
+    // The first picture is not held back.
+    if (!framePresented) return;
     // With the keyboard focus, or before there is a window: the plain sleep.
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_GetKeyboardFocus() != nullptr) {
         SDL_Delay(ms);

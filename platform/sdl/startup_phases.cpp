@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 namespace {
@@ -45,7 +46,12 @@ void NoteStartupPhase(const char* name) {
     if (!Wanted()) return;
     const Stamp stamp{name, MonotonicSeconds()};
     std::lock_guard<std::mutex> hold(stampsLock);
+    // A phase ends once: the first stamp of a name stands.
+    for (int i = 0; i < stampCount; ++i) {
+        if (std::strcmp(stamps[i].name, name) == 0) return;
+    }
     if (firstFrameShown) {
+        if (stampCount < MaxPhases) stamps[stampCount++] = stamp;
         Write(stamp);
         std::fflush(stderr);
     } else if (stampCount < MaxPhases) {

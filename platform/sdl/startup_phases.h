@@ -6,8 +6,9 @@
 // its way: the stamps wait until it has been presented.
 #pragma once
 
-// Stamps the end of the phase now (names are string literals). Before the
-// first frame the stamp is kept; after it, the line is written at once.
+// Stamps the end of the phase now (names are string literals); a phase noted
+// again keeps its first stamp. Before the first frame the stamp is kept;
+// after it, the line is written at once.
 void NoteStartupPhase(const char* name);
 
 // Called when a frame has been presented: the first call stamps "first-frame"

@@ -59,9 +59,9 @@ mode_t ModeOf(const fs::path& path) {
 // A small picture on the canvas, ready to save.
 GameState Canvas() {
     GameState s;
-    s.play.sizeClass = 1;
-    s.play.setterIcon = 4;
-    s.play.board.marks[0][0] = s.play.board.marks[3][7] = MarkFilled;
+    s.editor.sizeClass = 1;
+    s.editor.setterIcon = 4;
+    s.editor.board.marks[0][0] = s.editor.board.marks[3][7] = MarkFilled;
     return s;
 }
 

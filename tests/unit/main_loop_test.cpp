@@ -49,13 +49,15 @@ TEST_F(FrameClockTest, PacingMovesTheSleepOneMillisecondTowardSixtyFrames) {
     }
 }
 
-TEST_F(FrameClockTest, AFrameThatWaitedForInputLeavesThePacingAlone) {
+TEST_F(FrameClockTest, AFrameThatWaitedForInputCountsAsItsSleepAndLeavesThePacingAlone) {
     state->clock.sleepMs = 16;
     state->clock.frameCount = 30;
     state->clock.fpsTimer = 0.5;
     Scripted().ticks += 3000;
     UpdateFrame(*state, true);
-    EXPECT_NEAR(state->clock.dt, 3.0, 1e-9);  // the clock still measures the real time
+    // It lasted the sleep, so the scene's update runs on the input that ended the wait.
+    EXPECT_NEAR(state->clock.dt, 0.016, 1e-9);
+    EXPECT_LT(state->clock.dt, MaxUpdateDt);
     EXPECT_EQ(state->clock.frameCount, 30);
     EXPECT_EQ(state->clock.fpsTimer, 0.5);
     EXPECT_EQ(state->clock.sleepMs, 16u);

@@ -86,7 +86,7 @@ TEST_F(UserPuzzleFileTest, EachCellHasItsOwnBitInRowOrder) {
 
 TEST_F(UserPuzzleFileTest, AFiveByFivePictureUsesBytes12To22Only) {
     for (int x = 0; x < 5; ++x)
-        for (int y = 0; y < 5; ++y) state.play.board.marks[x][y] = MarkFilled;
+        for (int y = 0; y < 5; ++y) state.editor.board.marks[x][y] = MarkFilled;
     ASSERT_TRUE(WriteUserPuzzle(state, 4));
     Bytes bytes = ReadBytes("edit/5.logic");
     ASSERT_EQ(bytes.size(), 62u);
@@ -221,7 +221,7 @@ TEST_F(UserPuzzleFileTest, AnEmptyFileAndALinkToAFileArePresent) {
 
 TEST_F(UserPuzzleFileTest, SavingCreatesTheEditFolderAndReplacesAnOldFile) {
     ASSERT_FALSE(fs::exists("edit"));
-    state.play.board.marks[0][0] = MarkFilled;
+    state.editor.board.marks[0][0] = MarkFilled;
     ASSERT_TRUE(WriteUserPuzzle(state, 5));
     EXPECT_EQ(ReadBytes("edit/6.logic").size(), 62u);
 

@@ -246,7 +246,9 @@ std::vector<Phase> ReadPhases(const std::string& logPath, BenchClock::time_point
     while (std::getline(log, line)) {
         char name[64];
         double seconds = 0;
-        if (std::sscanf(line.c_str(), "startup-phase %63s %lf", name, &seconds) == 2) {
+        if (std::sscanf(line.c_str(), "startup-phase %63s %lf", name, &seconds) != 2) continue;
+        // The first line of a phase counts.
+        if (std::none_of(phases.begin(), phases.end(), [&](const Phase& p) { return p.name == name; })) {
             phases.push_back({name, seconds - fork});
         }
     }
