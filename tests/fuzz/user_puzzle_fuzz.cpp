@@ -179,16 +179,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     // The loaded puzzle saved from the canvas and read again is the same.
+    state.editor.sizeClass = state.play.sizeClass;
+    state.editor.setterIcon = state.play.setterIcon;
+    for (int i = 0; i < TitleLength; ++i) state.editor.titleGlyphs[i] = state.play.titleGlyphs[i];
     for (int x = 0; x < GridSize; ++x)
-        for (int y = 0; y < GridSize; ++y) state.play.board.marks[x][y] = state.play.solution[x][y];
+        for (int y = 0; y < GridSize; ++y) state.editor.board.marks[x][y] = state.play.solution[x][y];
     Check(WriteUserPuzzle(state, 1), "save");
     GameState again;
-    again.puzzleFolder = state.settings.puzzleFolder;
+    again.settings.puzzleFolder = state.settings.puzzleFolder;
     ReadUserPuzzle(again, 1);
-    Check(again.sizeClass == state.play.sizeClass && again.setterIcon == state.play.setterIcon, "round trip header");
-    for (int i = 0; i < TitleLength; ++i) Check(again.titleGlyphs[i] == state.play.titleGlyphs[i], "round trip title");
+    Check(again.play.sizeClass == state.play.sizeClass && again.play.setterIcon == state.play.setterIcon,
+          "round trip header");
+    for (int i = 0; i < TitleLength; ++i) Check(again.play.titleGlyphs[i] == state.play.titleGlyphs[i], "round trip title");
     for (int x = 0; x < GridSize; ++x)
-        for (int y = 0; y < GridSize; ++y) Check(again.solution[x][y] == state.play.solution[x][y], "round trip cell");
+        for (int y = 0; y < GridSize; ++y) Check(again.play.solution[x][y] == state.play.solution[x][y], "round trip cell");
 
     PlayAndDraw(data, size);
     SaveKilledAfterAStep(work + "store/", data, size);

@@ -73,7 +73,7 @@ void RunFrames(benchmark::State& bench, bool rasterise) {
     bench.counters["draws"] = static_cast<double>(Scripted().draws.size());
 }
 
-void AtRest(GameState& state, int scene) {
+void AtRest(GameState& state, Scene scene) {
     state.machine.scene = scene;
     state.machine.nextScene = scene;
     state.machine.fadePhase = FadeNone;
@@ -84,7 +84,7 @@ void AtRest(GameState& state, int scene) {
 void TitleAtRest(benchmark::State& bench, bool rasterise) {
     HoldKeys(false);
     AtRest(*game, SceneTitle);
-    game->titleStep = 0;
+    game->title.titleStep = TitleStepMenu;
     RunFrames(bench, rasterise);
 }
 
@@ -93,8 +93,8 @@ void TitleAtRest(benchmark::State& bench, bool rasterise) {
 void PuzzleGridAllCleared(benchmark::State& bench, bool rasterise) {
     HoldKeys(false);
     AtRest(*game, ScenePuzzleSelect);
-    game->category = 2;
-    for (int p = 0; p < PuzzlesPerCategory; ++p) game->puzzleState[2][p] = 1;
+    game->machine.category = CategoryUser;
+    for (int p = 0; p < PuzzlesPerCategory; ++p) game->progress.puzzleState[2][p] = 1;
     RefreshPreviews(*game);  // as on entering the grid
     RunFrames(bench, rasterise);
 }
@@ -103,20 +103,20 @@ void PuzzleGridAllCleared(benchmark::State& bench, bool rasterise) {
 // clue numbers and 400 miniature dots over the board.
 void Play20WithSolution(benchmark::State& bench, bool rasterise) {
     HoldKeys(true);
-    game->category = 2;
-    game->puzzleIndex = 0;
+    game->machine.category = CategoryUser;
+    game->machine.puzzleIndex = 0;
     LoadPuzzle(*game);
     for (int x = 0; x < GridSize; ++x) {
         for (int y = 0; y < GridSize; ++y) {
-            game->solution[x][y] = 1;
-            game->marks[x][y] = (x + y) % 3 == 0 ? MarkFilled : (x + y) % 3 == 1 ? MarkCrossed : MarkEmpty;
+            game->play.solution[x][y] = 1;
+            game->play.board.marks[x][y] = (x + y) % 3 == 0 ? MarkFilled : (x + y) % 3 == 1 ? MarkCrossed : MarkEmpty;
         }
     }
-    game->sizeClass = 3;
+    game->play.sizeClass = 3;
     ComputeClues(*game);
-    game->marks[0][0] = MarkEmpty;  // never solved while measured
-    game->timeLeft = 1800.9;
-    game->cursorX = game->cursorY = 9;
+    game->play.board.marks[0][0] = MarkEmpty;  // never solved while measured
+    game->play.timeLeft = 1800.9;
+    game->play.board.cursorX = game->play.board.cursorY = 9;
     AtRest(*game, ScenePlay);
     RunFrames(bench, rasterise);
 }
@@ -126,11 +126,11 @@ void Play20WithSolution(benchmark::State& bench, bool rasterise) {
 void EditorFullCanvas(benchmark::State& bench, bool rasterise) {
     HoldKeys(false);
     AtRest(*game, SceneEditor);
-    game->sizeClass = 3;
-    game->editorEditing = true;
-    game->editorRow = 0;
-    game->editorColumn = 3;
-    for (auto& column : game->marks) {
+    game->editor.sizeClass = 3;
+    game->editor.editorEditing = true;
+    game->editor.editorRow = 0;
+    game->editor.editorColumn = 3;
+    for (auto& column : game->editor.board.marks) {
         for (int& cell : column) cell = MarkFilled;
     }
     RunFrames(bench, rasterise);

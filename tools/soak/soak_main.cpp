@@ -70,13 +70,13 @@ void Note(Coverage& c, const GameState& before, const GameState& s) {
         c.categories.insert(s.machine.category);
         c.sizes.insert(s.play.sizeClass);
     }
-    if (s.machine.scene == SceneCleared && before.scene != SceneCleared) c.clears += 1;
-    if (s.machine.scene == SceneFailed && before.scene != SceneFailed) c.failures += 1;
-    if (before.fadePhase == FadeNone && s.machine.fadePhase == FadeOut && s.machine.scene == SceneEditor && s.editor.editorColumn == 0 &&
+    if (s.machine.scene == SceneCleared && before.machine.scene != SceneCleared) c.clears += 1;
+    if (s.machine.scene == SceneFailed && before.machine.scene != SceneFailed) c.failures += 1;
+    if (before.machine.fadePhase == FadeNone && s.machine.fadePhase == FadeOut && s.machine.scene == SceneEditor && s.editor.editorColumn == 0 &&
         s.editor.editorRow == 4) {
         c.saves += 1;
     }
-    if (before.titleStep == TitleStepCaptureEnd && s.title.titleStep == TitleStepMenu) c.padCaptures += 1;
+    if (before.title.titleStep == TitleStepCaptureEnd && s.title.titleStep == TitleStepMenu) c.padCaptures += 1;
 }
 
 // Writes the script of a failing session; returns its path.
