@@ -318,7 +318,8 @@ bool RunOnce(const VirtualDisplay& display, const Subject& subject, const Option
     bool stillRunning = ProgramRunning(pid);
     StopProgram(pid, 5);
     if (stopRequested) return false;
-    if (!stillRunning || !measured || !peak) return fail("ended before the measurements were done");
+    if (!stillRunning) return fail("ended before the measurements were done");
+    if (!measured || !peak) return fail("its figures could not be read from /proc");
     figures.peakMib = *peak;
     figures.phases = ReadPhases(launch.logPath, started);
     return true;
