@@ -19,6 +19,9 @@ namespace {
 constexpr int TargetFps = 60;
 constexpr uint32_t MinSleepMs = 5;
 constexpr uint32_t MaxSleepMs = 50;
+// While the scene waits for input, a frame still runs this often: the window
+// is shown again at least once a second, and a stop signal is seen.
+constexpr uint32_t InputWaitMs = 500;
 
 // The failure on standard error first, so that a terminal shows it while the
 // box waits for the player.
@@ -107,9 +110,16 @@ LoopPass RunLoopPass(GameState& state, Platform& platform, int& exitCode, Sessio
 }
 
 void RunFrame(GameState& state, Platform& platform, SessionRecorder* recorder) {
-    SleepMs(state.clock.sleepMs);
+    // Nothing can change on screen before the player acts: wait for that
+    // rather than sleep, run and draw the same frame sixty times a second.
+    bool waited = false;
+    if (SceneWaitsForInput(state)) {
+        waited = WaitForInput(platform, state.clock.sleepMs, InputWaitMs);
+    } else {
+        SleepMs(state.clock.sleepMs);
+    }
     const InputSample sample = ReadInput(state, platform);
-    UpdateFrame(state);
+    UpdateFrame(state, waited);
     if (recorder != nullptr) recorder->Frame(state, sample);
     RunPlatformRequests(state, platform);
     RenderFrame(state, platform.graphics);
@@ -123,10 +133,16 @@ InputSample ReadInput(GameState& state, Platform& platform) {
     return sample;
 }
 
-void UpdateFrame(GameState& state) {
+void UpdateFrame(GameState& state, bool afterInputWait) {
     // The frame clock, in 32-bit modular arithmetic so a wrap stays small.
     uint32_t now = ClockMs();
     int32_t elapsedMs = static_cast<int32_t>(now - state.clock.lastTick);
+    // A frame that waited for input counts as one that slept its sleep:
+    // nothing on screen lived through the wait, and the input that ended
+    // it is acted on in this very frame, as after a plain sleep.
+    if (afterInputWait && elapsedMs > static_cast<int32_t>(state.clock.sleepMs)) {
+        elapsedMs = static_cast<int32_t>(state.clock.sleepMs);
+    }
     state.clock.dt = elapsedMs * 0.001;
     state.clock.lastTick = now;
     // The blink timer.
@@ -136,7 +152,9 @@ void UpdateFrame(GameState& state) {
     if (!state.devices.windowActive) return;
     // Fades and the scene's update.
     SceneStep(state);
-    // Frame counting and pacing.
+    // Frame counting and pacing, for frames that only slept: a frame that
+    // waited for input says nothing about the frame rate.
+    if (afterInputWait) return;
     state.clock.frameCount += 1;
     state.clock.fpsTimer += state.clock.dt;
     if (state.clock.fpsTimer >= 1.0) AdaptPacing(state);

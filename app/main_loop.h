@@ -28,7 +28,8 @@ enum LoopPass {
 // exitCode. A recorder, when given, sees every message and frame.
 LoopPass RunLoopPass(GameState& state, Platform& platform, int& exitCode, SessionRecorder* recorder = nullptr);
 
-// One frame: sleep, ReadInput, UpdateFrame, the requests carried out,
+// One frame: sleep (or, while the scene waits for input, WaitForInput),
+// ReadInput, UpdateFrame, the requests carried out,
 // RenderFrame, the device test.
 void RunFrame(GameState& state, Platform& platform, SessionRecorder* recorder = nullptr);
 
@@ -36,7 +37,9 @@ void RunFrame(GameState& state, Platform& platform, SessionRecorder* recorder = 
 InputSample ReadInput(GameState& state, Platform& platform);
 
 // The clock, the blink timer, the scene machine and the pacing of one frame.
-void UpdateFrame(GameState& state);
+// A frame that waited for input (WaitForInput) counts as long as the sleep it
+// would have slept, and leaves the pacing alone.
+void UpdateFrame(GameState& state, bool afterInputWait = false);
 
 // After the rules ran: carries out what they asked, in the order asked (the
 // sounds, the window's close, the changes of scene, the files written, whose

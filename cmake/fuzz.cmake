@@ -28,7 +28,7 @@ if(CLANGXX_FOR_FUZZING)
     set(object ${FUZZ_OBJECT_DIR}/${object_name}.o)
     add_custom_command(
       OUTPUT ${object}
-      COMMAND ${CLANGXX_FOR_FUZZING} ${FUZZ_FLAGS} -I${CMAKE_SOURCE_DIR} ${SDL_CFLAGS} ${PNG_CFLAGS}
+      COMMAND ${CLANGXX_FOR_FUZZING} ${FUZZ_FLAGS} -I${CMAKE_SOURCE_DIR} ${SDL_CFLAGS} ${PNG_CFLAGS} ${ATLAS_BANDS_CFLAGS}
         -DFUZZ_ASSET_FOLDER="${GAME_ASSET_DIR}/" -c ${source} -o ${object}
       DEPENDS ${source} ${FUZZ_HEADERS}
       COMMENT "Compiling ${relative} for the user puzzle fuzz target"
@@ -38,7 +38,8 @@ if(CLANGXX_FOR_FUZZING)
   set(FUZZ_BINARY ${CMAKE_BINARY_DIR}/user_puzzle_fuzz)
   add_custom_command(
     OUTPUT ${FUZZ_BINARY}
-    COMMAND ${CLANGXX_FOR_FUZZING} ${FUZZ_FLAGS} ${FUZZ_OBJECTS} ${SDL_LDFLAGS} ${PNG_LDFLAGS} -o ${FUZZ_BINARY}
+    COMMAND ${CLANGXX_FOR_FUZZING} ${FUZZ_FLAGS} ${FUZZ_OBJECTS} ${SDL_LDFLAGS} ${PNG_LDFLAGS} ${ATLAS_BANDS_LDFLAGS}
+      -o ${FUZZ_BINARY}
     DEPENDS ${FUZZ_OBJECTS}
     COMMENT "Linking the user puzzle fuzz target with clang++"
     VERBATIM)

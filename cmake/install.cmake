@@ -12,7 +12,7 @@ set(TESSERAM_MAINTAINER "Tesseram developers <maintainers@tesseram.example>" CAC
 
 install(TARGETS tesseram RUNTIME DESTINATION bin)
 # Only the generated assets: a game/window.dat the build folder's game wrote stays behind.
-install(FILES ${GAME_ASSET_DIR}/bitmap.png ${GAME_ASSET_DIR}/icon.png ${SOUND_FILES} ${EFFECT_FILES}
+install(FILES ${GAME_ASSET_DIR}/bitmap.png ${GAME_ASSET_DIR}/bitmap.bands ${GAME_ASSET_DIR}/icon.png ${SOUND_FILES} ${EFFECT_FILES}
   DESTINATION share/tesseram/game)
 
 install(FILES packaging/${TESSERAM_APP_ID}.desktop DESTINATION share/applications)

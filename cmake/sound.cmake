@@ -16,7 +16,8 @@ target_link_libraries(tesseram_sound_engine PUBLIC PkgConfig::FLUIDSYNTH)
 
 add_library(tesseram_sound OBJECT platform/sdl/sdl_sound.cpp)
 target_include_directories(tesseram_sound PRIVATE ${TESSERAM_LAYER_ROOTS}/tesseram_sound_engine)
-target_link_libraries(tesseram_sound PUBLIC tesseram_sound_engine PkgConfig::SDL PkgConfig::FLUIDSYNTH)
+target_link_libraries(tesseram_sound PUBLIC tesseram_sound_engine tesseram_startup_phases PkgConfig::SDL
+  PkgConfig::FLUIDSYNTH)
 
 # The loudness meter, and offline renders through the mixer to measure the sounds.
 add_library(tesseram_sound_measure STATIC tools/sounds/loudness.cpp tools/sounds/sound_measure.cpp)

@@ -141,6 +141,21 @@ void SceneStep(GameState& state) {
     }
 }
 
+bool SceneWaitsForInput(const GameState& state) {
+    if (!state.devices.windowActive || state.machine.fadePhase != FadeNone || state.requests.count != 0) return false;
+    const InputFrame& input = state.input;
+    if (input.held != 0 || input.pendingInputs != 0 || input.pointerMoved || input.mouseLeft || input.mouseRight) {
+        return false;
+    }
+    switch (state.machine.scene) {
+        case SceneTitle: return state.title.titleStep == TitleStepMenu || state.title.titleStep == TitleStepNotice;
+        case SceneCategory:
+        case ScenePuzzleSelect:
+        case ScenePause: return true;
+        default: return false;
+    }
+}
+
 void ApplySceneRequest(GameState& state, const Request& request) {
     SceneMachine& machine = state.machine;
     switch (request.kind) {

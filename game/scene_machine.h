@@ -17,6 +17,13 @@ constexpr double MaxUpdateDt = 0.05;    // scene updates run only for shorter fr
 // following and the current scene's update.
 void SceneStep(GameState& state);
 
+// True when nothing on screen can change until the player acts: the window is
+// active, no fade runs, the scene's update moves only on input (the title
+// menu and its notice, the category menu, the puzzle grid, the pause menu) and
+// no input is held or waits for an update. The main loop then waits for input
+// instead of running frames that would draw the same picture.
+bool SceneWaitsForInput(const GameState& state);
+
 // The current scene's update alone, handed its input, its own state and the
 // request list.
 void RunSceneUpdate(GameState& state);

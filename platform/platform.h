@@ -75,6 +75,13 @@ uint32_t ClockMs();
 // counter instead).
 void SleepMs(uint32_t ms);
 
+// In place of SleepMs while the scene waits for input
+// (SceneWaitsForInput): sleeps at least ms, and beyond that until input or a
+// window event comes, longestMs at the most. True when it slept longer than
+// ms. Where no event can end the wait early (a controller is read by polling;
+// the scripted clock) it is SleepMs(ms) and returns false.
+bool WaitForInput(Platform& platform, uint32_t ms, uint32_t longestMs);
+
 // ---- Window and its messages ----
 
 // The window messages the game reacts to; the platform turns its own events

@@ -184,7 +184,7 @@ WriteOutcome ReplaceFile(const std::string& path, const uint8_t* bytes, size_t c
 
 WriteOutcome ReplaceFileUntil(const std::string& path, const uint8_t* bytes, size_t count, bool makeFolders,
                               ReplaceStep last) {
-    // 1. The folder, made on the first write when the caller asks for it; then
+    // The folder, made on the first write when the caller asks for it; then
     // the file that is really written, at the end of any symbolic links, and
     // whether the player lets it be replaced.
     errno = 0;
@@ -199,7 +199,7 @@ WriteOutcome ReplaceFileUntil(const std::string& path, const uint8_t* bytes, siz
     const std::string name = fs::path(target).filename().string();
     RemoveStaleTemporaries(folder, {name});
 
-    // 2. A temporary file beside the file, written and flushed to disk. mkstemp
+    // A temporary file beside the file, written and flushed to disk. mkstemp
     // makes it private to its owner; it gets the permissions the file should.
     std::string temporary = target + ".XXXXXX";
     int fd = mkstemp(temporary.data());
@@ -218,7 +218,7 @@ WriteOutcome ReplaceFileUntil(const std::string& path, const uint8_t* bytes, siz
     if (close(fd) != 0) ok = step(false);
     if (ok && last < ReplaceStep::Renamed) return Failure(WriteFailed, 0, path);
 
-    // 3. The temporary file replaces the old one in one step, so the old file
+    // The temporary file replaces the old one in one step, so the old file
     // stays whole until the new one is complete; the folder's entry is then
     // flushed too, so the new name survives a power cut.
     ok = ok && step(rename(temporary.c_str(), target.c_str()) == 0);

@@ -84,7 +84,7 @@ WriteOutcome WriteProgress(GameState& state) {
     const bool makeFolder = !state.settings.settingsInAssetFolder;
     if (makeFolder) MakeFolders(state.settings.settingsFolder);
     const int lock = TakeLock(ProgressLockPath(state));
-    // 1. What the file holds now (another copy may have written it since this
+    // What the file holds now (another copy may have written it since this
     // one started) joins this copy's marks: a clear is never taken back.
     uint8_t onDisk[ProgressCategories][PuzzlesPerCategory];
     if (ReadCleared(ProgressPath(state), onDisk)) {
@@ -94,7 +94,7 @@ WriteOutcome WriteProgress(GameState& state) {
             }
         }
     }
-    // 2. The record, written whole while the lock is held.
+    // The record, written whole while the lock is held.
     uint8_t bytes[ProgressBytes] = {};
     std::memcpy(bytes + MagicOffset, ProgressMagic, sizeof ProgressMagic);
     bytes[VersionOffset] = ProgressVersion;

@@ -48,14 +48,14 @@ uint8_t ByteAt(const uint8_t* bytes, size_t size, size_t at) { return at < size 
 
 UserPuzzle DecodeUserPuzzle(const uint8_t* bytes, size_t size) {
     UserPuzzle puzzle;
-    // 1. The size class, 3 for anything larger.
+    // The size class, 3 for anything larger.
     const uint8_t stored = ByteAt(bytes, size, SizeOffset);
     puzzle.sizeClass = stored > 3 ? 3 : stored;
-    // 2. The title and 3. the setter icon, as stored: they only pick places in
+    // The title and 3. the setter icon, as stored: they only pick places in
     // the atlas.
     for (int i = 0; i < TitleLength; ++i) puzzle.title[i] = ByteAt(bytes, size, static_cast<size_t>(TitleOffset + i));
     puzzle.setterIcon = ByteAt(bytes, size, IconOffset);
-    // 4. The cells. A filled cell outside the square of the size class could
+    // The cells. A filled cell outside the square of the size class could
     // never be reached in play and would make the puzzle unsolvable, so it is
     // dropped.
     const int side = SideOf(puzzle.sizeClass);
@@ -107,7 +107,7 @@ bool UserPuzzleExists(const GameState& state, int n) {
 }
 
 WriteOutcome WriteUserPuzzle(const GameState& state, int n, bool replaceHeld) {
-    // 1. The record: size class, title, setter icon, then the canvas packed
+    // The record: size class, title, setter icon, then the canvas packed
     // eight cells to a byte in the reader's order.
     uint8_t bytes[UserPuzzleBytes] = {};
     bytes[SizeOffset] = static_cast<uint8_t>(state.editor.sizeClass);
@@ -119,7 +119,7 @@ WriteOutcome WriteUserPuzzle(const GameState& state, int n, bool replaceHeld) {
         }
     }
 
-    // 2. The slot's file replaced whole, puzzleFolder made on the first save;
+    // The slot's file replaced whole, puzzleFolder made on the first save;
     // what killed saves left there goes.
     RemoveStaleUserPuzzleTemporaries(state);
     if (!replaceHeld && UserPuzzleSlotHeld(state, n)) return {WriteSlotHeld, 0, UserPuzzlePath(state, n)};

@@ -3,17 +3,11 @@
 // cache of rendered lines.
 #include <fontconfig/fontconfig.h>
 
+#include "platform/renderer/font_choice.h"
 #include "platform/renderer/sdl_renderer.h"
 #include "puzzle/file_read.h"
 
 namespace {
-
-struct FontChoice {
-    std::string path;
-    int index = 0;  // the face within a font collection (.ttc)
-    std::string family;
-    bool bold = false;  // the face itself is bold; otherwise it is emboldened
-};
 
 std::string PatternString(FcPattern* pattern, const char* object) {
     FcChar8* value = nullptr;
@@ -42,6 +36,8 @@ FontChoice ChoiceFrom(FcPattern* font) {
     return choice;
 }
 
+}  // namespace
+
 // The game's text face is the system's default face for Japanese in bold.
 // fontconfig's own best match for that request
 // can be a face that has no bold at all (on Debian with both the IPA and the
@@ -49,7 +45,7 @@ FontChoice ChoiceFrom(FcPattern* font) {
 // list names first), so the mapper's full order is walked instead: the first
 // face that covers Japanese and is itself bold wins, and only when the system
 // has no such face does the first Japanese face serve, emboldened.
-FontChoice FindJapaneseBoldFont() {
+FontChoice FindGameFont() {
     FontChoice choice;
     if (!FcInit()) return choice;
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(":lang=ja:weight=bold"));
@@ -78,6 +74,8 @@ FontChoice FindJapaneseBoldFont() {
     return choice;
 }
 
+namespace {
+
 // Decodes one UTF-8 character at text[i]; advances i. Bad bytes give U+FFFD.
 uint32_t NextCodepoint(const std::string& text, size_t& i) {
     unsigned char b = static_cast<unsigned char>(text[i]);
@@ -96,9 +94,8 @@ uint32_t NextCodepoint(const std::string& text, size_t& i) {
 
 constexpr size_t MaxFontBytes = 256u << 20;  // the largest system font collections are a tenth of this
 
-PlatformHandle<TextFont> OpenGameFont() {
+PlatformHandle<TextFont> OpenGameFont(const FontChoice& choice) {
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
-    FontChoice choice = FindJapaneseBoldFont();
     // SDL_ttf opens the path itself and keeps reading it, so the path is
     // checked first: a pipe or device there would block the game.
     if (choice.path.empty() || CheckFile(choice.path, MaxFontBytes) != FileOutcome::Read) return nullptr;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/renderer/atlas_bands.h"
 #include "puzzle/file_read.h"
 
 namespace {
@@ -22,32 +23,70 @@ constexpr float FarOffScreen = 1.0e6f;
 // every renderer, in the window at any scale and in the offscreen picture.
 int SnapToPixel(float position) { return static_cast<int>(std::floor(position + 0.5f)); }
 
-// Makes the atlas texture for the renderer at the size of the picture begun in
-// decode (from path) and decodes the pixels straight into it: no other copy of
-// them exists at any time. Null when the renderer cannot make the texture or
-// the picture data is broken, with error saying why.
-PlatformHandle<AtlasTexture> MakeAtlasTexture(SDL_Renderer* renderer, const std::string& path, AtlasDecode& decode,
-                                              std::string& error) {
-    // A streaming texture of the software renderer hands out its own pixels
-    // when locked: the picture is decoded into the texture itself.
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                             decode.width, decode.height);
+// A streaming texture of the software renderer hands out its own pixels when
+// locked: fill writes the picture into the texture itself, so no other copy of
+// it exists at any time. Null when the texture cannot be made or fill fails.
+template <class Fill>
+SDL_Texture* MakeFilledTexture(SDL_Renderer* renderer, int width, int height, Fill fill) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     void* pixels = nullptr;
     int pitch = 0;
     if (texture == nullptr || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
-        error = SDL_GetError();
         if (texture != nullptr) SDL_DestroyTexture(texture);
         return nullptr;
     }
-    bool decoded = FinishAtlasDecode(decode, pixels, pitch);
+    const bool filled = fill(pixels, pitch);
     SDL_UnlockTexture(texture);
-    if (!decoded) {
-        error = decode.error;
+    if (!filled) {
         SDL_DestroyTexture(texture);
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return PlatformHandle<AtlasTexture>(new AtlasTexture{texture, decode.width, decode.height, path});
+    return texture;
+}
+
+// The whole picture begun in decode (from path) decoded into one texture.
+// Null when the renderer cannot make the texture or the picture data is
+// broken, with error saying why.
+PlatformHandle<AtlasTexture> MakeAtlasTexture(SDL_Renderer* renderer, const std::string& path, AtlasDecode& decode,
+                                              std::string& error) {
+    SDL_Texture* texture = MakeFilledTexture(renderer, decode.width, decode.height, [&](void* pixels, int pitch) {
+        return FinishAtlasDecode(decode, pixels, pitch);
+    });
+    if (texture == nullptr) {
+        error = decode.error.empty() ? SDL_GetError() : decode.error;
+        return nullptr;
+    }
+    PlatformHandle<AtlasTexture> atlas(new AtlasTexture{{}, decode.width, decode.height, path});
+    atlas->bands.push_back({texture, 0, decode.height, decode.width});
+    return atlas;
+}
+
+// The used area of each band of the bands file in a texture of its own. Null
+// when a texture cannot be made or a band's pixels are broken.
+PlatformHandle<AtlasTexture> MakeBandTextures(SDL_Renderer* renderer, const std::string& path,
+                                              const AtlasBands& bands) {
+    PlatformHandle<AtlasTexture> atlas(new AtlasTexture{{}, bands.width, bands.height, path});
+    for (size_t i = 0; i < bands.bands.size(); ++i) {
+        const AtlasBandEntry& band = bands.bands[i];
+        if (band.width == 0) continue;
+        SDL_Texture* texture = MakeFilledTexture(renderer, static_cast<int>(band.width), static_cast<int>(band.rows),
+                                                 [&](void* pixels, int pitch) {
+                                                     return UnpackAtlasBand(bands, i, pixels, pitch);
+                                                 });
+        if (texture == nullptr) return nullptr;
+        atlas->bands.push_back(
+            {texture, static_cast<int>(band.top), static_cast<int>(band.rows), static_cast<int>(band.width)});
+    }
+    return atlas;
+}
+
+void DestroyBands(std::vector<AtlasBandTexture>& bands) {
+    for (AtlasBandTexture& band : bands) {
+        if (band.texture != nullptr) SDL_DestroyTexture(band.texture);
+    }
+    bands.clear();
 }
 
 }  // namespace
@@ -61,6 +100,24 @@ SDL_Surface* LoadImageFile(const std::string& path, size_t maxBytes) {
 }
 
 PlatformHandle<AtlasTexture> LoadAtlasTexture(SDL_Renderer* renderer, const std::string& path, std::string& error) {
+    // The bands made from this very picture: its used area alone, and no
+    // decode. The picture is read only to be recognised, and let go before
+    // the textures are made.
+    size_t pngSize = 0;
+    uint32_t pngCrc = 0;
+    {
+        std::vector<uint8_t> png;
+        if (ReadFileBytes(path, MaxImageBytes, LongFile::Refuse, png) == FileOutcome::Read) {
+            pngSize = png.size();
+            pngCrc = AtlasCrc32(png);
+        }
+    }
+    AtlasBands bands;
+    if (pngSize != 0 && ReadAtlasBands(AtlasBandsPath(path), pngSize, pngCrc, bands)) {
+        PlatformHandle<AtlasTexture> atlas = MakeBandTextures(renderer, path, bands);
+        if (atlas != nullptr) return atlas;
+    }
+    // Otherwise the picture itself, decoded.
     AtlasDecode decode;
     if (!BeginAtlasDecode(path, MaxImageBytes, decode)) {
         error = decode.error;
@@ -74,17 +131,17 @@ bool RecreateAtlasTexture(SDL_Renderer* renderer, AtlasTexture* atlas) {
     std::string error;
     PlatformHandle<AtlasTexture> again = LoadAtlasTexture(renderer, atlas->path, error);
     if (again == nullptr) return false;
-    if (atlas->texture != nullptr) SDL_DestroyTexture(atlas->texture);
-    atlas->texture = again->texture;
+    DestroyBands(atlas->bands);
+    atlas->bands = std::move(again->bands);
+    again->bands.clear();
     atlas->width = again->width;
     atlas->height = again->height;
-    again->texture = nullptr;
     return true;
 }
 
 void PlatformRelease::operator()(AtlasTexture* atlas) const {
     if (atlas == nullptr) return;
-    if (atlas->texture != nullptr) SDL_DestroyTexture(atlas->texture);
+    DestroyBands(atlas->bands);
     delete atlas;
 }
 
@@ -105,7 +162,7 @@ void RendererClear(GraphicsDevice* device, uint32_t argb) {
 
 void RendererDrawSprite(GraphicsDevice* device, AtlasTexture* atlas, const AtlasRect& rect, float x, float y,
                         uint8_t alpha) {
-    if (device == nullptr || atlas == nullptr || atlas->texture == nullptr) return;
+    if (device == nullptr || atlas == nullptr || atlas->bands.empty()) return;
     if (!(std::fabs(x) < FarOffScreen && std::fabs(y) < FarOffScreen)) return;
     // Only the part of the rectangle inside the atlas draws, at its own place:
     // what edge clamping gives with a transparent atlas edge.
@@ -114,15 +171,23 @@ void RendererDrawSprite(GraphicsDevice* device, AtlasTexture* atlas, const Atlas
     int right = std::min(rect.right, atlas->width);
     int bottom = std::min(rect.bottom, atlas->height);
     if (right <= left || bottom <= top || alpha == 0) return;
-    SDL_Rect src{left, top, right - left, bottom - top};
     // The clipped part keeps its place: it moves by what was cut off on the left
     // and at the top (counted wide, since a rectangle from a file may be odd).
     long long dstX = SnapToPixel(x) + (static_cast<long long>(left) - rect.left);
     long long dstY = SnapToPixel(y) + (static_cast<long long>(top) - rect.top);
     if (dstX > static_cast<long long>(FarOffScreen) || dstY > static_cast<long long>(FarOffScreen)) return;
-    SDL_Rect dst{static_cast<int>(dstX), static_cast<int>(dstY), src.w, src.h};
-    SDL_SetTextureAlphaMod(atlas->texture, alpha);
-    SDL_RenderCopy(device->renderer, atlas->texture, &src, &dst);
+    // Each band the rectangle crosses draws its part, as far as the band's
+    // used area reaches: beyond it the atlas is transparent and draws nothing.
+    for (const AtlasBandTexture& band : atlas->bands) {
+        const int partTop = std::max(top, band.top);
+        const int partBottom = std::min(bottom, band.top + band.rows);
+        const int partRight = std::min(right, band.width);
+        if (partBottom <= partTop || partRight <= left) continue;
+        SDL_Rect src{left, partTop - band.top, partRight - left, partBottom - partTop};
+        SDL_Rect dst{static_cast<int>(dstX), static_cast<int>(dstY) + (partTop - top), src.w, src.h};
+        SDL_SetTextureAlphaMod(band.texture, alpha);
+        SDL_RenderCopy(device->renderer, band.texture, &src, &dst);
+    }
 }
 
 void RendererDrawList(GraphicsDevice* device, AtlasTexture* atlas, TextFont* font, const DrawList& list) {
@@ -138,7 +203,8 @@ void RendererDrawList(GraphicsDevice* device, AtlasTexture* atlas, TextFont* fon
     }
 }
 
-bool LoadDrawingResources(Graphics& graphics, const std::string& assetFolder, StartupFailureReport& failure) {
+bool LoadDrawingResources(Graphics& graphics, const std::string& assetFolder, StartupFailureReport& failure,
+                          const std::function<PlatformHandle<TextFont>()>& openFont) {
     if (graphics.device == nullptr) return false;
     // The atlas, at its own size, with opaque white transparent, decoded into
     // its texture.
@@ -151,7 +217,7 @@ bool LoadDrawingResources(Graphics& graphics, const std::string& assetFolder, St
         return false;
     }
     // The font: the system's Japanese face in bold, height 16.
-    graphics.font = OpenGameFont();
+    graphics.font = openFont ? openFont() : OpenGameFont(FindGameFont());
     if (graphics.font == nullptr) {
         TraceError(__FILE_NAME__, __LINE__, "InitGraphics: no Japanese bold font could be opened");
         failure.failureReason = "no Japanese font found through fontconfig (install fonts-noto-cjk or fonts-ipafont-gothic)";

@@ -1,5 +1,5 @@
 // The drawing code both platforms share: an SDL renderer (into the window for the
-// game, into an offscreen 640 by 480 picture for replays), the atlas texture with
+// game, into an offscreen 640 by 480 picture for replays), the atlas textures with
 // opaque white made transparent, and the text face found through fontconfig.
 #pragma once
 
@@ -7,14 +7,17 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/atlas_rect.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
 #include "platform/renderer/atlas_decode.h"
 #include "platform/renderer/draw_list.h"
+#include "platform/renderer/font_choice.h"
 
 struct GraphicsDevice {
     GraphicsDevice() = default;
@@ -29,8 +32,21 @@ struct GraphicsDevice {
     PresentGate presents;
 };
 
-struct AtlasTexture {
+// Rows top to top + rows of the atlas, columns 0 to width, in a texture of
+// their own.
+struct AtlasBandTexture {
     SDL_Texture* texture = nullptr;
+    int top = 0;
+    int rows = 0;
+    int width = 0;
+};
+
+// The atlas as the sprites see it, width by height pixels, held in bands from
+// the top down: from the bands file beside the PNG only the used area of each
+// band (what lies right of it is transparent and never drawn), from the PNG
+// alone one band of the whole picture.
+struct AtlasTexture {
+    std::vector<AtlasBandTexture> bands;
     int width = 0;
     int height = 0;
     // The file the texture was made from: no copy of its pixels is kept, so a
@@ -57,26 +73,31 @@ constexpr size_t MaxImageBytes = 64u << 20;  // the atlas PNG is far smaller
 // is missing, no regular file, over maxBytes or no picture.
 SDL_Surface* LoadImageFile(const std::string& path, size_t maxBytes);
 
-// Loads the atlas picture at path into a texture for the renderer; every opaque
-// pure white pixel becomes fully transparent. Null on failure, error saying why.
+// Loads the atlas picture at path into textures for the renderer; every opaque
+// pure white pixel becomes fully transparent. The bands file beside it, when it
+// was made from this very picture, gives the pixels without a decode. Null on
+// failure, error saying why.
 PlatformHandle<AtlasTexture> LoadAtlasTexture(SDL_Renderer* renderer, const std::string& path, std::string& error);
 
 // Makes the atlas texture again from its file (after the renderer lost its
 // textures). False when the file cannot be read or the renderer cannot make it yet.
 bool RecreateAtlasTexture(SDL_Renderer* renderer, AtlasTexture* atlas);
 
-// The face the system's font mapper picks for Japanese in bold (fontconfig,
-// language ja), opened at the game's text height. Null when none can be opened.
-PlatformHandle<TextFont> OpenGameFont();
+// The face chosen (FindGameFont), opened at the game's text height. Null when
+// there is none or it cannot be opened. May run off the main thread while no
+// other thread uses SDL_ttf; the font's texts are rendered on the main thread.
+PlatformHandle<TextFont> OpenGameFont(const FontChoice& choice);
 
 // Forgets every rendered text (after the renderer lost its textures).
 void ClearTextCache(TextFont* font);
 
 // The last steps of InitGraphics on either platform, once graphics.device holds
 // the renderer: the atlas bitmap.png of assetFolder and the font (whose absence
-// also writes the trace line). False when either is missing, with the atlas's
-// path or the cause in failure.
-bool LoadDrawingResources(Graphics& graphics, const std::string& assetFolder, StartupFailureReport& failure);
+// also writes the trace line), the font from openFont, which may hand over one
+// opened elsewhere (OpenGameFont(FindGameFont()) when empty). False when
+// either is missing, with the atlas's path or the cause in failure.
+bool LoadDrawingResources(Graphics& graphics, const std::string& assetFolder, StartupFailureReport& failure,
+                          const std::function<PlatformHandle<TextFont>()>& openFont = {});
 
 // The graphics part of Cleanup on either platform: the font, the atlas, the
 // renderer and its offscreen picture, each only if it exists, each left null.

@@ -89,6 +89,11 @@ void SleepMs(uint32_t) {
     devices.stops = 0;
 }
 
+bool WaitForInput(Platform&, uint32_t ms, uint32_t) {
+    SleepMs(ms);
+    return false;
+}
+
 // ---- Window ----
 
 bool InitWindow(Platform& platform, bool fullscreen) {

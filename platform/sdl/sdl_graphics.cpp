@@ -9,30 +9,41 @@
 #include "platform/platform.h"
 #include "platform/renderer/sdl_renderer.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/sdl_preload.h"
+#include "platform/sdl/startup_phases.h"
 
 bool InitGraphics(Platform& platform) {
     if (platform.window == nullptr) return false;
     Graphics& graphics = platform.graphics;
-    // 1. Scaled pixels stay crisp: every texture samples its nearest texel.
+    // Scaled pixels stay crisp: every texture samples its nearest texel.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    // 2. The renderer: SDL's software renderer, drawing into the window's own
-    //    pixels, which the display server shows as they are. The game's 640 by
-    //    480 picture of sprites costs it less than a GL context does to create,
-    //    to keep in memory and to run (with software GL, where no graphics card
-    //    is at hand, several times less); and no window behind the window: the
-    //    window's pixels are its own, not a texture of a hidden GL renderer.
-    //    It presents at once, never waiting for the vertical retrace.
+    // The renderer: SDL's software renderer, drawing into the window's own
+    // pixels, which the display server shows as they are. The game's 640 by
+    // 480 picture of sprites costs it less than a GL context does to create,
+    // to keep in memory and to run (with software GL, where no graphics card
+    // is at hand, several times less); and no window behind the window: the
+    // window's pixels are its own, not a texture of a hidden GL renderer.
+    // It presents at once, never waiting for the vertical retrace.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer = SDL_CreateRenderer(platform.window->window, -1, SDL_RENDERER_SOFTWARE);
     if (renderer == nullptr) return false;
     graphics.device.reset(new GraphicsDevice{renderer, nullptr, false});
-    // 3. The picture is 640 by 480 whatever the window's size; in full screen it
-    //    is scaled by the largest whole factor that fits, with black bars.
+    // The picture is 640 by 480 whatever the window's size; in full screen it
+    // is scaled by the largest whole factor that fits, with black bars.
     if (SDL_RenderSetLogicalSize(renderer, ScreenWidth, ScreenHeight) != 0) return false;
     SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    // 4. and 5. The atlas with opaque white transparent, and the font.
-    return LoadDrawingResources(graphics, platform.assetFolder, platform.failure);
+    NoteStartupPhase("renderer");
+    // The atlas with opaque white transparent, and the font.
+    // The font opened ahead on a worker thread, or opened now.
+    AssetPreload* preload = platform.preload.get();
+    const auto openFont = [preload] {
+        if (preload != nullptr && preload->font.valid()) return preload->font.get();
+        return OpenGameFont(FindGameFont());
+    };
+    if (!LoadDrawingResources(graphics, platform.assetFolder, platform.failure, openFont)) return false;
+    NoteStartupPhase("atlas-and-font");
+    return true;
 }
 
 bool TestDevice(const Graphics& graphics) { return graphics.device == nullptr || !graphics.device->lost; }
@@ -79,6 +90,9 @@ void PresentFrame(Graphics& graphics) {
     const uint32_t now = SDL_GetTicks();
     if (!PresentDue(device->presents, frame, now)) return;
     RendererDrawList(device, graphics.atlas.get(), graphics.font.get(), frame);
+    NoteStartupPhase("frame-drawn");
     SDL_RenderPresent(device->renderer);
     NotePresented(device->presents, frame, now);
+    NoteFramePresented();
+    ReportStartupPhases();
 }

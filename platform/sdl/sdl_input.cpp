@@ -13,6 +13,7 @@
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/startup_phases.h"
 
 struct JoystickDevice {
     SDL_Joystick* joystick = nullptr;
@@ -117,10 +118,12 @@ bool InitInput(Platform&) {
 }
 
 bool InitJoystick(Platform& platform) {
-    // 1. The joystick system; without it the game runs on the keyboard.
-    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return false;
-    // 2. The first attached controller that opens is taken; a controller
-    //    plugged in later is not picked up.
+    // The joystick system; without it the game runs on the keyboard.
+    const int joystickSystem = SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+    NoteStartupPhase("controller");
+    if (joystickSystem != 0) return false;
+    // The first attached controller that opens is taken; a controller
+    // plugged in later is not picked up.
     for (int i = 0; i < SDL_NumJoysticks(); ++i) {
         SDL_Joystick* joystick = SDL_JoystickOpen(i);
         if (joystick == nullptr) continue;

@@ -16,6 +16,11 @@ inline bool WindowHasFocus(const Platform& platform) {
     return (SDL_GetWindowFlags(platform.window->window) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
 
+// After every present. Until the first one the frame's
+// sleep does not sleep: the window shows its first picture as soon as
+// start-up has drawn it.
+void NoteFramePresented();
+
 // ---- Stop signals (sdl_signals.cpp) ----
 
 // First thing in main, before any other thread exists: SIGTERM and SIGINT are

@@ -1,7 +1,8 @@
-// What the SDL platform reads on a worker thread while the window, the
-// renderer and the atlas come up: the sound engine's synthesizer with its
-// soundfont, and the ten sounds. No SDL call runs on that thread; InitSound
-// waits for the result.
+// What the SDL platform looks up and reads on worker threads while the window,
+// the renderer and the atlas come up: the text face, found through fontconfig
+// and opened with SDL_ttf (which nothing else uses meanwhile), and the sound
+// engine's synthesizer with its soundfont and the ten sounds. No other SDL call
+// runs on those threads; InitGraphics and InitSound wait for the results.
 #pragma once
 
 #include <future>
@@ -11,7 +12,8 @@
 #include "platform/sound/sound_bank.h"
 
 struct AssetPreload {
-    std::future<LoadedSounds> sounds;  // taken by InitSound
+    std::future<PlatformHandle<TextFont>> font;  // taken by InitGraphics; null when none opened
+    std::future<LoadedSounds> sounds;            // taken by InitSound
 };
 
 // The sounds of assetFolder: those read ahead, or read now.

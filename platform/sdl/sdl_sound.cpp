@@ -7,6 +7,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_preload.h"
+#include "platform/sdl/startup_phases.h"
 #include "platform/sound/mixer.h"
 #include "platform/sound/sound_bank.h"
 
@@ -37,15 +38,15 @@ SDL_AudioDeviceID OpenDevice(Mixer* mixer) {
 
 bool InitSound(PlatformHandle<SoundEngine>& sound, const std::string& assetFolder, StartupFailureReport& failure,
                AssetPreload* preload) {
-    // 1. The audio subsystem.
+    // The audio subsystem.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         failure.failureReason = SDL_GetError();
         return false;
     }
     sound.reset(new SoundEngine);
     SoundEngine& engine = *sound;
-    // 2. The synthesizer with its soundfont, and the ten sounds: read ahead on
-    //    a worker thread when start-up began that, read here otherwise.
+    // The synthesizer with its soundfont, and the ten sounds: read ahead on
+    // a worker thread when start-up began that, read here otherwise.
     LoadedSounds loaded = TakePreloadedSounds(preload, assetFolder);
     if (loaded.mixer == nullptr) {
         failure.failedFile = SoundfontPath;
@@ -54,8 +55,8 @@ bool InitSound(PlatformHandle<SoundEngine>& sound, const std::string& assetFolde
         return false;
     }
     engine.mixer = loaded.mixer.release();
-    // 3. A file that cannot be read leaves its sound silent, and standard
-    //    error says which, once; a song that cannot loop as set fails the start-up.
+    // A file that cannot be read leaves its sound silent, and standard
+    // error says which, once; a song that cannot loop as set fails the start-up.
     for (int n = 0; n < SoundCount; ++n) {
         engine.segments[n] = std::move(loaded.segments[n]);
         if (loaded.outcomes[n] == LoadUnreadable) {
@@ -68,7 +69,7 @@ bool InitSound(PlatformHandle<SoundEngine>& sound, const std::string& assetFolde
             return false;
         }
     }
-    // 4. The device, started only now that everything it plays exists.
+    // The device, started only now that everything it plays exists.
     engine.device = OpenDevice(engine.mixer);
     if (engine.device == 0) {
         failure.failureReason = std::string("no audio output: ") + SDL_GetError();
@@ -76,22 +77,23 @@ bool InitSound(PlatformHandle<SoundEngine>& sound, const std::string& assetFolde
         return false;
     }
     SDL_PauseAudioDevice(engine.device, 0);
+    NoteStartupPhase("sound");
     return true;
 }
 
 void StartSound(SoundEngine* engine, int soundNumber) {
-    // 1. Nothing plays without the engine or the sound's file.
+    // Nothing plays without the engine or the sound's file.
     if (soundNumber < 0 || soundNumber >= SoundCount) return;
     if (engine == nullptr || engine->mixer == nullptr) return;
     const SoundSegment* segment = engine->segments[soundNumber].get();
     if (segment == nullptr) return;
-    // 2. A song stops both songs and starts from its start point.
+    // A song stops both songs and starts from its start point.
     if (segment->isSong) {
         RequestSong(*engine->mixer, segment->song);
         return;
     }
-    // 3. An effect plays over everything; it fails only when more effects were
-    //    asked for since the last audio block than there are voices.
+    // An effect plays over everything; it fails only when more effects were
+    // asked for since the last audio block than there are voices.
     if (!RequestEffect(*engine->mixer, segment->wave)) TraceError(__FILE_NAME__, __LINE__, "再生に失敗");
 }
 
@@ -101,10 +103,10 @@ void StopAllSound(SoundEngine* engine) {
 
 void PlatformRelease::operator()(SoundEngine* engine) const {
     if (engine == nullptr) return;
-    // 1. Silence, then the device (closing it waits for the callback to end).
+    // Silence, then the device (closing it waits for the callback to end).
     StopAllSound(engine);
     if (engine->device != 0) SDL_CloseAudioDevice(engine->device);
-    // 2. The sounds, the synthesizer and the engine.
+    // The sounds, the synthesizer and the engine.
     for (auto& segment : engine->segments) segment.reset();
     DestroyMixer(engine->mixer);
     delete engine;

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/platform.h"
 #include "platform/renderer/sdl_renderer.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/startup_phases.h"
 
 namespace {
 
@@ -23,7 +25,10 @@ std::deque<WindowMessage> posted;
 
 // In the background the loop waits this long for an event between frames
 // (the scene is frozen there, so the frames show nothing new).
-constexpr uint32_t BackgroundWaitMs = 100;
+constexpr uint32_t BackgroundWaitMs = 500;
+
+// Whether a frame has been presented yet (NoteFramePresented).
+bool framePresented = false;
 
 // The renderer says its textures are gone: the device test after this frame
 // fails and the reset sequence makes them again.
@@ -107,7 +112,11 @@ void SetGameIcon(const std::string& assetFolder, SDL_Window* window) {
 
 uint32_t ClockMs() { return SDL_GetTicks(); }
 
+void NoteFramePresented() { framePresented = true; }
+
 void SleepMs(uint32_t ms) {
+    // The first picture is not held back.
+    if (!framePresented) return;
     // With the keyboard focus, or before there is a window: the plain sleep.
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_GetKeyboardFocus() != nullptr) {
         SDL_Delay(ms);
@@ -123,8 +132,27 @@ void SleepMs(uint32_t ms) {
     if (waited < ms) SDL_Delay(ms - waited);
 }
 
+bool WaitForInput(Platform& platform, uint32_t ms, uint32_t longestMs) {
+    // Only a window that shows the picture waits: a frame owed to it (the
+    // first one, or one after an expose) comes at once. A controller is read
+    // by polling, and SDL would poll its events too: the plain sleep then. So
+    // also in the background, whose own longer wait SleepMs knows.
+    const GraphicsDevice* device = platform.graphics.device.get();
+    if (device == nullptr || device->presents.presentOwed || platform.joystick != nullptr ||
+        SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_GetKeyboardFocus() == nullptr) {
+        SleepMs(ms);
+        return false;
+    }
+    // The event ends the wait and stays queued for the main loop.
+    const uint32_t start = SDL_GetTicks();
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max(longestMs, ms)));
+    const uint32_t waited = SDL_GetTicks() - start;
+    if (waited < ms) SDL_Delay(ms - waited);
+    return waited > ms;
+}
+
 bool InitWindow(Platform& platform, bool fullscreen) {
-    // 1. The video and event system.
+    // The video and event system.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         platform.failure.failureReason = std::string("no display could be reached (") + SDL_GetError() + ")";
         return false;
@@ -135,9 +163,9 @@ bool InitWindow(Platform& platform, bool fullscreen) {
         platform.failure.failureReason = "no display could be reached (is DISPLAY or WAYLAND_DISPLAY set?)";
         return false;
     }
-    // 2. The window: 640 by 480 of client area centred on the screen, a caption
-    //    and a close box, not resizable; in full screen the desktop's own mode,
-    //    the picture scaled up inside it by the renderer (sdl_graphics.cpp).
+    // The window: 640 by 480 of client area centred on the screen, a caption
+    // and a close box, not resizable; in full screen the desktop's own mode,
+    // the picture scaled up inside it by the renderer (sdl_graphics.cpp).
     Uint32 flags = SDL_WINDOW_HIDDEN;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* window = SDL_CreateWindow(WindowCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth,
@@ -147,11 +175,12 @@ bool InitWindow(Platform& platform, bool fullscreen) {
         return false;
     }
     SetGameIcon(platform.assetFolder, window);
-    // 3. No input method: the game reads keys by position, never text.
+    // No input method: the game reads keys by position, never text.
     SDL_StopTextInput();
-    // 4. The mouse pointer is hidden over the game until the mouse is used.
+    // The mouse pointer is hidden over the game until the mouse is used.
     SDL_ShowCursor(SDL_DISABLE);
     platform.window.reset(new PlatformWindow{window});
+    NoteStartupPhase("window");
     return true;
 }
 
@@ -159,6 +188,7 @@ bool ShowGameWindow(Platform& platform) {
     if (platform.window == nullptr) return false;
     SDL_ShowWindow(platform.window->window);
     SDL_RaiseWindow(platform.window->window);
+    NoteStartupPhase("window-shown");
     return false;  // the focus arrives as an event
 }
 

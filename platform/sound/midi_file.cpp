@@ -118,7 +118,7 @@ bool ReadTrack(ByteReader track, uint32_t trackIndex, std::vector<TrackEvent>& o
 
 bool ParseMidiFile(const std::vector<uint8_t>& bytes, MidiFile& file, std::string& error) {
     ByteReader reader{bytes.data(), bytes.size()};
-    // 1. The header chunk: format, track count and division.
+    // The header chunk: format, track count and division.
     if (!reader.Has(14) || reader.Big(4) != 0x4D546864) return Fail(error, "not a MIDI file");
     uint32_t headerLength = reader.Big(4);
     if (headerLength < 6 || !reader.Has(headerLength)) return Fail(error, "bad header");
@@ -131,7 +131,7 @@ bool ParseMidiFile(const std::vector<uint8_t>& bytes, MidiFile& file, std::strin
     if (division == 0) return Fail(error, "zero division");
     if (format == 0 && trackCount != 1) return Fail(error, "format 0 needs one track");
 
-    // 2. The tracks; chunks of other types are skipped.
+    // The tracks; chunks of other types are skipped.
     std::vector<TrackEvent> merged;
     uint32_t endTick = 0;
     uint32_t tracksRead = 0;
@@ -148,7 +148,7 @@ bool ParseMidiFile(const std::vector<uint8_t>& bytes, MidiFile& file, std::strin
         reader.at += length;
     }
 
-    // 3. One list in time order; events at the same tick keep track and file order.
+    // One list in time order; events at the same tick keep track and file order.
     std::stable_sort(merged.begin(), merged.end(), [](const TrackEvent& a, const TrackEvent& b) {
         if (a.event.tick != b.event.tick) return a.event.tick < b.event.tick;
         if (a.track != b.track) return a.track < b.track;

@@ -118,8 +118,8 @@ float FadeGain(int& fadeLeft) {
 }
 
 void MixChunk(Mixer& mixer, float* out, int frames) {
-    // 1. The song, or silence, in pieces that end where a fade-out ends, so
-    //    the next song starts on the exact frame after it.
+    // The song, or silence, in pieces that end where a fade-out ends, so
+    // the next song starts on the exact frame after it.
     for (int done = 0; done < frames;) {
         int count = frames - done;
         if (mixer.songFadeLeft > 0) count = std::min(count, mixer.songFadeLeft);
@@ -140,7 +140,7 @@ void MixChunk(Mixer& mixer, float* out, int frames) {
         }
         done += count;
     }
-    // 2. The effects over it; a fading voice is freed where its fade ends.
+    // The effects over it; a fading voice is freed where its fade ends.
     for (EffectVoice& v : mixer.voices) {
         if (v.wave == nullptr) continue;
         int64_t count = std::min<int64_t>(frames, v.wave->frameCount - v.position);
@@ -162,7 +162,7 @@ void MixChunk(Mixer& mixer, float* out, int frames) {
         v.position += count;
         if (v.position >= v.wave->frameCount) v = EffectVoice{};
     }
-    // 3. The master gain and the one clamp.
+    // The master gain and the one clamp.
     for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i] * MasterGain, -1.0f, 1.0f);
 }
 
@@ -185,6 +185,10 @@ Mixer* CreateMixer(const char* soundfontPath, std::string& error) {
         fluid_settings_setint(mixer->settings, "synth.polyphony", SynthPolyphony);
         // Only the audio thread touches the synthesizer once it exists.
         fluid_settings_setint(mixer->settings, "synth.threadsafe-api", 0);
+        // The soundfont's samples are read when a channel first selects an
+        // instrument that plays them: the songs use a handful of the bank's
+        // instruments, so most of its samples are never read at all.
+        fluid_settings_setint(mixer->settings, "synth.dynamic-sample-loading", 1);
         mixer->synth = new_fluid_synth(mixer->settings);
     }
     if (mixer->synth == nullptr) {

@@ -132,15 +132,15 @@ bool BuildSong(const MidiFile& file, const SongPoints& points, int rate, Song& s
     auto before = [&](uint32_t tick, uint32_t musicTick) {
         return static_cast<uint64_t>(tick) * MusicTicksPerQuarter < static_cast<uint64_t>(musicTick) * division;
     };
-    // 1. The points must be in order, and the file must reach the loop end.
+    // The points must be in order, and the file must reach the loop end.
     if (division == 0) return Fail(error, "zero division");
     if (points.start >= points.loopEnd || points.loopStart >= points.loopEnd) {
         return Fail(error, "loop points out of order");
     }
     if (before(file.lengthTicks, points.loopEnd)) return Fail(error, "song ends before its loop end");
 
-    // 2. One walk through the events: sample positions, and the state in force
-    //    at the start point and at the loop start.
+    // One walk through the events: sample positions, and the state in force
+    // at the start point and at the loop start.
     song = Song{};
     TempoWalk walk{static_cast<double>(division)};
     auto toSample = [&](double seconds) { return static_cast<int64_t>(std::llround(seconds * rate)); };
@@ -191,7 +191,7 @@ bool BuildSong(const MidiFile& file, const SongPoints& points, int rate, Song& s
         return Fail(error, "loop shorter than one frame");
     }
 
-    // 3. The state messages sent when playback starts and at every loop.
+    // The state messages sent when playback starts and at every loop.
     FillDefaultsForBody(atLoop, changedInBody);
     song.startState = StateMessages(atStart);
     song.loopState = StateMessages(atLoop);
@@ -236,13 +236,13 @@ void PlaySongBlock(SongPlayer& player, int frames, const SongOutput& output) {
     if (song == nullptr) return;
     int done = 0;
     while (done < frames) {
-        // 1. Messages due by now.
+        // Messages due by now.
         while (player.nextMessage < song->messages.size() &&
                song->messages[player.nextMessage].sample <= player.position) {
             Send(player, output, song->messages[player.nextMessage].message);
             player.nextMessage += 1;
         }
-        // 2. The loop end: release, restore the loop-start state, jump back.
+        // The loop end: release, restore the loop-start state, jump back.
         if (player.position >= song->loopEndSample) {
             ReleaseSoundingNotes(player, output);
             for (const MidiMessage& m : song->loopState) output.send(output.context, m);
@@ -250,7 +250,7 @@ void PlaySongBlock(SongPlayer& player, int frames, const SongOutput& output) {
             player.nextMessage = song->loopStartIndex;
             continue;
         }
-        // 3. Sound up to the next message, the loop end or the end of the block.
+        // Sound up to the next message, the loop end or the end of the block.
         int64_t until = song->loopEndSample;
         if (player.nextMessage < song->messages.size()) {
             until = std::min(until, song->messages[player.nextMessage].sample);

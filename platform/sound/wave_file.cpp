@@ -20,11 +20,11 @@ uint32_t Little(const uint8_t* p, int count) {
 bool ParseWaveFile(const std::vector<uint8_t>& bytes, WaveSound& wave, std::string& error) {
     const uint8_t* data = bytes.data();
     size_t size = bytes.size();
-    // 1. The RIFF header.
+    // The RIFF header.
     if (size < 12 || Little(data, 4) != 0x46464952 || Little(data + 8, 4) != 0x45564157) {
         return Fail(error, "not a WAV file");
     }
-    // 2. The chunks we need; others are skipped (chunks are padded to even sizes).
+    // The chunks we need; others are skipped (chunks are padded to even sizes).
     const uint8_t* format = nullptr;
     const uint8_t* samples = nullptr;
     size_t sampleBytes = 0;
@@ -43,7 +43,7 @@ bool ParseWaveFile(const std::vector<uint8_t>& bytes, WaveSound& wave, std::stri
         if (at > size) at = size;
     }
     if (format == nullptr || samples == nullptr) return Fail(error, "no format or no data");
-    // 3. The format the mixer plays.
+    // The format the mixer plays.
     uint32_t encoding = Little(format, 2);
     uint32_t channels = Little(format + 2, 2);
     uint32_t rate = Little(format + 4, 4);
@@ -52,7 +52,7 @@ bool ParseWaveFile(const std::vector<uint8_t>& bytes, WaveSound& wave, std::stri
     if (channels != 1 && channels != 2) return Fail(error, "not mono or stereo");
     if (rate != MixRate) return Fail(error, "not 44100 Hz");
     if (bits != 8 && bits != 16) return Fail(error, "not 8 or 16 bits");
-    // 4. The samples, as float stereo.
+    // The samples, as float stereo.
     size_t bytesPerFrame = channels * bits / 8;
     size_t frames = sampleBytes / bytesPerFrame;
     wave.frameCount = static_cast<int64_t>(frames);

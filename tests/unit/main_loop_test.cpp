@@ -1,5 +1,5 @@
-// The frame clock, the blink timer, the pacing rule, the background freeze and
-// the start-up sequence's failures.
+// The frame clock, the blink timer, the pacing rule, the background freeze,
+// the wait for input on still screens and the start-up sequence's failures.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -46,6 +46,51 @@ TEST_F(FrameClockTest, PacingMovesTheSleepOneMillisecondTowardSixtyFrames) {
         EXPECT_EQ(state->clock.fpsMeasured, c.frames);
         EXPECT_EQ(state->clock.frameCount, 0);
         EXPECT_EQ(state->clock.sleepMs, c.sleepAfter) << c.frames << " frames from " << c.sleepBefore << " ms";
+    }
+}
+
+TEST_F(FrameClockTest, AFrameThatWaitedForInputCountsAsItsSleepAndLeavesThePacingAlone) {
+    state->clock.sleepMs = 16;
+    state->clock.frameCount = 30;
+    state->clock.fpsTimer = 0.5;
+    Scripted().ticks += 3000;
+    UpdateFrame(*state, true);
+    // It lasted the sleep, so the scene's update runs on the input that ended the wait.
+    EXPECT_NEAR(state->clock.dt, 0.016, 1e-9);
+    EXPECT_LT(state->clock.dt, MaxUpdateDt);
+    EXPECT_EQ(state->clock.frameCount, 30);
+    EXPECT_EQ(state->clock.fpsTimer, 0.5);
+    EXPECT_EQ(state->clock.sleepMs, 16u);
+}
+
+TEST_F(FrameClockTest, OnlyScreensThatMoveOnInputAloneWaitForIt) {
+    struct Case {
+        const char* name;
+        void (*set)(GameState&);
+        bool waits;
+    };
+    const Case cases[] = {
+        {"the title menu at rest", [](GameState&) {}, true},
+        {"the display-mode notice", [](GameState& s) { s.title.titleStep = TitleStepNotice; }, true},
+        {"the category menu", [](GameState& s) { s.machine.scene = SceneCategory; }, true},
+        {"the puzzle grid", [](GameState& s) { s.machine.scene = ScenePuzzleSelect; }, true},
+        {"the pause menu", [](GameState& s) { s.machine.scene = ScenePause; }, true},
+        {"the pad capture, which blinks", [](GameState& s) { s.title.titleStep = TitleStepCaptureConfirm; }, false},
+        {"a fade", [](GameState& s) { s.machine.fadePhase = FadeIn; }, false},
+        {"play, whose clock runs", [](GameState& s) { s.machine.scene = ScenePlay; }, false},
+        {"the editor", [](GameState& s) { s.machine.scene = SceneEditor; }, false},
+        {"the cleared sequence", [](GameState& s) { s.machine.scene = SceneCleared; }, false},
+        {"a key held", [](GameState& s) { s.input.held = InputDown; }, false},
+        {"a tap no update has seen", [](GameState& s) { s.input.pendingInputs = InputConfirm; }, false},
+        {"the pointer moved", [](GameState& s) { s.input.pointerMoved = true; }, false},
+        {"a mouse button held", [](GameState& s) { s.input.mouseLeft = true; }, false},
+        {"the window in the background", [](GameState& s) { s.devices.windowActive = false; }, false},
+    };
+    for (const Case& c : cases) {
+        GameState still;
+        still.devices.windowActive = true;
+        c.set(still);
+        EXPECT_EQ(SceneWaitsForInput(still), c.waits) << c.name;
     }
 }
 

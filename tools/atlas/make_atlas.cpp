@@ -1,15 +1,20 @@
 // make-atlas ATLAS.png ICON.png [LARGE-ICON.png]: draws the sprite atlas (2048
-// by 2048, opaque pure white standing for transparent), the window icon (64 by
-// 64, with a real alpha channel) and, when asked, the same icon at 256 by 256
-// for the desktop's launcher, from the drawing code of this folder.
+// by 2048, opaque pure white standing for transparent) with its bands file
+// beside it (ATLAS.bands: the same pixels ready for the game's textures), the
+// window icon (64 by 64, with a real alpha channel) and, when asked, the same
+// icon at 256 by 256 for the desktop's launcher, from the drawing code of this
+// folder.
 #include <cairo.h>
 #include <png.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
+#include "platform/renderer/atlas_bands.h"
 #include "tools/atlas/painters.h"
 #include "render/atlas_map.h"
 
@@ -64,10 +69,35 @@ bool WriteRgbaRows(png_structp png, png_infop info, std::FILE* file, const png_i
     return true;
 }
 
+// The bands file beside the atlas, from the pixels just written to it (RGBA,
+// row after row) and the file itself: ARGB words with opaque white made
+// transparent, as the game's PNG decode gives them.
+bool WriteAtlasBands(const std::vector<unsigned char>& rgba, int width, int height, const char* pngPath) {
+    std::ifstream png(pngPath, std::ios::binary);
+    const std::vector<uint8_t> pngBytes{std::istreambuf_iterator<char>(png), std::istreambuf_iterator<char>()};
+    std::vector<uint32_t> argb(static_cast<size_t>(width) * height);
+    for (size_t i = 0; i < argb.size(); ++i) {
+        const unsigned char* p = rgba.data() + i * 4;
+        const uint32_t word = static_cast<uint32_t>(p[3]) << 24 | static_cast<uint32_t>(p[0]) << 16 |
+                              static_cast<uint32_t>(p[1]) << 8 | p[2];
+        argb[i] = word == 0xFFFFFFFFu ? 0u : word;
+    }
+    const std::vector<uint8_t> bands = PackAtlasBands(argb, width, height, pngBytes);
+    const std::string path = AtlasBandsPath(pngPath);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bands.data()), static_cast<std::streamsize>(bands.size()));
+    out.close();
+    if (pngBytes.empty() || !out) {
+        std::fprintf(stderr, "make-atlas: cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
 // The atlas is written for a quick load: cairo's picture is taken as it wrote
 // it, then stored again with no row filters and the fastest compression. The
 // file stays as small (the atlas is mostly long runs of one colour) and
-// decodes several times faster at start-up.
+// decodes several times faster at start-up. Its bands file follows it.
 bool WriteAtlasPng(cairo_surface_t* surface, const char* path) {
     std::vector<unsigned char> encoded;
     cairo_status_t status = cairo_surface_write_to_png_stream(
@@ -106,7 +136,7 @@ bool WriteAtlasPng(cairo_surface_t* surface, const char* path) {
     png_destroy_write_struct(&png, &info);
     ok = std::fclose(file) == 0 && ok;
     if (!ok) std::fprintf(stderr, "make-atlas: cannot write %s\n", path);
-    return ok;
+    return ok && WriteAtlasBands(pixels, static_cast<int>(image.width), static_cast<int>(image.height), path);
 }
 
 bool MakeAtlas(const char* path) {

@@ -1,6 +1,8 @@
 // tesseram-game-bench: starts the real game on a virtual display, alternating
 // with the GTK nonogram game sgt-pattern when it is installed, and prints the
-// medians of start-up, idle CPU, CPU in 20 by 20 play and peak memory.
+// medians of start-up (and of the game's own start-up phases), idle CPU on the
+// first screen and minimised (with and without the audio thread), CPU in 20
+// by 20 play and peak memory.
 // A program that measures and prints; it is not a test.
 #include <signal.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -52,21 +55,32 @@ struct Subject {
     std::vector<std::string> moveKeys;   // right, down, left, up
 };
 
+// One start-up phase the game reported: where it ended, in seconds from the fork.
+struct Phase {
+    std::string name;
+    double end = 0;
+};
+
 struct RunFigures {
     double startWall = 0;    // seconds from the fork to the first frame seen
     double startCpu = 0;     // CPU seconds of the program by then
-    double idleCpu = 0;      // percent of a core, program
+    double idleCpu = 0;      // percent of a core, program, on the first screen (the game plays its title song)
     double idleServer = 0;   // percent of a core, X server
+    double idleSilent = 0;   // percent of a core, program less its audio thread
+    double minimisedCpu = 0;     // percent of a core, program, minimised on the first screen
+    double minimisedSilent = 0;  // the same less its audio thread
     double playCpu = 0;      // percent of a core, program
     double playServer = 0;   // percent of a core, X server
     double peakMib = 0;      // VmHWM at the end
+    std::vector<Phase> phases;  // the game's start-up phases, in the order reported
 };
 
 void PrintUsage(FILE* out) {
     std::fprintf(out,
                  "usage: tesseram-game-bench [options]\n"
                  "  --runs N          runs of each program, alternating (default 5)\n"
-                 "  --idle SECONDS    CPU measured idle on the first screen (default 10)\n"
+                 "  --idle SECONDS    CPU measured idle on the first screen, and again minimised\n"
+                 "                    (default 10 each)\n"
                  "  --play SECONDS    CPU measured while the cursor moves in 20x20 play (default 10)\n"
                  "  --game PATH       the game (default the build's tesseram)\n"
                  "  --assets DIR      its assets (default the build's game/)\n"
@@ -166,8 +180,9 @@ Subject GameSubject(const Options& options, const std::string& folder) {
     game.launch.argv = {options.game};
     // A folder of its own for the display mode and progress, so the bench sees
     // a first start every time and leaves the player's files alone.
+    // It writes its start-up phases to its log.
     game.launch.environment = {"TESSERAM_DATA_DIR=" + options.assets, "XDG_CONFIG_HOME=" + folder + "/config",
-                               "XDG_DATA_HOME=" + folder + "/data"};
+                               "XDG_DATA_HOME=" + folder + "/data", "TESSERAM_STARTUP_PHASES=1"};
     if (!options.systemAudio) game.launch.environment.push_back("SDL_AUDIODRIVER=dummy");
     game.launch.workingDir = folder;
     game.launch.logPath = folder + "/tesseram";
@@ -192,24 +207,53 @@ Subject PeerSubject(const Options& options, const std::string& folder) {
     return peer;
 }
 
-// CPU of the program and of the X server, in percent of a core, over a span.
+// SDL names its audio threads so: the game's music and effects are mixed there.
+constexpr const char* AudioThreadPrefix = "SDLAudio";
+
+// CPU of the program, of its audio thread and of the X server, in percent of
+// a core, over a span.
 struct CpuSpan {
     pid_t program;
     pid_t server;
     BenchClock::time_point start = BenchClock::now();
     std::optional<double> programStart = ProcessCpuSeconds(program);
+    std::optional<double> audioStart = ThreadsCpuSeconds(program, AudioThreadPrefix);
     std::optional<double> serverStart = ProcessCpuSeconds(server);
 
-    bool Finish(double& programPercent, double& serverPercent) const {
+    bool Finish(double& programPercent, double& serverPercent, double* silentPercent = nullptr) const {
         double wall = SecondsSince(start);
         auto programEnd = ProcessCpuSeconds(program);
+        auto audioEnd = ThreadsCpuSeconds(program, AudioThreadPrefix);
         auto serverEnd = ProcessCpuSeconds(server);
         if (!programStart || !programEnd || !serverStart || !serverEnd || wall <= 0) return false;
         programPercent = 100 * (*programEnd - *programStart) / wall;
         serverPercent = 100 * (*serverEnd - *serverStart) / wall;
+        if (silentPercent != nullptr) {
+            if (!audioStart || !audioEnd) return false;
+            *silentPercent = programPercent - 100 * (*audioEnd - *audioStart) / wall;
+        }
         return true;
     }
 };
+
+// The start-up phases in the program's log ("startup-phase NAME SECONDS", the
+// seconds of the bench's own clock), as seconds from the fork.
+std::vector<Phase> ReadPhases(const std::string& logPath, BenchClock::time_point started) {
+    const double fork = std::chrono::duration<double>(started.time_since_epoch()).count();
+    std::vector<Phase> phases;
+    std::ifstream log(logPath);
+    std::string line;
+    while (std::getline(log, line)) {
+        char name[64];
+        double seconds = 0;
+        if (std::sscanf(line.c_str(), "startup-phase %63s %lf", name, &seconds) != 2) continue;
+        // The first line of a phase counts.
+        if (std::none_of(phases.begin(), phases.end(), [&](const Phase& p) { return p.name == name; })) {
+            phases.push_back({name, seconds - fork});
+        }
+    }
+    return phases;
+}
 
 // One run of one program. False, after saying why, when it failed.
 bool RunOnce(const VirtualDisplay& display, const Subject& subject, const Options& options, int run,
@@ -246,46 +290,67 @@ bool RunOnce(const VirtualDisplay& display, const Subject& subject, const Option
     figures.startCpu = ProcessCpuSeconds(pid).value_or(0);
     FocusWindow(display, window);
     bool measured = true;
-    // 2. Idle on the first screen.
+    // 2. Idle on the first screen, then minimised, then shown again.
     SleepSeconds(SettleSeconds);
     CpuSpan idle{pid, display.server};
     SleepSeconds(options.idleSeconds);
-    measured = measured && idle.Finish(figures.idleCpu, figures.idleServer);
+    measured = measured && idle.Finish(figures.idleCpu, figures.idleServer, &figures.idleSilent);
+    double server = 0;
+    if (!stopRequested) RunXdotool(display, {"windowminimize", "--sync", std::to_string(window)});
+    SleepSeconds(SettleSeconds);
+    CpuSpan minimised{pid, display.server};
+    SleepSeconds(options.idleSeconds);
+    measured = measured && minimised.Finish(figures.minimisedCpu, server, &figures.minimisedSilent);
+    if (!stopRequested) RunXdotool(display, {"windowactivate", "--sync", std::to_string(window)});
+    SleepSeconds(SettleSeconds);
     // 3. To 20 by 20 play, then the cursor goes round and round.
     if (!subject.reachPlay.empty() && !stopRequested) RunXdotool(display, subject.reachPlay);
     SleepSeconds(SettleSeconds);
     CpuSpan play{pid, display.server};
     if (!stopRequested) RunXdotool(display, CursorRounds(subject.moveKeys, options.playSeconds));
     measured = measured && play.Finish(figures.playCpu, figures.playServer);
-    // 4. Peak memory over the whole session, and the picture if asked for.
-    auto peak = ProcessPeakResidentMib(pid);
     if (!options.shots.empty()) {
         std::string path = options.shots + "/" + subject.name + "-" + std::to_string(run) + ".ppm";
         if (!SaveWindowPicture(display, window, path)) std::fprintf(stderr, "  could not write %s\n", path.c_str());
     }
+    // 4. Peak memory over the whole session.
+    auto peak = ProcessPeakResidentMib(pid);
     bool stillRunning = ProgramRunning(pid);
     StopProgram(pid, 5);
     if (stopRequested) return false;
-    if (!stillRunning || !measured || !peak) return fail("ended before the measurements were done");
+    if (!stillRunning) return fail("ended before the measurements were done");
+    if (!measured || !peak) return fail("its figures could not be read from /proc");
     figures.peakMib = *peak;
+    figures.phases = ReadPhases(launch.logPath, started);
     return true;
 }
+
+// A target for the game's median: at most so many times the peer's, or at
+// most so much whatever the peer does (0 for none).
+struct Target {
+    double ratio = 0;
+    double value = 0;
+};
 
 struct Measure {
     const char* label;
     const char* unit;
     double RunFigures::*field;
     int decimals;
+    Target target;
 };
 
 const Measure Measures[] = {
-    {"Start-up to first frame, wall", "s", &RunFigures::startWall, 2},
-    {"Start-up to first frame, CPU", "s", &RunFigures::startCpu, 2},
-    {"CPU idle on the first screen", "%", &RunFigures::idleCpu, 1},
-    {"  X server meanwhile", "%", &RunFigures::idleServer, 1},
-    {"CPU in 20x20 play, cursor moving", "%", &RunFigures::playCpu, 1},
-    {"  X server meanwhile", "%", &RunFigures::playServer, 1},
-    {"Peak resident memory (VmHWM)", "MiB", &RunFigures::peakMib, 1},
+    {"Start-up to first frame, wall", "s", &RunFigures::startWall, 2, {1.2, 0}},
+    {"Start-up to first frame, CPU", "s", &RunFigures::startCpu, 2, {}},
+    {"CPU idle on the first screen", "%", &RunFigures::idleCpu, 1, {0, 1.5}},
+    {"  less the audio thread", "%", &RunFigures::idleSilent, 1, {0, 0.5}},
+    {"  X server meanwhile", "%", &RunFigures::idleServer, 1, {}},
+    {"CPU idle minimised", "%", &RunFigures::minimisedCpu, 1, {}},
+    {"  less the audio thread", "%", &RunFigures::minimisedSilent, 1, {0, 0.2}},
+    {"CPU in 20x20 play, cursor moving", "%", &RunFigures::playCpu, 1, {0, 2}},
+    {"  X server meanwhile", "%", &RunFigures::playServer, 1, {}},
+    {"Peak resident memory (VmHWM)", "MiB", &RunFigures::peakMib, 1, {1.5, 0}},
 };
 
 // Pads to a width in characters, not bytes: the dash is three bytes of UTF-8.
@@ -325,21 +390,61 @@ void PrintProgramTable(const std::string& name, const std::vector<RunFigures>& r
 void PrintComparison(const std::string& gameName, const std::vector<RunFigures>& game, const std::string& peerName,
                      const std::vector<RunFigures>& peer) {
     std::printf("\nMedians side by side (ratio: %s / %s):\n\n", gameName.c_str(), peerName.c_str());
-    std::printf("| %-34s | %-10s | %-12s | %-7s |\n", "Measure", gameName.c_str(), peerName.c_str(), "Ratio");
-    std::printf("|%s|%s|%s|%s|\n", std::string(36, '-').c_str(), std::string(12, '-').c_str(),
-                std::string(14, '-').c_str(), std::string(9, '-').c_str());
+    std::printf("| %-34s | %-10s | %-12s | %-7s | %-16s |\n", "Measure", gameName.c_str(), peerName.c_str(), "Ratio",
+                "Target");
+    std::printf("|%s|%s|%s|%s|%s|\n", std::string(36, '-').c_str(), std::string(12, '-').c_str(),
+                std::string(14, '-').c_str(), std::string(9, '-').c_str(), std::string(18, '-').c_str());
     for (const Measure& measure : Measures) {
         double ours = Median(Column(game, measure.field));
         double theirs = Median(Column(peer, measure.field));
         // A ratio to a figure that rounds to nothing says nothing.
         std::string ratio = "—";
-        if (!std::isnan(ours) && !std::isnan(theirs) && theirs >= 0.5 * std::pow(10.0, -measure.decimals)) {
+        bool hasRatio = !std::isnan(ours) && !std::isnan(theirs) && theirs >= 0.5 * std::pow(10.0, -measure.decimals);
+        if (hasRatio) {
             char text[32];
-            std::snprintf(text, sizeof text, "%.1fx", ours / theirs);
+            std::snprintf(text, sizeof text, "%.2fx", ours / theirs);
             ratio = text;
         }
-        std::printf("| %-34s | %s | %s | %s |\n", measure.label, Cell(Figure(ours, measure), 10).c_str(),
-                    Cell(Figure(theirs, measure), 12).c_str(), Cell(ratio, 7).c_str());
+        std::string target;
+        char text[64];
+        if (measure.target.ratio > 0 && hasRatio) {
+            std::snprintf(text, sizeof text, "<= %.1fx: %s", measure.target.ratio,
+                          ours <= measure.target.ratio * theirs ? "met" : "missed");
+            target = text;
+        } else if (measure.target.value > 0 && !std::isnan(ours)) {
+            std::snprintf(text, sizeof text, "<= %g %s: %s", measure.target.value, measure.unit,
+                          ours <= measure.target.value ? "met" : "missed");
+            target = text;
+        }
+        std::printf("| %-34s | %s | %s | %s | %s |\n", measure.label, Cell(Figure(ours, measure), 10).c_str(),
+                    Cell(Figure(theirs, measure), 12).c_str(), Cell(ratio, 7).c_str(), Cell(target, 16).c_str());
+    }
+}
+
+// The game's start-up phases: the median of where each ended, counted from
+// the fork, and of its own length (from the end of the phase before it).
+void PrintPhases(const std::string& name, const std::vector<RunFigures>& runs) {
+    if (runs.empty() || runs.front().phases.empty()) return;
+    std::printf("\n%s start-up phases, medians of %zu runs:\n\n", name.c_str(), runs.size());
+    std::printf("| %-34s | %-10s | %-10s |\n", "Phase", "Ends at", "Takes");
+    std::printf("|%s|%s|%s|\n", std::string(36, '-').c_str(), std::string(12, '-').c_str(),
+                std::string(12, '-').c_str());
+    const std::vector<Phase>& order = runs.front().phases;
+    for (size_t i = 0; i < order.size(); ++i) {
+        std::vector<double> ends;
+        std::vector<double> lengths;
+        for (const RunFigures& figures : runs) {
+            for (size_t k = 0; k < figures.phases.size(); ++k) {
+                if (figures.phases[k].name != order[i].name) continue;
+                ends.push_back(figures.phases[k].end);
+                lengths.push_back(figures.phases[k].end - (k == 0 ? 0 : figures.phases[k - 1].end));
+            }
+        }
+        char end[32];
+        char length[32];
+        std::snprintf(end, sizeof end, "%.3f s", Median(ends));
+        std::snprintf(length, sizeof length, "%.3f s", Median(lengths));
+        std::printf("| %-34s | %s | %s |\n", order[i].name.c_str(), Cell(end, 10).c_str(), Cell(length, 10).c_str());
     }
 }
 
@@ -415,12 +520,18 @@ int main(int argc, char** argv) {
     StopVirtualDisplay(display);
     // 4. The tables.
     PrintProgramTable(game.name, gameRuns);
+    PrintPhases(game.name, gameRuns);
     if (options.withPeer) {
         PrintProgramTable(peer.name, peerRuns);
         PrintComparison(game.name, gameRuns, peer.name, peerRuns);
     }
-    std::printf("\nStart-up: from the fork until the window first shows more than one colour. CPU: user and\n"
-                "system time of all the program's threads over wall time, in percent of one core.\n");
+    std::printf("\nStart-up: from the fork until the window first shows more than one colour; the game's\n"
+                "phases as it stamped them, in the order they ended (main: its first step; first-frame: its\n"
+                "first present). CPU: user and system time of all the program's threads over wall time, in\n"
+                "percent of one core. The first screen is the game's title with its song playing (the\n"
+                "first screen's target is the one for music playing); less the audio thread is what the\n"
+                "game costs apart from its music (the targets for music off). Minimised is on the first\n"
+                "screen.\n");
     if (anyFailed || stopRequested) {
         std::printf("Some runs did not finish; their output is kept in %s\n", folder.c_str());
         return 1;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -56,6 +57,21 @@ std::optional<double> ProcessCpuSeconds(pid_t pid) {
     auto text = ReadWholeFile("/proc/" + std::to_string(pid) + "/stat");
     if (!text) return std::nullopt;
     return ParseCpuSeconds(*text, sysconf(_SC_CLK_TCK));
+}
+
+std::optional<double> ThreadsCpuSeconds(pid_t pid, const std::string& prefix) {
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    std::filesystem::directory_iterator threads(tasks, error);
+    if (error) return std::nullopt;
+    double seconds = 0;
+    for (const auto& thread : threads) {
+        auto name = ReadWholeFile(thread.path() / "comm");
+        auto stat = ReadWholeFile(thread.path() / "stat");
+        if (!name || !stat || name->rfind(prefix, 0) != 0) continue;
+        seconds += ParseCpuSeconds(*stat, sysconf(_SC_CLK_TCK)).value_or(0);
+    }
+    return seconds;
 }
 
 std::optional<double> ProcessPeakResidentMib(pid_t pid) {

@@ -19,6 +19,11 @@ std::optional<double> ParsePeakResidentMib(const std::string& statusText);
 
 // The same, read from the process now. Empty once it has gone.
 std::optional<double> ProcessCpuSeconds(pid_t pid);
+
+// The CPU time of those of its threads now running whose name starts with
+// prefix (SDL's audio thread: "SDLAudio"); 0 when none does. Empty once the
+// process has gone.
+std::optional<double> ThreadsCpuSeconds(pid_t pid, const std::string& prefix);
 std::optional<double> ProcessPeakResidentMib(pid_t pid);
 
 // The median of the values (the mean of the middle two for an even count);

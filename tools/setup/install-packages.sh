@@ -4,7 +4,7 @@
 # through sudo when not run as root. Does nothing when they are all present.
 set -eu
 packages="build-essential cmake pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libpng-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libpng-dev liblz4-dev zlib1g-dev
   fonts-noto-cjk fonts-ipafont-gothic
   libfluidsynth-dev timgm6mb-soundfont
   libcairo2-dev libpango1.0-dev"
