@@ -157,9 +157,9 @@ void UpdateMenu(InputFrame& input, EditorState& editor, Requests& requests) {
     if (TakePress(input, InputConfirm)) {
         // A click on a size other than the current one chooses that size; a
         // click on the current size opens the canvas.
-        const int choice = input.mouseConfirm && input.pointerInside && MenuRowUnder(input.pointerX, input.pointerY) != NoItem
-                               ? ChoiceUnder(MenuRowUnder(input.pointerX, input.pointerY), input.pointerX, input.pointerY)
-                               : NoItem;
+        const int rowUnder =
+            input.mouseConfirm && input.pointerInside ? MenuRowUnder(input.pointerX, input.pointerY) : NoItem;
+        const int choice = rowUnder != NoItem ? ChoiceUnder(rowUnder, input.pointerX, input.pointerY) : NoItem;
         if (editor.editorRow == EditorRowCanvas && choice != NoItem && choice != editor.sizeClass) {
             editor.editorColumn = choice;
             ChangeSize(editor, choice);

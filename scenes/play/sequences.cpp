@@ -63,6 +63,7 @@ int PausePointerItem(int x, int y) { return ItemInColumn(2, PauseItemRect, x, y)
 
 void FollowPointerOnPause(const InputFrame& input, PlayState& play) {
     if (KeyConfirmHeld(input)) return;
-    Requests silent;
-    MoveCursorTo(play.pauseCursor, PausePointerItem(input.pointerX, input.pointerY), silent, false);
+    // The pause menu's keys move silently, and so does the pointer.
+    const int item = PausePointerItem(input.pointerX, input.pointerY);
+    if (item != NoItem) play.pauseCursor = item;
 }

@@ -117,6 +117,17 @@ TEST_F(MouseBoardTest, LeftDragFillsTheRowAndRightDragCrosses) {
     EXPECT_EQ(state->play.board.dragMode, DragCross);
 }
 
+// A drag whose walk solves the puzzle stops on the cell that solved it: the
+// cells it would have reached after stay as the solved picture has them.
+TEST_F(MouseBoardTest, ADragStopsOnTheCellThatSolvesThePuzzle) {
+    StartPlay(*state, CategorySecond, {"##...", ".....", ".....", ".....", "....."}, 0, 0);
+    Mouse(CellX(0), CellY(0), true);
+    Mouse(CellX(4), CellY(0), true);
+    EXPECT_EQ(state->machine.scene, SceneCleared);
+    EXPECT_EQ(Row(0, MarkFilled), 2);
+    EXPECT_EQ(state->play.board.marks[2][0], MarkEmpty);
+}
+
 TEST_F(MouseBoardTest, WanderingDragStaysOnItsLine) {
     StartPlay(*state, CategorySecond, picture, 0, 0);
     Mouse(CellX(1), CellY(1), true);
