@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/board.h"
 #include "core/game_types.h"
@@ -39,8 +40,19 @@ struct Settings {
 
 // --- Which puzzles are cleared (categories 0 and 1 kept in progress.dat; the
 //     user row from the files) ---
+// What the player did best on one puzzle, whichever category it is in, keyed
+// by the hash of its clues (puzzle/clue_hash.h).
+struct PuzzleRecord {
+    uint64_t clueHash = 0;
+    uint32_t bestMs = 0;            // the fastest clear, in milliseconds of play
+    uint32_t fewestMistakes = 0;    // the fewest mistakes in a clear
+    bool clearedWithoutHints = false;
+    bool clearedWithHints = false;
+};
+
 struct Progress {
     int32_t puzzleState[CategoryCount][PuzzlesPerCategory] = {};  // PuzzleProgress of each puzzle
+    std::vector<PuzzleRecord> records;  // one per puzzle ever cleared, in the order of their first clear
     bool progressUnsaved = false;  // a clear is held here that progress.dat could not keep yet
 };
 
