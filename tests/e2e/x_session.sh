@@ -99,13 +99,29 @@ wait_game() {
   game_pid=""
 }
 
-# The first window of the given class (within ten seconds, or the tenths of a
-# second given), or nothing once the game has ended.
+# The first window of the given class (within thirty seconds, or the tenths
+# of a second given: a loaded test machine may take long to start the game),
+# or nothing once the game has ended; then what became of the game is told on
+# standard error, for the failure that follows.
 find_window() {
-  for _ in $(seq "${2:-100}"); do
+  for _ in $(seq "${2:-300}"); do
     w=$(xdotool search --classname "$1" 2>/dev/null | head -n 1)
     [ -n "$w" ] && { echo "$w"; return; }
-    kill -0 "$game_pid" 2>/dev/null || return
+    kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.1
   done
+  window_missing_report >&2
+}
+
+# Whether the game still runs and, if it does, where each of its threads is;
+# and the windows the display holds.
+window_missing_report() {
+  echo "--- no window of the game's:"
+  if kill -0 "$game_pid" 2>/dev/null; then
+    echo "the game ($game_pid) still runs"
+    command -v gdb >/dev/null && gdb -batch -p "$game_pid" -ex 'thread apply all bt' 2>&1 | grep -E '^(Thread|#)' | head -n 80
+  else
+    echo "the game has ended"
+  fi
+  xwininfo -root -tree 2>&1 | head -n 30
 }
