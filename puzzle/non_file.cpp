@@ -371,6 +371,9 @@ enum class Block : uint8_t { None, Rows, Columns };
 NonEntry ParsePuzzle(const std::vector<TextLine>& lines) {
     Draft draft;
     draft.puzzle.line = lines.front().number;
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        if (!Trim(it->text).empty()) draft.puzzle.line = it->number;  // the first line that says something
+    }
     Block block = Block::None;
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string_view text = Trim(lines[i].text);
