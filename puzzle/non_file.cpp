@@ -542,6 +542,7 @@ std::string EncodeNon(const NonPuzzle& non) {
     for (int y = 0; y < puzzle.height && y < MaxSide; ++y) AppendClue(out, puzzle.rowClues[y]);
     out += "\ncolumns\n";
     for (int x = 0; x < puzzle.width && x < MaxSide; ++x) AppendClue(out, puzzle.columnClues[x]);
+    if (!non.hasGoal) return out;
     out += "\ngoal \"";
     for (int y = 0; y < puzzle.height && y < MaxSide; ++y) {
         for (int x = 0; x < puzzle.width && x < MaxSide; ++x) out += Filled(puzzle, x, y) ? '1' : '0';

@@ -82,5 +82,6 @@ std::vector<NonEntry> ParseNonText(const uint8_t* bytes, size_t size);
 std::vector<NonEntry> ReadNonFile(const std::string& path);
 
 // The puzzle as a .non text: its strings (when set), width, height, rows,
-// columns and the goal line from its picture. ParseNonText gives it back.
+// columns and, when it has one, the goal line from its picture. ParseNonText
+// gives it back.
 std::string EncodeNon(const NonPuzzle& puzzle);
