@@ -5,13 +5,17 @@
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include "puzzle/clue_answer.h"
 #include "puzzle/clue_hash.h"
+#include "puzzle/file_batch_write.h"
 #include "puzzle/puzzle_verdict.h"
 
 namespace {
+
+constexpr size_t ImportBatchFiles = 256;  // kept files written and flushed together
 
 bool IsPuzzleFileName(const std::filesystem::path& path) {
     std::string extension = path.extension().string();
@@ -82,6 +86,21 @@ std::vector<ImportLine> ImportPuzzleFiles(const std::vector<std::string>& paths,
         lines.push_back(std::move(line));
     }
     const std::string folder = FolderPath(importFolder);
+    // The kept files are written in batches, each flushed to the disk once.
+    std::vector<NewFile> pending;
+    std::vector<size_t> pendingLines;
+    std::set<std::string> pendingNames;
+    const auto writePending = [&] {
+        const std::vector<WriteOutcome> outcomes = WriteNewFiles(folder, pending);
+        for (size_t k = 0; k < outcomes.size(); ++k) {
+            ImportLine& line = lines[pendingLines[k]];
+            line.write = outcomes[k];
+            line.result = outcomes[k] ? ImportResult::Imported : ImportResult::NotSaved;
+        }
+        pending.clear();
+        pendingLines.clear();
+        pendingNames.clear();
+    };
     for (const std::string& file : files) {
         std::vector<NonEntry> entries = ReadNonFile(file);
         for (size_t i = 0; i < entries.size(); ++i) {
@@ -98,18 +117,21 @@ std::vector<ImportLine> ImportPuzzleFiles(const std::vector<std::string>& paths,
                 lines.push_back(std::move(line));
                 continue;
             }
-            line.keptPath = folder + ImportedPuzzleName(ClueHash(line.puzzle.puzzle));
+            const std::string name = ImportedPuzzleName(ClueHash(line.puzzle.puzzle));
+            line.keptPath = folder + name;
             std::error_code ec;
-            if (std::filesystem::exists(line.keptPath, ec)) {
+            if (pendingNames.count(name) != 0 || std::filesystem::exists(line.keptPath, ec)) {
                 line.result = ImportResult::AlreadyThere;
             } else {
-                const std::string text = EncodeNon(line.puzzle);
-                line.write = ReplaceFile(line.keptPath, reinterpret_cast<const uint8_t*>(text.data()), text.size(), true);
-                line.result = line.write ? ImportResult::Imported : ImportResult::NotSaved;
+                pending.push_back(NewFile{name, EncodeNon(line.puzzle)});
+                pendingLines.push_back(lines.size());
+                pendingNames.insert(name);
             }
             lines.push_back(std::move(line));
+            if (pending.size() >= ImportBatchFiles) writePending();
         }
     }
+    if (!pending.empty()) writePending();
     return lines;
 }
 

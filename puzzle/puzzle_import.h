@@ -45,9 +45,9 @@ NonRefusal SettleImportedPuzzle(NonPuzzle& puzzle, PuzzleVerdict& verdict);
 // folders not followed); any other path is read as it is.
 std::vector<std::string> PuzzleFilesOf(const std::vector<std::string>& paths, std::vector<std::string>& emptyFolders);
 
-// Imports every puzzle of paths into importFolder (made when missing), each
-// kept file written whole through ReplaceFile. A folder that holds no puzzle
-// file gives a refused line of its own.
+// Imports every puzzle of paths into importFolder (made when missing), the
+// kept files written whole in batches (WriteNewFiles: one flush of the disk a
+// batch). A folder that holds no puzzle file gives a refused line of its own.
 std::vector<ImportLine> ImportPuzzleFiles(const std::vector<std::string>& paths, const std::string& importFolder);
 
 // The line printed for it: "imported: FILE: "Title", 30 by 35, line-solvable",

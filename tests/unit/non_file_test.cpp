@@ -4,6 +4,7 @@
 // command line's import and export.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 
 #include "app/puzzle_commands.h"
 #include "puzzle/clue_answer.h"
+#include "puzzle/file_batch_write.h"
 #include "puzzle/clue_hash.h"
 #include "puzzle/non_file.h"
 #include "puzzle/puzzle_import.h"
@@ -308,4 +310,22 @@ TEST(PuzzleExportTest, ASlotExportedAndImportedAgainIsTheSamePuzzleWithItsTitle)
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].result, ImportResult::Imported) << ImportLineText(lines[0]);
     EXPECT_EQ(ReadNonFile(lines[0].keptPath).at(0).puzzle.title, "\u30cf\u30fc\u30c8 1");
+}
+
+TEST(BatchWriteTest, WritesEveryFileWholeAndLeavesNothingOfOneThatFailed) {
+    WorkingDirectory dir;
+    const std::vector<NewFile> files = {{"a.non", "first"}, {"missing/b.non", "second"}, {"c.non", std::string(70000, 'c')}};
+    const std::vector<WriteOutcome> outcomes = WriteNewFiles("made/here", files);
+    ASSERT_EQ(outcomes.size(), 3u);
+    EXPECT_TRUE(outcomes[0]);
+    EXPECT_FALSE(outcomes[1]);
+    EXPECT_EQ(outcomes[1].failure, WriteNoFolder);
+    EXPECT_EQ(outcomes[1].path, "made/here/missing/b.non");
+    EXPECT_TRUE(outcomes[2]);
+    EXPECT_EQ(ReadText("made/here/a.non"), "first");
+    EXPECT_EQ(ReadText("made/here/c.non"), files[2].bytes);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator("made/here")) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"a.non", "c.non"}));  // no temporary file is left
 }
