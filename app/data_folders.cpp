@@ -11,6 +11,7 @@ namespace {
 
 const std::string WorkingAssets = "game/";
 const std::string WorkingPuzzles = "edit/";
+const std::string WorkingImported = "imported/";
 
 // A folder name with exactly one '/' at its end.
 std::string AsFolder(std::string path) {
@@ -69,9 +70,11 @@ DataFolders LocateDataFolders(const FolderInputs& inputs, const std::function<bo
     if (!folders.found || folders.assets == WorkingAssets || !config || !data) {
         folders.settings = WorkingAssets;
         folders.puzzles = WorkingPuzzles;
+        folders.imported = WorkingImported;
     } else {
         folders.settings = AsFolder(*config) + "tesseram/";
         folders.puzzles = AsFolder(*data) + "tesseram/edit/";
+        folders.imported = AsFolder(*data) + "tesseram/imported/";
     }
     return folders;
 }

@@ -23,6 +23,7 @@ struct DataFolders {
     std::string assets;    // holds bitmap.png, icon.png, the songs and effects; ends in '/'
     std::string settings;  // window.dat and progress.dat; ends in '/'
     std::string puzzles;   // the user puzzle files 1.logic .. 20.logic; ends in '/'
+    std::string imported;  // the imported puzzles, a .non file each named by its clue hash; ends in '/'
     std::vector<std::string> searched;  // every asset folder tried, in order
     bool found = false;    // one of them holds bitmap.png
 };
@@ -33,7 +34,7 @@ struct DataFolders {
 // working directory's game/ keep the files there too (game/window.dat, edit/);
 // otherwise they follow the XDG base directories: $XDG_CONFIG_HOME/tesseram/
 // (default ~/.config/tesseram/) and $XDG_DATA_HOME/tesseram/edit/ (default
-// ~/.local/share/tesseram/edit/). When no folder holds the atlas, assets names
+// ~/.local/share/tesseram/edit/), imported puzzles beside it in imported/. When no folder holds the atlas, assets names
 // the working directory's game/, so the failure names the file looked for.
 DataFolders LocateDataFolders(const FolderInputs& inputs, const std::function<bool(const std::string&)>& holdsAtlas);
 

@@ -2,6 +2,9 @@
 // signals, the data folders, then the one state record and the platform object,
 // both alive for the whole run. `tesseram --record FILE` also writes the session
 // as a replay script for tesseram-replay, to turn a player's report into a test.
+// `tesseram --import FILE_OR_FOLDER...` and `tesseram --export SLOT FILE` do
+// their puzzle work without a window; `tesseram FILE...` (a file manager
+// opening .non files with the game) imports the files, then starts the game.
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
@@ -9,9 +12,12 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/data_folders.h"
 #include "app/main_loop.h"
+#include "app/puzzle_commands.h"
 #include "app/session_recorder.h"
 #include "platform/sdl/sdl_platform.h"
 
@@ -20,14 +26,32 @@ namespace {
 constexpr int UsageStatus = 2;
 
 int Usage() {
-    std::fprintf(stderr, "usage: tesseram [--record FILE]\n");
+    std::fprintf(stderr,
+                 "usage: tesseram [--record FILE]\n"
+                 "       tesseram FILE...                      import .non puzzle files, then play\n"
+                 "       tesseram --import FILE_OR_FOLDER...   import .non and .nonpack puzzles, no window\n"
+                 "       tesseram --export SLOT FILE           write user puzzle SLOT (1 to 20) as .non\n");
     return UsageStatus;
 }
+
+bool IsOption(const char* argument) { return argument[0] == '-' && argument[1] != '\0'; }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::unique_ptr<SessionRecorder> recorder;
+    std::vector<std::string> openedFiles;
+    if (argc >= 2 && std::strcmp(argv[1], "--import") == 0) {
+        if (argc < 3) return Usage();
+        std::setlocale(LC_CTYPE, "");
+        const std::vector<std::string> paths(argv + 2, argv + argc);
+        return RunImportCommand(paths, LocateDataFolders(ProcessFolderInputs(), FolderHoldsAtlas), stdout);
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "--export") == 0) {
+        if (argc != 4) return Usage();
+        return RunExportCommand(argv[2], argv[3], LocateDataFolders(ProcessFolderInputs(), FolderHoldsAtlas), stdout,
+                                stderr);
+    }
     if (argc == 3 && std::strcmp(argv[1], "--record") == 0) {
         recorder = std::make_unique<SessionRecorder>(argv[2]);
         if (!recorder->Open()) {
@@ -35,7 +59,10 @@ int main(int argc, char** argv) {
             return UsageStatus;
         }
     } else if (argc != 1) {
-        return Usage();
+        for (int i = 1; i < argc; ++i) {
+            if (IsOption(argv[i])) return Usage();
+            openedFiles.emplace_back(argv[i]);
+        }
     }
     // Character handling in the player's locale: the window system writes the
     // window title's legacy property (WM_NAME) in the locale's encoding.
@@ -53,6 +80,9 @@ int main(int argc, char** argv) {
     state.settings.puzzleFolder = folders.puzzles;
     state.settings.settingsInAssetFolder = folders.settings == folders.assets;
     state.settings.assetSearch = SearchedFolderList(folders);
+    // Files handed over by a file manager are imported before the game starts;
+    // what became of each is said on standard output.
+    if (!openedFiles.empty()) RunImportCommand(openedFiles, folders, stdout);
     // The game.
     const int exitCode = GameMain(state, platform, recorder.get());
     EndByStopSignal();

@@ -55,3 +55,42 @@ if(CLANGXX_FOR_FUZZING)
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(fuzz/user_puzzle_file PROPERTIES TIMEOUT 120)
 endif()
+
+# The fuzz target for shared .non puzzle files: the reader, the writer and the
+# import, from the puzzle layer's sources alone.
+if(CLANGXX_FOR_FUZZING)
+  file(GLOB NON_FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/puzzle/*.cpp)
+  list(APPEND NON_FUZZ_SOURCES ${CMAKE_SOURCE_DIR}/tests/fuzz/non_file_fuzz.cpp)
+  file(GLOB NON_FUZZ_HEADERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/core/*.h ${CMAKE_SOURCE_DIR}/puzzle/*.h)
+  set(NON_FUZZ_OBJECT_DIR ${CMAKE_BINARY_DIR}/non_file_fuzz_objects)
+  file(MAKE_DIRECTORY ${NON_FUZZ_OBJECT_DIR})
+  set(NON_FUZZ_OBJECTS)
+  foreach(source ${NON_FUZZ_SOURCES})
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
+    string(REPLACE "/" "_" object_name ${relative})
+    set(object ${NON_FUZZ_OBJECT_DIR}/${object_name}.o)
+    add_custom_command(
+      OUTPUT ${object}
+      COMMAND ${CLANGXX_FOR_FUZZING} ${FUZZ_FLAGS} -I${CMAKE_SOURCE_DIR} -c ${source} -o ${object}
+      DEPENDS ${source} ${NON_FUZZ_HEADERS}
+      COMMENT "Compiling ${relative} for the .non fuzz target"
+      VERBATIM)
+    list(APPEND NON_FUZZ_OBJECTS ${object})
+  endforeach()
+  set(NON_FUZZ_BINARY ${CMAKE_BINARY_DIR}/non_file_fuzz)
+  add_custom_command(
+    OUTPUT ${NON_FUZZ_BINARY}
+    COMMAND ${CLANGXX_FOR_FUZZING} ${FUZZ_FLAGS} ${NON_FUZZ_OBJECTS} -o ${NON_FUZZ_BINARY}
+    DEPENDS ${NON_FUZZ_OBJECTS}
+    COMMENT "Linking the .non fuzz target with clang++"
+    VERBATIM)
+  add_custom_target(non_file_fuzz_build ALL DEPENDS ${NON_FUZZ_BINARY})
+
+  # A bounded run from a few seed files: every key, a bundle, a goal, a
+  # colour, escapes.
+  add_test(NAME fuzz/non_file
+    COMMAND sh -c "rm -rf non_file_corpus && mkdir non_file_corpus && cp \"$1\"/*.non* non_file_corpus/ && exec \"$0\" non_file_corpus -seed=1 -runs=40000 -max_total_time=30 -max_len=2048 -artifact_prefix=\"$2\""
+      ${NON_FUZZ_BINARY} ${CMAKE_SOURCE_DIR}/tests/fuzz/non_seeds ${CMAKE_BINARY_DIR}/non_file_fuzz-
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(fuzz/non_file PROPERTIES TIMEOUT 120)
+endif()

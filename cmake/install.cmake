@@ -1,6 +1,7 @@
 # Installing the game (cmake --install build --prefix PREFIX) and packaging it
 # as a .deb (cpack -G DEB, in the build folder): the program, its generated
-# assets, the desktop entry, the icons, the AppStream metainfo and the manual.
+# assets, the desktop entry, the icons, the AppStream metainfo, the puzzle file
+# types and the manual.
 
 # The game finds its assets at ../share/tesseram/game from its own folder, so
 # the two folders are fixed rather than taken from GNUInstallDirs.
@@ -16,6 +17,8 @@ install(FILES ${GAME_ASSET_DIR}/bitmap.png ${GAME_ASSET_DIR}/bitmap.bands ${GAME
   DESTINATION share/tesseram/game)
 
 install(FILES packaging/${TESSERAM_APP_ID}.desktop DESTINATION share/applications)
+# The .non and .nonpack types the desktop entry opens.
+install(FILES packaging/${TESSERAM_APP_ID}.xml DESTINATION share/mime/packages)
 install(FILES ${GAME_ASSET_DIR}/icon.png DESTINATION share/icons/hicolor/64x64/apps RENAME tesseram.png)
 install(FILES ${LARGE_ICON} DESTINATION share/icons/hicolor/256x256/apps RENAME tesseram.png)
 

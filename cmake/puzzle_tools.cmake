@@ -4,7 +4,8 @@
 # Both build from the solver and the catalogue sources alone, without a platform;
 # so does tesseram-pictures, which draws the catalogue for a blind test (below).
 add_library(tesseram_puzzle_core OBJECT puzzle/puzzle.cpp puzzle/line_solver.cpp puzzle/puzzle_verdict.cpp puzzle/catalogue_data.cpp puzzle/puzzle_model.cpp
-  puzzle/user_puzzle_file.cpp puzzle/file_read.cpp puzzle/file_replace.cpp puzzle/clue_hash.cpp)
+  puzzle/user_puzzle_file.cpp puzzle/file_read.cpp puzzle/file_replace.cpp puzzle/clue_hash.cpp
+  puzzle/non_file.cpp puzzle/clue_answer.cpp puzzle/puzzle_import.cpp puzzle/file_batch_write.cpp)
 target_include_directories(tesseram_puzzle_core PUBLIC ${CMAKE_SOURCE_DIR})
 
 add_executable(tesseram-solve tools/solve/solve_main.cpp tools/solve/puzzle_input.cpp)
@@ -47,3 +48,8 @@ if(TESSERAM_BUILD_TESTS)
   add_test(NAME puzzle_tools/pictures
     COMMAND ${CMAKE_SOURCE_DIR}/tools/catalogue/test_pictures.sh $<TARGET_FILE:tesseram-pictures>)
 endif()
+
+# tesseram-import-bench times the import of a folder of 1,000 generated .non
+# puzzles of up to 30 by 30.
+add_executable(tesseram-import-bench tools/bench/import_bench.cpp)
+target_link_libraries(tesseram-import-bench PRIVATE tesseram_puzzle_core)

@@ -32,6 +32,10 @@ set_tests_properties(app/command_line_unknown_option PROPERTIES PASS_REGULAR_EXP
 set_tests_properties(app/command_line_unwritable_recording PROPERTIES
   PASS_REGULAR_EXPRESSION "cannot write the recording")
 
+# The puzzle commands: --import and --export, without a window.
+add_test(NAME app/import_export
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/import/run_import.sh $<TARGET_FILE:tesseram> ${CMAKE_SOURCE_DIR}/tools/solve/samples)
+
 # Progress kept between runs: two runs of the replay program in one folder.
 add_test(NAME replay/progress_across_runs
   COMMAND ${CMAKE_SOURCE_DIR}/tests/progress/run_two_runs.sh $<TARGET_FILE:tesseram-replay>

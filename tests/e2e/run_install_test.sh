@@ -29,7 +29,7 @@ done
 [ -e "$prefix/share/tesseram/game/window.dat" ] && fail "the build folder's window.dat was installed"
 desktop=$(ls "$prefix"/share/applications/*.desktop 2>/dev/null | head -n 1)
 [ -n "$desktop" ] || fail "no desktop entry"
-grep -qx 'Exec=tesseram' "$desktop" || fail "desktop entry: $(grep Exec "$desktop")"
+grep -qx 'Exec=tesseram %F' "$desktop" || fail "desktop entry: $(grep Exec "$desktop")"
 grep -qx 'Icon=tesseram' "$desktop" || fail "desktop entry: $(grep Icon "$desktop")"
 ls "$prefix"/share/metainfo/*.metainfo.xml >/dev/null 2>&1 || fail "no metainfo file"
 # The metainfo file as installed, with the desktop entry it names beside it.

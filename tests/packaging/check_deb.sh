@@ -29,7 +29,8 @@ done
 dpkg-deb -c "$deb" | awk '{print $6}' >"$out/files"
 for f in ./usr/bin/tesseram ./usr/share/tesseram/game/bitmap.png ./usr/share/tesseram/game/music0.mid \
     ./usr/share/tesseram/game/wave09.wav ./usr/share/icons/hicolor/64x64/apps/tesseram.png \
-    ./usr/share/icons/hicolor/256x256/apps/tesseram.png ./usr/share/man/man6/tesseram.6.gz; do
+    ./usr/share/icons/hicolor/256x256/apps/tesseram.png ./usr/share/man/man6/tesseram.6.gz \
+    ./usr/share/mime/packages/org.tesseram.Tesseram.xml; do
   grep -qx "$f" "$out/files" || fail "the package lacks $f"
 done
 grep -q '^\./usr/share/applications/.*\.desktop$' "$out/files" || fail "the package lacks the desktop entry"

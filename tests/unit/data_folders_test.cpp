@@ -73,6 +73,8 @@ TEST(DataFoldersTest, FirstFolderHoldingTheAtlasWinsAndDecidesWhereTheGameWrites
         EXPECT_EQ(f.assets, c.assets) << c.name;
         EXPECT_EQ(f.settings, c.settings) << c.name;
         EXPECT_EQ(f.puzzles, c.puzzles) << c.name;
+        // Imported puzzles are kept beside the user puzzles' edit/.
+        EXPECT_EQ(f.imported, c.puzzles.substr(0, c.puzzles.size() - 5) + "imported/") << c.name;
         EXPECT_EQ(f.found, c.withAtlas.count(f.assets) != 0) << c.name;
     }
 }

@@ -22,3 +22,6 @@ check() {
 check heart.txt "line-solvable (" 0
 check needs_guessing.txt "needs guessing (one answer" 1
 check two_solutions.txt "several answers" 1
+# A shared .non file without a goal: the same verdict, from the answer the
+# import would find.
+check heart.non "line-solvable (" 0
