@@ -14,7 +14,8 @@ namespace {
 constexpr int LeaveSaving = 0;
 constexpr int LeaveWithoutSaving = 1;
 
-constexpr GlideRule CanvasGlide = {0.0, 12.0};  // no rest, 12 cells a second
+// A tap moves one cell, as on the play board: the glide waits 0.2 s.
+constexpr GlideRule CanvasGlide = {0.2, 12.0};  // rest 0.2 s, then 12 cells a second
 constexpr int TitlePickerColumns = 16;   // the glyph picker: 16 by 14 codes
 constexpr int TitlePickerStartX = 15;    // it opens on code 15, whatever is stored
 
@@ -203,7 +204,9 @@ void UndoRedo(InputFrame& input, EditorState& editor, Requests& requests) {
 }
 
 void UpdateCanvas(InputFrame& input, EditorState& editor, Requests& requests, double dt) {
-    // Move; 2. paint, on the cell under the mouse when the mouse is used.
+    // Move; 2. paint, on the cell under the mouse when the mouse is used. A
+    // stroke held on the keys skips no cell: an update runs only for frames
+    // shorter than 50 ms, under one cell of glide.
     MoveCursor(editor.board, input, dt, CanvasGlide);
     MarkWithPointer(editor.board, input, CanvasPlacement(editor), [&] {
         PaintCell(input, editor, requests);
