@@ -29,6 +29,10 @@ void DrawHeldMark(Graphics& gfx, int iconX, int iconY, int fade) {
 // The verdict badge, 120 by 24, centred over the miniature, 6 pixels above the
 // backing of size class s.
 constexpr int VerdictBadgeX = 500;
+
+// The canvas's highlight is lighter than the play board's (three quarters):
+// the canvas has no clues to read across, only the cursor to find.
+constexpr double CanvasHighlightShare = 0.5;
 constexpr int VerdictBadgeY(int s) { return 358 - 10 * s; }
 
 // Step 10, row 0: the canvas of size class s with its top-left corner chosen so
@@ -38,6 +42,15 @@ void DrawCanvas(const EditorState& editor, Graphics& gfx, int s, int fade) {
     const int cx = CanvasGridX(s);
     const int cy = CanvasGridY(s);
     DrawAtlas(gfx, EditorGrids(s), cx, cy, fade);
+    // The cursor's row and column, lightly washed one pixel inside their
+    // cells: the play board's highlight strips cut to the canvas's side.
+    const int span = 16 * n - 2;
+    const int wash = AlphaFromDouble(CanvasHighlightShare * fade);
+    const AtlasRect row = RowHighlight(3);
+    DrawAtlas(gfx, {row.left, row.top, row.left + span, row.bottom}, cx + 1, cy + 1 + 16 * editor.board.cursorY, wash);
+    const AtlasRect column = ColumnHighlight(3);
+    DrawAtlas(gfx, {column.left, column.top, column.left + ColumnHighlightStripWidth, column.top + span},
+              cx + 1 + 16 * editor.board.cursorX, cy + 1, wash);
     for (int x = 0; x < n; ++x) {
         for (int y = 0; y < n; ++y) {
             int mark = editor.board.marks[x][y];

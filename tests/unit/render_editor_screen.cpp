@@ -78,6 +78,19 @@ TEST_F(EditorScreenTest, MiniatureAndCanvasAreCentredForEverySizeClass) {
         EXPECT_GT(IndexOf(FilledCell, c.canvasX, c.canvasY), grid);
         EXPECT_GE(IndexOf(FilledCell, c.canvasX + 16 * (n - 1), c.canvasY + 16 * (n - 1)), 0);
         EXPECT_GE(IndexOf(CrossedCell, c.canvasX + 16, c.canvasY), 0);
+        // The cursor's row and column washed over the grid, under the cells,
+        // one pixel inside the canvas and no longer than its side.
+        const AtlasRect row = RowHighlight(3);
+        const AtlasRect column = ColumnHighlight(3);
+        const int span = 16 * n - 2;
+        const int rowWash = IndexOf({row.left, row.top, row.left + span, row.bottom}, c.canvasX + 1, c.canvasY + 17);
+        const int columnWash = IndexOf({column.left, column.top, column.left + 14, column.top + span},
+                                       c.canvasX + 1 + 16 * (n - 1), c.canvasY + 1);
+        EXPECT_GT(rowWash, grid);
+        EXPECT_GT(columnWash, grid);
+        EXPECT_LT(rowWash, IndexOf(FilledCell, c.canvasX, c.canvasY));
+        EXPECT_LT(columnWash, IndexOf(FilledCell, c.canvasX, c.canvasY));
+        EXPECT_LT(Scripted().draws[rowWash].alpha, Scripted().draws[grid].alpha);
         EXPECT_TRUE(DrawsOf(EmptyCell).empty());
         EXPECT_EQ(IndexOf(CellPointer(DragErase), c.canvasX + 10 + 16 * (n - 1), c.canvasY + 26),
                   static_cast<int>(Scripted().draws.size()) - 1);
