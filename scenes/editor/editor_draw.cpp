@@ -19,6 +19,13 @@ constexpr const char* ReplaceQuestionFormat = "スロット%dには問題が入�
 constexpr const char* ReplaceQuestionText = "上書きしますか？";
 constexpr const char* ReplaceAnswerTexts[2] = {"はい", "いいえ"};
 constexpr const char* SaveRefusedText = "保存できませんでした：";
+constexpr const char* OpenSlotText = "問題を開く";
+constexpr const char* OpenFailedFormat = "スロット%dの問題を読めませんでした";
+
+// The slot row's second choice, opening the puzzle the slot holds: a label on a
+// band, where the row's second choice lies.
+constexpr int OpenChoiceX = EditorChoiceLeft[EditorRowSlot] + EditorChoiceWidth[EditorRowSlot];
+constexpr int OpenChoiceY = EditorItemTop(EditorRowSlot);
 
 // A held slot's mark: a filled square of 8 pixels in the top-right corner of
 // its icon (32 pixels a side), made of four miniature dots.
@@ -119,6 +126,14 @@ void DrawSaveFailure(const EditorState& editor, Graphics& gfx) {
     DrawScreenText(gfx, editor.saveFailurePath.c_str(), 16, 456);
 }
 
+// The slot whose puzzle could not be read, on the same line.
+void DrawOpenFailure(const EditorState& editor, Graphics& gfx) {
+    DrawBandRow(gfx, 0, 432, 16);
+    char line[96];
+    std::snprintf(line, sizeof line, OpenFailedFormat, editor.editSlot + 1);
+    DrawScreenText(gfx, line, 16, 440);
+}
+
 }  // namespace
 
 void DrawEditorScreen(const EditorState& editor, const SceneView& view, Graphics& gfx) {
@@ -161,6 +176,10 @@ void DrawEditorScreen(const EditorState& editor, const SceneView& view, Graphics
     if (editor.editSlot >= 0 && editor.editSlot < PuzzlesPerCategory && editor.slotHeld[editor.editSlot]) {
         DrawHeldMark(gfx, 160, 320, fade);
     }
+    // Opening the slot's puzzle, beside the slot. Texts lie above every
+    // sprite, so its label shows only while no canvas or picker covers it.
+    DrawBandRow(gfx, OpenChoiceX, OpenChoiceY, 3);
+    if (!editor.editorEditing) DrawScreenText(gfx, OpenSlotText, OpenChoiceX + 8, OpenChoiceY + 8);
     // The leave choices of row 4.
     DrawAtlas(gfx, EditorLeaveChoices, 160, 384, fade);
     // The menu cursor, in both states: one choice's width to the right per
@@ -172,5 +191,6 @@ void DrawEditorScreen(const EditorState& editor, const SceneView& view, Graphics
     if (editor.editorEditing) DrawWorkingState(editor, gfx, s, fade);
     // A refused save's reason, and the question before replacing a puzzle.
     if (editor.saveFailure != WriteDone) DrawSaveFailure(editor, gfx);
+    if (editor.openFailed) DrawOpenFailure(editor, gfx);
     if (editor.replaceAsked) DrawReplaceQuestion(editor, gfx, fade);
 }

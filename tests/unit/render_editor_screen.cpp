@@ -32,7 +32,18 @@ TEST_F(EditorScreenTest, OwnBackdropMenuAndBlankTitle) {
     EXPECT_GE(IndexOf(SlotIcons(0), 160, 320), 0);
     EXPECT_GE(IndexOf(EditorLeaveChoices, 160, 384), 0);
     EXPECT_EQ(Scripted().draws.back().rect, EditorMenuCursor);
-    EXPECT_TRUE(Texts().empty());
+    // The slot row's second choice, opening the slot's puzzle, is the one text.
+    EXPECT_EQ(Texts(), std::vector<std::string>{"問題を開く"});
+    EXPECT_GE(IndexOf(BandTile, 320, 320), 0);
+}
+
+TEST_F(EditorScreenTest, OpenLabelHidesUnderTheCanvasAndPickers) {
+    state->editor.editorEditing = true;
+    for (int row : {EditorRowCanvas, EditorRowTitle, EditorRowIcon, EditorRowSlot}) {
+        state->editor.editorRow = row;
+        Frame();
+        EXPECT_TRUE(Texts().empty()) << row;
+    }
 }
 
 struct SizeCase {
