@@ -78,6 +78,7 @@ struct TitleState {
     TitleStep titleStep = TitleStepMenu; // menu, pad capture 2..5, display-mode notice
     bool padCaptureLatch = false;        // a captured button (or the starting press) may still be held
     WriteFailure displayModeFailure = WriteDone;  // why window.dat could not keep the last switch
+    bool noControllerNotice = false;     // the pad configuration was refused for want of a controller
 };
 
 // --- The category menu ---
