@@ -16,7 +16,7 @@ constexpr size_t MaxSoundFileBytes = 16u << 20;  // far above any of the game's 
 
 const char* const SoundFileNames[SoundCount] = {
     "music0.mid", "music1.mid", "wave02.wav", "wave03.wav", "wave04.wav",
-    "wave05.wav", "wave06.wav", "wave07.wav", "wave08.wav", "wave09.wav",
+    "wave05.wav", "wave06.wav", "wave07.wav", "wave08.wav", "wave09.wav", "wave10.wav",
 };
 
 const SongPoints SongSettings[2] = {
