@@ -17,7 +17,7 @@ constexpr const char* TitleDescriptions[TitleItemCount] = {
     "ゲームを終了します",
 };
 constexpr const char* WindowModeNotice = "ウィンドウモードに切り替えました";
-constexpr const char* FullscreenNotice = "フルスクリーンモードに切り替えました";
+constexpr const char* FullscreenNotice = "フルスクリーンに切り替えました";
 constexpr const char* NextStartNotice = "（次回起動時から有効です）";
 constexpr const char* ModeNotKeptNotice = "表示形式を保存できませんでした";
 constexpr const char* NoControllerNotice = "パッドが接続されていません";
