@@ -1,4 +1,4 @@
-// Loading the ten sounds: songs are read and laid out with their loop points,
+// Loading the eleven sounds: songs are read and laid out with their loop points,
 // effects decoded, each file read once at start-up.
 #include "platform/sound/sound_bank.h"
 
