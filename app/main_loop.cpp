@@ -193,6 +193,17 @@ void RunPlatformRequests(GameState& state, Platform& platform) {
                 ReportSaveOutcome(state, outcome.failure, outcome.path);
                 break;
             }
+            case RequestOpenUserPuzzle: {
+                // The editor asks only for a slot it marked as held; the
+                // file may have gone or turned unreadable since.
+                UserPuzzle file;
+                const bool slot = request.value >= 0 && request.value < PuzzlesPerCategory;
+                const std::string path = slot ? UserPuzzlePath(state, request.value) : std::string();
+                const bool read = slot && ReadUserPuzzleFile(path, file);
+                if (!read) std::fprintf(stderr, "tesseram: could not read the puzzle %s\n", path.c_str());
+                ReportOpenOutcome(state, request.value, read ? &file : nullptr);
+                break;
+            }
             default: ApplySceneRequest(state, request); break;
         }
     }

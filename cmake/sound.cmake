@@ -23,7 +23,7 @@ target_link_libraries(tesseram_sound PUBLIC tesseram_sound_engine tesseram_start
 add_library(tesseram_sound_measure STATIC tools/sounds/loudness.cpp tools/sounds/sound_measure.cpp)
 target_link_libraries(tesseram_sound_measure PUBLIC tesseram_sound_engine)
 
-# The two songs, written from their scores, and the eight effects.
+# The two songs, written from their scores, and the nine effects.
 add_executable(make-song tools/sounds/make_song.cpp)
 target_link_libraries(make-song PRIVATE tesseram_sound_measure)
 add_executable(make-effects tools/sounds/make_effects.cpp)
@@ -39,7 +39,7 @@ foreach(number 0 1)
   list(APPEND SOUND_FILES ${GAME_ASSET_DIR}/${song}.mid)
 endforeach()
 set(EFFECT_FILES)
-foreach(n 02 03 04 05 06 07 08 09)
+foreach(n 02 03 04 05 06 07 08 09 10)
   list(APPEND EFFECT_FILES ${GAME_ASSET_DIR}/wave${n}.wav)
 endforeach()
 add_custom_command(

@@ -78,6 +78,7 @@ struct TitleState {
     TitleStep titleStep = TitleStepMenu; // menu, pad capture 2..5, display-mode notice
     bool padCaptureLatch = false;        // a captured button (or the starting press) may still be held
     WriteFailure displayModeFailure = WriteDone;  // why window.dat could not keep the last switch
+    bool noControllerNotice = false;     // the pad configuration was refused for want of a controller
 };
 
 // --- The category menu ---
@@ -139,6 +140,8 @@ struct EditorState {
     int32_t replaceAnswer = 1;     // ReplaceAnswer under its cursor: 0 yes, 1 no
     WriteFailure saveFailure = WriteDone;  // why the last save was refused
     std::string saveFailurePath;           // the file that save was for
+    int32_t openedSlot = -1;       // the slot the puzzle was opened from, -1 a new puzzle; a save there replaces
+    bool openFailed = false;       // the last slot chosen to open could not be read
     // The puzzle being made.
     int32_t sizeClass = 0;                  // 0..3: 5, 10, 15, 20 cells a side
     int32_t titleGlyphs[TitleLength] = {};  // title as glyph codes, BlankGlyph padded

@@ -50,8 +50,9 @@ enum SoundNumber : int {
     SoundSolved = 7,
     SoundRefusal = 8,
     SoundFailed = 9,
+    SoundTimeTick = 10,  // a minute, half a minute and ten seconds left
 };
-constexpr int SoundCount = 10;
+constexpr int SoundCount = 11;
 
 // Steps of the title menu: the menu itself, the pad configuration's capture of
 // the confirm, cancel and pause buttons and its closing press, and the notice

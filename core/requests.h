@@ -23,6 +23,7 @@ enum RequestKind : int32_t {
     RequestSaveUserPuzzle = 9,    // write the editor's puzzle to its slot, unless the slot holds a puzzle;
                                   // the outcome goes back to the editor
     RequestReplaceUserPuzzle = 10, // the same, replacing the puzzle the slot holds: the player said yes
+    RequestOpenUserPuzzle = 11,   // read the puzzle of slot value into the editor; the outcome goes back to it
 };
 
 struct Request {

@@ -40,9 +40,10 @@ constexpr int CanvasGridY(int sizeClass) { return 216 - 40 * sizeClass; }
 // The editor's menu: row r spans its heading and its item.
 constexpr ScreenRect EditorRowRect(int row) { return {138, 96 + 64 * row, 496, 160 + 64 * row}; }
 constexpr int EditorItemTop(int row) { return 128 + 64 * row; }
-// The horizontal choices of rows 0 (sizes), 1 (title places) and 4 (leave).
-constexpr int EditorChoiceLeft[5] = {160, 164, 0, 0, 160};
-constexpr int EditorChoiceWidth[5] = {80, 32, 0, 0, 160};
+// The horizontal choices of rows 0 (sizes), 1 (title places), 3 (the slot, and
+// opening the puzzle it holds) and 4 (leave).
+constexpr int EditorChoiceLeft[5] = {160, 164, 0, 160, 160};
+constexpr int EditorChoiceWidth[5] = {80, 32, 0, 160, 160};
 
 // The editor's pickers: the glyph palette (16 by 14 codes, 24 pixels apart),
 // the setter and slot palettes (5 wide, 32 pixels apart).

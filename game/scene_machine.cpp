@@ -208,6 +208,10 @@ void ReportSaveOutcome(GameState& state, WriteFailure failure, const std::string
     FinishSave(state.editor, state.requests, failure, path);
 }
 
+void ReportOpenOutcome(GameState& state, int slot, const UserPuzzle* file) {
+    FinishOpen(state.editor, state.requests, slot, file);
+}
+
 void ReportKeepOutcome(GameState& state, WriteFailure failure) { NoteKeepOutcome(state.select, failure); }
 
 void ReportDisplayModeOutcome(GameState& state, WriteFailure failure) {

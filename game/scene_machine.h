@@ -9,6 +9,8 @@
 
 #include "core/game_state.h"
 
+struct UserPuzzle;
+
 constexpr double FadeOutSpeed = 1100;   // fadeLevel units per second
 constexpr double FadeInSpeed = 700;     // fadeLevel units per second
 constexpr double MaxUpdateDt = 0.05;    // scene updates run only for shorter frames
@@ -43,6 +45,10 @@ bool EditorOnScreen(const SceneMachine& machine);
 // The outcome of the editor's save, handed back to the editor: saved, the slot
 // holds a puzzle (the editor asks), or why not and for which file.
 void ReportSaveOutcome(GameState& state, WriteFailure failure, const std::string& path);
+
+// The outcome of reading a slot's puzzle for the editor: the decoded file, or
+// nullptr when it could not be read.
+void ReportOpenOutcome(GameState& state, int slot, const UserPuzzle* file);
 
 // The outcome of keeping a clear in progress.dat, handed to the puzzle grid,
 // which says so when it failed.

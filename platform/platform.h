@@ -61,7 +61,7 @@ struct Platform {
     PlatformHandle<PlatformWindow> window;  // the game window
     Graphics graphics;
     PlatformHandle<JoystickDevice> joystick;  // the controller found at start-up, or null
-    PlatformHandle<SoundEngine> sound;        // the mixer, the synthesizer and the ten sounds
+    PlatformHandle<SoundEngine> sound;        // the mixer, the synthesizer and the eleven sounds
     PlatformHandle<AssetPreload> preload;     // assets being read ahead during start-up, or null
 };
 
@@ -157,13 +157,13 @@ bool InitJoystick(Platform& platform);
 // ---- Sound ----
 
 // Opens the audio output and loads the
-// ten sounds of assetFolder into sound (those read ahead taken from preload,
+// eleven sounds of assetFolder into sound (those read ahead taken from preload,
 // when given). False on failure, with its cause in failure.
 bool InitSound(PlatformHandle<SoundEngine>& sound, const std::string& assetFolder, StartupFailureReport& failure,
                AssetPreload* preload = nullptr);
 
 // Starts a sound the rules asked for. Songs (0, 1)
-// replace each other and start from their start point; effects (2..9) play once
+// replace each other and start from their start point; effects (2..10) play once
 // over everything. Without an engine, or for a sound whose file failed to load,
 // nothing plays.
 void StartSound(SoundEngine* sound, int soundNumber);

@@ -34,6 +34,8 @@ std::vector<AtlasEntry> AllAtlasEntries() {
     AddFamily(e, "IntroDigits", 10, IntroDigits);
     AddFamily(e, "ClockDigits", 10, ClockDigits);
     e.push_back({"ClockColon", ClockColon});
+    AddFamily(e, "WarningClockDigits", 10, WarningClockDigits);
+    e.push_back({"WarningClockColon", WarningClockColon});
     AddFamily(e, "MistakeMarks", 3, MistakeMarks, 1);
     AddFamily(e, "LargeGlyphs", GlyphCount, LargeGlyphs);
     AddFamily(e, "SmallGlyphs", GlyphCount, SmallGlyphs);

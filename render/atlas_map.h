@@ -42,6 +42,9 @@ constexpr AtlasRect IntroDigits(int d) { return {1408 + 32 * d, 448, 1440 + 32 *
 // Clock digit d, 0..9.
 constexpr AtlasRect ClockDigits(int d) { return {1488 + 16 * d, 32, 1504 + 16 * d, 64}; }
 constexpr AtlasRect ClockColon{1652, 32, 1660, 64};
+// The clock in its last minute: the same digits and colon in the warning colour.
+constexpr AtlasRect WarningClockDigits(int d) { return {1088 + 16 * d, 0, 1104 + 16 * d, 32}; }
+constexpr AtlasRect WarningClockColon{1252, 0, 1260, 32};
 // Mistake marks for a count of 1, 2 or 3 (the three share their left part).
 constexpr AtlasRect MistakeMarks(int count) {
     return {1840, 32, count <= 1 ? 1868 : count == 2 ? 1891 : 1920, 64};

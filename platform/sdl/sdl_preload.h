@@ -1,7 +1,7 @@
 // What the SDL platform looks up and reads on worker threads while the window,
 // the renderer and the atlas come up: the text face, found through fontconfig
 // and opened with SDL_ttf (which nothing else uses meanwhile), and the sound
-// engine's synthesizer with its soundfont and the ten sounds. No other SDL call
+// engine's synthesizer with its soundfont and the eleven sounds. No other SDL call
 // runs on those threads; InitGraphics and InitSound wait for the results.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Sound on SDL: the audio device whose callback runs the mixer, the ten sounds
+// Sound on SDL: the audio device whose callback runs the mixer, the eleven sounds
 // loaded at start-up, and the game's calls to play and stop them.
 #include <SDL.h>
 
@@ -45,7 +45,7 @@ bool InitSound(PlatformHandle<SoundEngine>& sound, const std::string& assetFolde
     }
     sound.reset(new SoundEngine);
     SoundEngine& engine = *sound;
-    // The synthesizer with its soundfont, and the ten sounds: read ahead on
+    // The synthesizer with its soundfont, and the eleven sounds: read ahead on
     // a worker thread when start-up began that, read here otherwise.
     LoadedSounds loaded = TakePreloadedSounds(preload, assetFolder);
     if (loaded.mixer == nullptr) {

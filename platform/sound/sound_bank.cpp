@@ -1,4 +1,4 @@
-// Loading the ten sounds: songs are read and laid out with their loop points,
+// Loading the eleven sounds: songs are read and laid out with their loop points,
 // effects decoded, each file read once at start-up.
 #include "platform/sound/sound_bank.h"
 
@@ -16,7 +16,7 @@ constexpr size_t MaxSoundFileBytes = 16u << 20;  // far above any of the game's 
 
 const char* const SoundFileNames[SoundCount] = {
     "music0.mid", "music1.mid", "wave02.wav", "wave03.wav", "wave04.wav",
-    "wave05.wav", "wave06.wav", "wave07.wav", "wave08.wav", "wave09.wav",
+    "wave05.wav", "wave06.wav", "wave07.wav", "wave08.wav", "wave09.wav", "wave10.wav",
 };
 
 const SongPoints SongSettings[2] = {

@@ -1,4 +1,4 @@
-// The ten sounds of the game: their files, the songs' start and loop points,
+// The eleven sounds of the game: their files, the songs' start and loop points,
 // and the loading of one sound into a segment the mixer can play.
 #pragma once
 
@@ -22,7 +22,7 @@ extern const SongPoints SongSettings[2];
 struct SoundSegment {
     bool isSong = false;
     Song song;        // for sounds 0 and 1
-    WaveSound wave;   // for sounds 2..9
+    WaveSound wave;   // for sounds 2..10
 };
 
 struct SoundEngine {
@@ -58,5 +58,5 @@ struct LoadedSounds {
     std::string problems[SoundCount];  // why a sound that failed did, in a few words
 };
 
-// Creates the mixer with the soundfont and loads the ten sounds of assetFolder.
+// Creates the mixer with the soundfont and loads the eleven sounds of assetFolder.
 LoadedSounds LoadAllSounds(const std::string& assetFolder);

@@ -19,6 +19,13 @@ constexpr const char* ReplaceQuestionFormat = "スロット%dには問題が入�
 constexpr const char* ReplaceQuestionText = "上書きしますか？";
 constexpr const char* ReplaceAnswerTexts[2] = {"はい", "いいえ"};
 constexpr const char* SaveRefusedText = "保存できませんでした：";
+constexpr const char* OpenSlotText = "問題を開く";
+constexpr const char* OpenFailedFormat = "スロット%dの問題を読めませんでした";
+
+// The slot row's second choice, opening the puzzle the slot holds: a label on a
+// band, where the row's second choice lies.
+constexpr int OpenChoiceX = EditorChoiceLeft[EditorRowSlot] + EditorChoiceWidth[EditorRowSlot];
+constexpr int OpenChoiceY = EditorItemTop(EditorRowSlot);
 
 // A held slot's mark: a filled square of 8 pixels in the top-right corner of
 // its icon (32 pixels a side), made of four miniature dots.
@@ -29,6 +36,10 @@ void DrawHeldMark(Graphics& gfx, int iconX, int iconY, int fade) {
 // The verdict badge, 120 by 24, centred over the miniature, 6 pixels above the
 // backing of size class s.
 constexpr int VerdictBadgeX = 500;
+
+// The canvas's highlight is lighter than the play board's (three quarters):
+// the canvas has no clues to read across, only the cursor to find.
+constexpr double CanvasHighlightShare = 0.5;
 constexpr int VerdictBadgeY(int s) { return 358 - 10 * s; }
 
 // Step 10, row 0: the canvas of size class s with its top-left corner chosen so
@@ -38,6 +49,15 @@ void DrawCanvas(const EditorState& editor, Graphics& gfx, int s, int fade) {
     const int cx = CanvasGridX(s);
     const int cy = CanvasGridY(s);
     DrawAtlas(gfx, EditorGrids(s), cx, cy, fade);
+    // The cursor's row and column, lightly washed one pixel inside their
+    // cells: the play board's highlight strips cut to the canvas's side.
+    const int span = 16 * n - 2;
+    const int wash = AlphaFromDouble(CanvasHighlightShare * fade);
+    const AtlasRect row = RowHighlight(3);
+    DrawAtlas(gfx, {row.left, row.top, row.left + span, row.bottom}, cx + 1, cy + 1 + 16 * editor.board.cursorY, wash);
+    const AtlasRect column = ColumnHighlight(3);
+    DrawAtlas(gfx, {column.left, column.top, column.left + ColumnHighlightStripWidth, column.top + span},
+              cx + 1 + 16 * editor.board.cursorX, cy + 1, wash);
     for (int x = 0; x < n; ++x) {
         for (int y = 0; y < n; ++y) {
             int mark = editor.board.marks[x][y];
@@ -106,6 +126,14 @@ void DrawSaveFailure(const EditorState& editor, Graphics& gfx) {
     DrawScreenText(gfx, editor.saveFailurePath.c_str(), 16, 456);
 }
 
+// The slot whose puzzle could not be read, on the same line.
+void DrawOpenFailure(const EditorState& editor, Graphics& gfx) {
+    DrawBandRow(gfx, 0, 432, 16);
+    char line[96];
+    std::snprintf(line, sizeof line, OpenFailedFormat, editor.editSlot + 1);
+    DrawScreenText(gfx, line, 16, 440);
+}
+
 }  // namespace
 
 void DrawEditorScreen(const EditorState& editor, const SceneView& view, Graphics& gfx) {
@@ -148,6 +176,10 @@ void DrawEditorScreen(const EditorState& editor, const SceneView& view, Graphics
     if (editor.editSlot >= 0 && editor.editSlot < PuzzlesPerCategory && editor.slotHeld[editor.editSlot]) {
         DrawHeldMark(gfx, 160, 320, fade);
     }
+    // Opening the slot's puzzle, beside the slot. Texts lie above every
+    // sprite, so its label shows only while no canvas or picker covers it.
+    DrawBandRow(gfx, OpenChoiceX, OpenChoiceY, 3);
+    if (!editor.editorEditing) DrawScreenText(gfx, OpenSlotText, OpenChoiceX + 8, OpenChoiceY + 8);
     // The leave choices of row 4.
     DrawAtlas(gfx, EditorLeaveChoices, 160, 384, fade);
     // The menu cursor, in both states: one choice's width to the right per
@@ -159,5 +191,6 @@ void DrawEditorScreen(const EditorState& editor, const SceneView& view, Graphics
     if (editor.editorEditing) DrawWorkingState(editor, gfx, s, fade);
     // A refused save's reason, and the question before replacing a puzzle.
     if (editor.saveFailure != WriteDone) DrawSaveFailure(editor, gfx);
+    if (editor.openFailed) DrawOpenFailure(editor, gfx);
     if (editor.replaceAsked) DrawReplaceQuestion(editor, gfx, fade);
 }

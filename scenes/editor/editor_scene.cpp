@@ -4,6 +4,8 @@
 // The last row leaves, saving or not.
 #include "scenes/editor/editor_scene.h"
 
+#include <algorithm>
+
 #include "core/screen_layout.h"
 #include "puzzle/puzzle_model.h"
 #include "puzzle/puzzle_verdict.h"
@@ -13,16 +15,21 @@ namespace {
 
 constexpr int LeaveSaving = 0;
 constexpr int LeaveWithoutSaving = 1;
+constexpr int SlotOpen = 1;  // the slot row's second choice: open the puzzle the slot holds
 
-constexpr GlideRule CanvasGlide = {0.0, 12.0};  // no rest, 12 cells a second
+// A tap moves one cell, as on the play board: the glide waits 0.2 s.
+constexpr GlideRule CanvasGlide = {0.2, 12.0};  // rest 0.2 s, then 12 cells a second
 constexpr int TitlePickerColumns = 16;   // the glyph picker: 16 by 14 codes
+constexpr int TitlePickerRows = 14;
 constexpr int TitlePickerStartX = 15;    // it opens on code 15, whatever is stored
+constexpr int SetterIconCount = 15;      // the icon picker's 5 by 3
 
 // The last choice of the menu row's horizontal cursor (0 where there is none).
 int LastColumn(int row) {
     switch (row) {
         case EditorRowCanvas: return SizeClassCount - 1;
         case EditorRowTitle: return TitleLength - 1;
+        case EditorRowSlot: return SlotOpen;
         case EditorRowLeave: return 1;
         default: return 0;
     }
@@ -39,7 +46,7 @@ struct PickerShape {
 };
 
 PickerShape PickerOf(int row) {
-    if (row == EditorRowTitle) return {TitlePickerColumns, 14, GlyphPickerX, GlyphPickerY, GlyphPickerStep};
+    if (row == EditorRowTitle) return {TitlePickerColumns, TitlePickerRows, GlyphPickerX, GlyphPickerY, GlyphPickerStep};
     return {5, row == EditorRowIcon ? 3 : 4, IconPickerX, IconPickerY, IconPickerStep};
 }
 
@@ -132,6 +139,17 @@ void EnterRow(EditorState& editor) {
     }
 }
 
+// The slot row's open choice: the puzzle the chosen slot holds is asked for;
+// an empty slot has nothing to open.
+void OpenSlot(EditorState& editor, Requests& requests) {
+    const int slot = editor.editSlot;
+    if (slot < 0 || slot >= PuzzlesPerCategory || !editor.slotHeld[slot]) {
+        PlaySound(requests, SoundRefusal);
+        return;
+    }
+    AddRequest(requests, RequestOpenUserPuzzle, slot);
+}
+
 void UpdateMenu(InputFrame& input, EditorState& editor, Requests& requests) {
     // Down and 2. up; moving to the first row shows the current size.
     if (editor.editorRow != EditorRowLeave && TakePress(input, InputDown)) {
@@ -164,9 +182,13 @@ void UpdateMenu(InputFrame& input, EditorState& editor, Requests& requests) {
             editor.editorColumn = choice;
             ChangeSize(editor, choice);
             PlaySound(requests, SoundCursor);
+        } else if (editor.editorRow == EditorRowSlot && editor.editorColumn == SlotOpen) {
+            OpenSlot(editor, requests);
         } else if (editor.editorRow == EditorRowLeave) {
             if (editor.editorColumn == LeaveSaving) {
-                AddRequest(requests, RequestSaveUserPuzzle, editor.editSlot);
+                // The slot a puzzle was opened from takes it back without asking.
+                const bool back = editor.editSlot == editor.openedSlot;
+                AddRequest(requests, back ? RequestReplaceUserPuzzle : RequestSaveUserPuzzle, editor.editSlot);
             } else {
                 FinishSave(editor, requests, WriteDone, {});
             }
@@ -203,7 +225,9 @@ void UndoRedo(InputFrame& input, EditorState& editor, Requests& requests) {
 }
 
 void UpdateCanvas(InputFrame& input, EditorState& editor, Requests& requests, double dt) {
-    // Move; 2. paint, on the cell under the mouse when the mouse is used.
+    // Move; 2. paint, on the cell under the mouse when the mouse is used. A
+    // stroke held on the keys skips no cell: an update runs only for frames
+    // shorter than 50 ms, under one cell of glide.
     MoveCursor(editor.board, input, dt, CanvasGlide);
     MarkWithPointer(editor.board, input, CanvasPlacement(editor), [&] {
         PaintCell(input, editor, requests);
@@ -300,6 +324,8 @@ void ResetEditor(EditorState& editor) {
     editor.replaceAnswer = ReplaceNo;
     editor.saveFailure = WriteDone;
     editor.saveFailurePath.clear();
+    editor.openedSlot = -1;
+    editor.openFailed = false;
 }
 
 void TakeSlotsHeld(EditorState& editor, const bool (&held)[PuzzlesPerCategory]) {
@@ -338,6 +364,34 @@ void FinishSave(EditorState& editor, Requests& requests, WriteFailure failure, c
     editor.saveFailure = failure;
     editor.saveFailurePath = path;
     PlaySound(requests, SoundRefusal);
+}
+
+void FinishOpen(EditorState& editor, Requests& requests, int slot, const UserPuzzle* file) {
+    editor.saveFailure = WriteDone;
+    editor.saveFailurePath.clear();
+    editor.openFailed = file == nullptr;
+    if (file == nullptr) {
+        PlaySound(requests, SoundRefusal);
+        return;
+    }
+    // The canvas takes the file's size and picture; nothing before it can be
+    // undone, and the cursor starts on the first cell.
+    const int sizeClass = std::clamp(file->sizeClass, 0, SizeClassCount - 1);
+    ResetBoard(editor.board, SideOf(sizeClass), SideOf(sizeClass), 0, 0);
+    for (int x = 0; x < SideOf(sizeClass); ++x) {
+        for (int y = 0; y < SideOf(sizeClass); ++y) editor.board.marks[x][y] = file->picture[x][y] ? MarkFilled : MarkEmpty;
+    }
+    editor.sizeClass = sizeClass;
+    // A code beyond the picker's 16 by 14 becomes a blank: it could not be chosen again.
+    for (int i = 0; i < TitleLength; ++i) {
+        const int32_t glyph = file->title[i];
+        editor.titleGlyphs[i] = glyph >= 0 && glyph < TitlePickerColumns * TitlePickerRows ? glyph : BlankGlyph;
+    }
+    editor.setterIcon = std::clamp(file->setterIcon, 0, SetterIconCount - 1);
+    editor.editSlot = slot;
+    editor.openedSlot = slot;
+    CheckPicture(editor);
+    PlaySound(requests, SoundDecision);
 }
 
 BoardPlacement CanvasPlacement(const EditorState& editor) {

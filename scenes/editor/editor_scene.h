@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "puzzle/user_puzzle_file.h"
 #include "rules/board.h"
 
 // When the editor is chosen on the title: an
@@ -28,6 +29,13 @@ void TakeSlotsHeld(EditorState& editor, const bool (&held)[PuzzlesPerCategory]);
 // says why and for which file, and keeps the editor on its leave row, free to
 // choose another slot or to leave without saving.
 void FinishSave(EditorState& editor, Requests& requests, WriteFailure failure, const std::string& path);
+
+// The outcome of opening the puzzle of a slot (the slot row's second choice):
+// the canvas takes its size and picture, the title, setter icon and slot follow,
+// the picture is judged, and a later save to that slot replaces it without
+// asking. Without a file (it could not be read) the refusal sound plays and a
+// line says so; the editor keeps what it had.
+void FinishOpen(EditorState& editor, Requests& requests, int slot, const UserPuzzle* file);
 
 // Where the canvas lies on the picture, by the editor's size.
 BoardPlacement CanvasPlacement(const EditorState& editor);

@@ -77,11 +77,14 @@ void DrawClock(const PlayState& play, Graphics& gfx, int fade) {
     int m1 = (s - 600 * m10) / 60;
     int s10 = (s - 600 * m10 - 60 * m1) / 10;
     int s1 = s - 600 * m10 - 60 * m1 - 10 * s10;
-    DrawAtlas(gfx, ClockDigits(m10), 566, 128, fade);
-    DrawAtlas(gfx, ClockDigits(m1), 580, 128, fade);
-    DrawAtlas(gfx, ClockDigits(s10), 602, 128, fade);
-    DrawAtlas(gfx, ClockDigits(s1), 616, 128, fade);
-    DrawAtlas(gfx, ClockColon, 596, 128, fade);
+    // The last minute in the warning colour.
+    const bool warning = play.timeLeft < TimeWarningSeconds;
+    AtlasRect (*digits)(int) = warning ? WarningClockDigits : ClockDigits;
+    DrawAtlas(gfx, digits(m10), 566, 128, fade);
+    DrawAtlas(gfx, digits(m1), 580, 128, fade);
+    DrawAtlas(gfx, digits(s10), 602, 128, fade);
+    DrawAtlas(gfx, digits(s1), 616, 128, fade);
+    DrawAtlas(gfx, warning ? WarningClockColon : ClockColon, 596, 128, fade);
 }
 
 // Steps 14 to 16: the title of a solved puzzle, centred on x = 320, its backing

@@ -212,7 +212,12 @@ void UpdatePlay(InputFrame& input, PlayState& play, Requests& requests, const Pl
     if (play.introTimer < IntroLength) play.introTimer = static_cast<float>(play.introTimer + dt);
     play.playCycleTimer = static_cast<float>(play.playCycleTimer + dt);
     if (play.playCycleTimer >= 1.0f) play.playCycleTimer -= 1.0f;
+    const double before = play.timeLeft;
     play.timeLeft -= dt;
+    // A soft tick as the clock passes a minute, half a minute and ten seconds left.
+    for (double mark : TimeTickMarks) {
+        if (before > mark && play.timeLeft <= mark) PlaySound(requests, SoundTimeTick);
+    }
 
     // Failure test. The update carries on: a fill later in this update may
     // still solve the puzzle, and a pause press may still open the menu.

@@ -7,6 +7,11 @@
 #include "puzzle/puzzle.h"
 #include "rules/board.h"
 
+// The last minute of the clock: it is drawn in the warning colour, and a soft
+// tick sounds as it passes each mark (seconds left).
+constexpr double TimeWarningSeconds = 60;
+constexpr double TimeTickMarks[3] = {60, 30, 10};
+
 // What play is told of the world each update besides its own state.
 struct PlayFrame {
     double dt = 0;                      // seconds since the last frame

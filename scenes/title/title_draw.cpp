@@ -17,9 +17,10 @@ constexpr const char* TitleDescriptions[TitleItemCount] = {
     "ゲームを終了します",
 };
 constexpr const char* WindowModeNotice = "ウィンドウモードに切り替えました";
-constexpr const char* FullscreenNotice = "フルスクリーンモードに切り替えました";
+constexpr const char* FullscreenNotice = "フルスクリーンに切り替えました";
 constexpr const char* NextStartNotice = "（次回起動時から有効です）";
 constexpr const char* ModeNotKeptNotice = "表示形式を保存できませんでした";
+constexpr const char* NoControllerNotice = "パッドが接続されていません";
 
 // The joystick button numbers of confirm, cancel and pause while they are being
 // captured; the one waiting for its button blinks.
@@ -62,6 +63,8 @@ void DrawTitleTexts(const TitleState& title, const SceneView& view, Graphics& gf
         if (!kept) line = ModeNotKeptNotice;
         else if (view.fullscreenSetting == 0) line = WindowModeNotice;
         else if (view.fullscreenSetting == 1) line = FullscreenNotice;
+    } else if (title.titleCursor == TitleItemPadConfiguration && title.noControllerNotice) {
+        line = NoControllerNotice;
     } else if (title.titleCursor >= 0 && title.titleCursor < TitleItemCount) {
         line = TitleDescriptions[title.titleCursor];
     }

@@ -14,6 +14,7 @@ namespace {
 bool CursorUp(InputFrame& input, TitleState& title, Requests& requests) {
     if (Held(input, InputConfirm) || title.titleCursor == TitleItemStart || !TakePress(input, InputUp)) return false;
     title.titleCursor -= 1;
+    title.noControllerNotice = false;
     PlaySound(requests, SoundCursor);
     return true;
 }
@@ -21,14 +22,17 @@ bool CursorUp(InputFrame& input, TitleState& title, Requests& requests) {
 bool CursorDown(InputFrame& input, TitleState& title, Requests& requests) {
     if (Held(input, InputConfirm) || title.titleCursor == TitleItemQuit || !TakePress(input, InputDown)) return false;
     title.titleCursor += 1;
+    title.noControllerNotice = false;
     PlaySound(requests, SoundCursor);
     return true;
 }
 
 void StartPadConfiguration(TitleState& title, Requests& requests, const TitleFrame& frame) {
     // Without a controller the capture could never finish and the title would
-    // be stuck in it until the game is closed, so the item refuses instead.
+    // be stuck in it until the game is closed, so the item refuses instead,
+    // and the message line says why until the cursor moves.
     if (!frame.controllerPresent) {
+        title.noControllerNotice = true;
         PlaySound(requests, SoundRefusal);
         return;
     }
@@ -98,6 +102,7 @@ void FollowPointerOnTitle(const InputFrame& input, TitleState& title, Requests& 
     if (title.titleStep != TitleStepMenu && title.titleStep != TitleStepNotice) return;
     MoveCursorTo(title.titleCursor, item, requests, true);
     title.titleStep = TitleStepMenu;
+    title.noControllerNotice = false;
 }
 
 void NoteDisplayModeOutcome(TitleState& title, WriteFailure failure) { title.displayModeFailure = failure; }

@@ -59,7 +59,7 @@ private:
 
 }  // namespace
 
-TEST_F(SoundCallsTest, LoadsAllTenSoundsAndReleasesThemAtCleanup) {
+TEST_F(SoundCallsTest, LoadsEverySoundAndReleasesThemAtCleanup) {
     ASSERT_TRUE(InitSound(sound, "game/", failure));
     ASSERT_NE(sound, nullptr);
     for (int n = 0; n < SoundCount; ++n) {

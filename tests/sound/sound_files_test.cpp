@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -110,7 +111,8 @@ TEST(SoundFiles, SongsPlayAtTheirLoudnessAndTheWorstOverlapDoesNotClip) {
 
 TEST(SoundFiles, EffectsAre16Bit44kAtTheLoudnessOfTheirRoleInTheMix) {
     for (const EffectLevel& level : EffectLevels) {
-        std::string name = "wave0" + std::to_string(level.sound) + ".wav";
+        char name[16];
+        std::snprintf(name, sizeof name, "wave%02d.wav", level.sound);
         SCOPED_TRACE(name);
         std::vector<uint8_t> bytes = Asset(name);
         ASSERT_GE(bytes.size(), 44u);

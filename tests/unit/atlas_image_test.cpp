@@ -73,7 +73,7 @@ std::set<std::string> IntentionallyBlank() {
     for (int c = 0; c < GlyphCount; ++c) {
         if (BlankCode(c)) {
             names.insert("LargeGlyphs[" + std::to_string(c) + "]");
-            names.insert("SmallGlyphs[" + std::to_string(c) + "]");
+            if (c != BlankGlyph) names.insert("SmallGlyphs[" + std::to_string(c) + "]");
         }
     }
     return names;
@@ -106,9 +106,29 @@ TEST(AtlasImage, BlankGlyphsAndClueZeroAreFullyTransparent) {
     for (int c = 0; c < GlyphCount; ++c) {
         if (!BlankCode(c)) continue;
         EXPECT_FALSE(AnyVisible(atlas, LargeGlyphs(c))) << "large glyph " << c;
-        EXPECT_FALSE(AnyVisible(atlas, SmallGlyphs(c))) << "small glyph " << c;
+        if (c != BlankGlyph) {
+            EXPECT_FALSE(AnyVisible(atlas, SmallGlyphs(c))) << "small glyph " << c;
+        }
     }
     EXPECT_FALSE(AnyVisible(atlas, ClueNumbers(0)));
+}
+
+// The small blank is a letter tile without its letter, so the glyph picker
+// shows no hole: its frame is its neighbour's and its inside one colour.
+TEST(AtlasImage, SmallBlankIsAnEmptyLetterTile) {
+    const Picture& atlas = Atlas();
+    ASSERT_EQ(atlas.width, AtlasSize);
+    const AtlasRect blank = SmallGlyphs(BlankGlyph);
+    const AtlasRect letter = SmallGlyphs(BlankGlyph - 1);
+    for (int i = 0; i < blank.Width(); ++i) {
+        EXPECT_EQ(atlas.At(blank.left + i, blank.top), atlas.At(letter.left + i, letter.top)) << i;
+        EXPECT_EQ(atlas.At(blank.left, blank.top + i), atlas.At(letter.left, letter.top + i)) << i;
+    }
+    const uint32_t paper = atlas.At(blank.left + 12, blank.top + 12);
+    EXPECT_TRUE(atlas.Visible(blank.left + 12, blank.top + 12));
+    for (int y = 4; y < 20; ++y) {
+        for (int x = 4; x < 20; ++x) EXPECT_EQ(atlas.At(blank.left + x, blank.top + y), paper) << x << "," << y;
+    }
 }
 
 TEST(AtlasImage, ColumnStripIsFourteenWideWithNothingToItsRight) {

@@ -32,7 +32,18 @@ TEST_F(EditorScreenTest, OwnBackdropMenuAndBlankTitle) {
     EXPECT_GE(IndexOf(SlotIcons(0), 160, 320), 0);
     EXPECT_GE(IndexOf(EditorLeaveChoices, 160, 384), 0);
     EXPECT_EQ(Scripted().draws.back().rect, EditorMenuCursor);
-    EXPECT_TRUE(Texts().empty());
+    // The slot row's second choice, opening the slot's puzzle, is the one text.
+    EXPECT_EQ(Texts(), std::vector<std::string>{"問題を開く"});
+    EXPECT_GE(IndexOf(BandTile, 320, 320), 0);
+}
+
+TEST_F(EditorScreenTest, OpenLabelHidesUnderTheCanvasAndPickers) {
+    state->editor.editorEditing = true;
+    for (int row : {EditorRowCanvas, EditorRowTitle, EditorRowIcon, EditorRowSlot}) {
+        state->editor.editorRow = row;
+        Frame();
+        EXPECT_TRUE(Texts().empty()) << row;
+    }
 }
 
 struct SizeCase {
@@ -78,6 +89,19 @@ TEST_F(EditorScreenTest, MiniatureAndCanvasAreCentredForEverySizeClass) {
         EXPECT_GT(IndexOf(FilledCell, c.canvasX, c.canvasY), grid);
         EXPECT_GE(IndexOf(FilledCell, c.canvasX + 16 * (n - 1), c.canvasY + 16 * (n - 1)), 0);
         EXPECT_GE(IndexOf(CrossedCell, c.canvasX + 16, c.canvasY), 0);
+        // The cursor's row and column washed over the grid, under the cells,
+        // one pixel inside the canvas and no longer than its side.
+        const AtlasRect row = RowHighlight(3);
+        const AtlasRect column = ColumnHighlight(3);
+        const int span = 16 * n - 2;
+        const int rowWash = IndexOf({row.left, row.top, row.left + span, row.bottom}, c.canvasX + 1, c.canvasY + 17);
+        const int columnWash = IndexOf({column.left, column.top, column.left + 14, column.top + span},
+                                       c.canvasX + 1 + 16 * (n - 1), c.canvasY + 1);
+        EXPECT_GT(rowWash, grid);
+        EXPECT_GT(columnWash, grid);
+        EXPECT_LT(rowWash, IndexOf(FilledCell, c.canvasX, c.canvasY));
+        EXPECT_LT(columnWash, IndexOf(FilledCell, c.canvasX, c.canvasY));
+        EXPECT_LT(Scripted().draws[rowWash].alpha, Scripted().draws[grid].alpha);
         EXPECT_TRUE(DrawsOf(EmptyCell).empty());
         EXPECT_EQ(IndexOf(CellPointer(DragErase), c.canvasX + 10 + 16 * (n - 1), c.canvasY + 26),
                   static_cast<int>(Scripted().draws.size()) - 1);

@@ -21,14 +21,16 @@ TEST_F(MenuScreenTest, TitleTextsFollowTheCursorAndTheDisplayModeNotice) {
     struct TextCase {
         int cursor, step, fullscreen;
         Lines lines;  // after the version label and the note line
+        bool noController = false;  // the pad configuration was refused
     };
     const TextCase cases[] = {
         {0, 0, 0, {"ゲームを開始します"}},
         {1, 0, 0, {"問題を作成します"}},
         {2, 5, 0, {"パッドのコンフィグをします"}},
+        {2, 0, 0, {"パッドが接続されていません"}, true},
         {3, 0, 1, {"表示形式を切り替えます"}},
         {3, 9, 0, {"ウィンドウモードに切り替えました", "（次回起動時から有効です）"}},
-        {3, 9, 1, {"フルスクリーンモードに切り替えました", "（次回起動時から有効です）"}},
+        {3, 9, 1, {"フルスクリーンに切り替えました", "（次回起動時から有効です）"}},
         {4, 0, 0, {"ゲームを終了します"}},
     };
     for (const TextCase& c : cases) {
@@ -36,6 +38,7 @@ TEST_F(MenuScreenTest, TitleTextsFollowTheCursorAndTheDisplayModeNotice) {
         state->title.titleCursor = c.cursor;
         state->title.titleStep = static_cast<TitleStep>(c.step);
         state->settings.fullscreenSetting = c.fullscreen;
+        state->title.noControllerNotice = c.noController;
         state->machine.fadeLevel = 0;  // texts do not fade
         Frame();
         Lines want = {Version, Note};

@@ -239,11 +239,13 @@ TEST_F(PlayScreenTest, ClockShowsWholeSecondsAsMinutesAndSeconds) {
     struct ClockCase {
         double timeLeft;
         int digits[4];
+        bool warning;  // the last minute: the warning colour
     };
     const ClockCase cases[] = {
-        {1800.9, {3, 0, 0, 0}}, {1799.99, {2, 9, 5, 9}}, {59.99, {0, 0, 5, 9}}, {0, {0, 0, 0, 0}},
+        {1800.9, {3, 0, 0, 0}, false}, {1799.99, {2, 9, 5, 9}, false}, {60, {0, 1, 0, 0}, false},
+        {59.99, {0, 0, 5, 9}, true},   {0, {0, 0, 0, 0}, true},
         // Outside the clock's range the digits stay within 0..9.
-        {-2.5, {0, 0, 0, 0}},    {1e9, {9, 9, 5, 9}},
+        {-2.5, {0, 0, 0, 0}, true},    {1e9, {9, 9, 5, 9}, false},
     };
     const float xs[4] = {566, 580, 602, 616};
     for (const ClockCase& c : cases) {
@@ -252,11 +254,12 @@ TEST_F(PlayScreenTest, ClockShowsWholeSecondsAsMinutesAndSeconds) {
         Frame();
         int first = -1;
         for (int i = 0; i < 4; ++i) {
-            int at = IndexOf(ClockDigits(c.digits[i]), xs[i], 128);
+            const AtlasRect digit = c.warning ? WarningClockDigits(c.digits[i]) : ClockDigits(c.digits[i]);
+            int at = IndexOf(digit, xs[i], 128);
             EXPECT_GT(at, first) << "digit " << i;
             first = at;
         }
-        EXPECT_EQ(IndexOf(ClockColon, 596, 128), first + 1);
+        EXPECT_EQ(IndexOf(c.warning ? WarningClockColon : ClockColon, 596, 128), first + 1);
     }
 }
 

@@ -119,16 +119,23 @@ void IntroNumber(cairo_t* cr) {
 
 // Clock digits overlap their neighbours by two pixels on screen, so each keeps
 // a clear margin on both sides.
-void Clock(cairo_t* cr) {
+// The warning set, for the last minute, is the same in the deep rose of the
+// mistake tokens.
+void ClockSet(cairo_t* cr, AtlasRect (*digits)(int), const AtlasRect& colon, const Colour& ink) {
     for (int d = 0; d < 10; ++d) {
-        Region r(cr, ClockDigits(d));
-        TextStyle s = NumberStyle(21, 12, Ink);
+        Region r(cr, digits(d));
+        TextStyle s = NumberStyle(21, 12, ink);
         s.squeeze = 0.9;
         DrawText(cr, std::to_string(d), 8, 15, s);
     }
-    Region r(cr, ClockColon);
-    Circle(cr, 4, 11, 1.8, Ink);
-    Circle(cr, 4, 20, 1.8, Ink);
+    Region r(cr, colon);
+    Circle(cr, 4, 11, 1.8, ink);
+    Circle(cr, 4, 20, 1.8, ink);
+}
+
+void Clock(cairo_t* cr) {
+    ClockSet(cr, ClockDigits, ClockColon, Ink);
+    ClockSet(cr, WarningClockDigits, WarningClockColon, RoseDeep);
 }
 
 // Three rose tokens with a white cross; the first, second and third lie in the

@@ -1,6 +1,8 @@
 // The two glyph strips, painted from the glyph code table: code c at column
-// c mod 16 and row c div 16. The blank (code 22) and every code without a
-// character stay fully transparent.
+// c mod 16 and row c div 16. The large blank (code 22) and every code without
+// a character stay fully transparent; the small blank is an empty letter tile,
+// so the picker shows it as a tile among the others and the editor's title row
+// shows every place.
 #include <string>
 
 #include "puzzle/glyph_table.h"
@@ -29,10 +31,14 @@ void Large(cairo_t* cr, int c) {
 
 // Small glyphs are tiles of their own: the editor's title row and its glyph
 // picker (the strip itself) both show them as letter tiles.
-void Small(cairo_t* cr, int c) {
-    Region r(cr, SmallGlyphs(c));
+void SmallTile(cairo_t* cr) {
     Panel(cr, 0, 0, 24, 24, 4, Lilac, Lilac, 0);
     Panel(cr, 1, 1, 22, 21, 3, Paper, Paper, 0);
+}
+
+void Small(cairo_t* cr, int c) {
+    Region r(cr, SmallGlyphs(c));
+    SmallTile(cr);
     TextStyle s;
     s.px = 17;
     s.fill = Ink;
@@ -44,6 +50,10 @@ void Small(cairo_t* cr, int c) {
 }  // namespace
 
 void PaintGlyphs(cairo_t* cr) {
+    {
+        Region r(cr, SmallGlyphs(BlankGlyph));
+        SmallTile(cr);
+    }
     for (int c = 0; c < GlyphCount; ++c) {
         if (!HasGlyph(c)) continue;
         Large(cr, c);

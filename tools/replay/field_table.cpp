@@ -97,9 +97,9 @@ const std::vector<FieldEntry>& Table() {
         IN(select, selectRow), IN(title, padCaptureLatch), IN(editor, editorEditing), IN(editor, editorRow),
         IN(editor, editorColumn), IN(editor, pickerX), IN(editor, pickerY), IN(editor, editorEntryHold),
         IN(editor, editSlot), IN(editor, editorVerdict), IN(editor, slotHeld), IN(editor, replaceAsked),
-        IN(editor, replaceAnswer), IN(editor, saveFailure),
+        IN(editor, replaceAnswer), IN(editor, saveFailure), IN(editor, openedSlot), IN(editor, openFailed),
         // Files that could not be written
-        IN(progress, progressUnsaved), IN(select, keepFailure), IN(title, displayModeFailure),
+        IN(progress, progressUnsaved), IN(select, keepFailure), IN(title, displayModeFailure), IN(title, noControllerNotice),
         // Window
         IN(devices, windowActive),
         // Input frame: each logical input held, and its press taken (its latch)

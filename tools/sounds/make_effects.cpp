@@ -1,4 +1,4 @@
-// make-effects: synthesises the eight effects wave02.wav..wave09.wav (44.1 kHz,
+// make-effects: synthesises the nine effects wave02.wav..wave10.wav (44.1 kHz,
 // 16-bit mono) from the tone tables below, each brought to the loudness its
 // role has in the mix (tools/sounds/mix_levels.h), measured as the game plays
 // it: on both channels at the master gain. Fails when that would take an
@@ -98,7 +98,20 @@ const std::vector<Effect> Effects = {
         {0.90, 0.80, G4, Gb4, Triangle, 0.9, 0.010, 0.6, 0.35},
         {0.90, 0.80, G4 / 2, Gb4 / 2, Square, 0.18, 0.010, 0.6, 0.35},
     }},
+    {"wave10.wav", "time tick: a soft wooden tick and tock", {
+        {0.000, 0.070, 1250, 1150, Sine, 1.0, 0.001, 0.020, 0},
+        {0.000, 0.012, 4000, 3000, Noise, 0.20, 0.0005, 0.003, 0},
+        {0.160, 0.070, 940, 870, Sine, 0.85, 0.001, 0.020, 0},
+        {0.160, 0.012, 3000, 2200, Noise, 0.18, 0.0005, 0.003, 0},
+    }},
 };
+
+// The file of sound number n: wave02.wav .. wave10.wav.
+std::string WaveName(int n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "wave%02d.wav", n);
+    return name;
+}
 
 // A repeatable noise source, so every build writes the same files.
 uint32_t noiseState = 12345;
@@ -195,7 +208,7 @@ int main(int argc, char** argv) {
         std::vector<double> samples;
         for (const Tone& tone : effect.tones) AddTone(samples, tone);
         // The gain that gives the role's loudness, and the peak it leads to.
-        if (std::string(effect.file) != "wave0" + std::to_string(EffectLevels[e].sound) + ".wav") {
+        if (e >= std::size(EffectLevels) || effect.file != WaveName(EffectLevels[e].sound)) {
             std::fprintf(stderr, "make-effects: %s has no level in the table\n", effect.file);
             return 1;
         }

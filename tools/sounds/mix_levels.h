@@ -12,12 +12,12 @@ constexpr double MaxEffectPeak = -1.0;          // dBFS in the effect's file
 
 // An effect's loudness is its loudest 400 ms, in LU relative to SongLoudness.
 struct EffectLevel {
-    int sound;          // sound number, 2..9
+    int sound;          // sound number, 2..10
     const char* role;
     double relative;
 };
 
-constexpr EffectLevel EffectLevels[8] = {
+constexpr EffectLevel EffectLevels[9] = {
     {2, "cursor: heard on every menu move, a quiet tick", -8.0},
     {3, "decision: a clear answer to a choice", -3.0},
     {4, "fill: up to 16 a second in a drag, present but soft", -7.0},
@@ -26,4 +26,5 @@ constexpr EffectLevel EffectLevels[8] = {
     {7, "solved: the fanfare, a little above the song", 1.0},
     {8, "refusal: a warning heard over the song", 0.0},
     {9, "failed: the closing phrase, a little above the song", 2.0},
+    {10, "time tick: a soft warning in the last minute, between the cursor and the decision", -5.0},
 };
