@@ -7,6 +7,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -14,6 +15,7 @@
 #include "app/main_loop.h"
 #include "app/session_recorder.h"
 #include "platform/sdl/sdl_platform.h"
+#include "puzzle/settings_file.h"
 
 namespace {
 
@@ -22,6 +24,16 @@ constexpr int UsageStatus = 2;
 int Usage() {
     std::fprintf(stderr, "usage: tesseram [--record FILE]\n");
     return UsageStatus;
+}
+
+// The locale the player's messages are in, as the C library would choose it:
+// LC_ALL, then LC_MESSAGES, then LANG, the first that is set and not empty.
+const char* MessagesLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && value[0] != '\0') return value;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -53,6 +65,8 @@ int main(int argc, char** argv) {
     state.settings.puzzleFolder = folders.puzzles;
     state.settings.settingsInAssetFolder = folders.settings == folders.assets;
     state.settings.assetSearch = SearchedFolderList(folders);
+    // The language of the player's locale, until settings.txt names one.
+    state.settings.language = LanguageOfLocale(MessagesLocale());
     // The game.
     const int exitCode = GameMain(state, platform, recorder.get());
     EndByStopSignal();

@@ -11,6 +11,7 @@
 #include "game/scene_machine.h"
 #include "puzzle/display_mode_file.h"
 #include "puzzle/progress_file.h"
+#include "puzzle/settings_file.h"
 #include "puzzle/user_puzzle_file.h"
 #include "game/frame_renderer.h"
 
@@ -50,6 +51,20 @@ void KeepProgress(GameState& state) {
     ReportKeepOutcome(state, outcome.failure);
 }
 
+// On the way out: where the window stands, for the next run to open there,
+// written only when it moved, was resized or maximised or made normal.
+void KeepWindowPlacement(GameState& state, const Platform& platform) {
+    const WindowPlacement now = ReadWindowPlacement(platform);
+    const WindowPlacement& kept = state.settings.placement;
+    if (!now.known || (kept.known && now.x == kept.x && now.y == kept.y && now.width == kept.width &&
+                       now.height == kept.height && now.maximised == kept.maximised)) {
+        return;
+    }
+    state.settings.placement = now;
+    const WriteOutcome outcome = WriteSettingsFile(state);
+    if (!outcome) SayWriteFailure("the window's place", outcome);
+}
+
 // Once a second: one millisecond more sleep above 60 frames, one less below.
 void AdaptPacing(GameState& state) {
     state.clock.fpsTimer -= 1.0;
@@ -70,11 +85,14 @@ bool StartUp(GameState& state, Platform& platform) {
     // The soundfont and the sounds start loading on a worker thread while
     // the window, the renderer and the atlas come up; InitSound takes them.
     PreloadAssets(platform);
-    // The display mode and the cleared puzzles kept from earlier runs.
+    // The display mode, the options and the cleared puzzles kept from earlier runs.
     ReadDisplayMode(state);
+    ReadSettingsFile(state);
     ReadProgress(state);
     // The window, shown before any device exists.
-    if (!InitWindow(platform, state.settings.fullscreenSetting != 0)) return Fail(state, platform, WindowStep);
+    if (!InitWindow(platform, state.settings.fullscreenSetting != 0, state.settings.placement)) {
+        return Fail(state, platform, WindowStep);
+    }
     if (ShowGameWindow(platform)) WindowProcedure(state, platform, MessageActivate);
     // Graphics.
     if (!InitGraphics(platform)) return Fail(state, platform, GraphicsStep);
@@ -220,6 +238,7 @@ int GameMain(GameState& state, Platform& platform, SessionRecorder* recorder) {
     }
     // Clears progress.dat could not keep are tried once more on the way out.
     if (state.progress.progressUnsaved) KeepProgress(state);
+    KeepWindowPlacement(state, platform);
     if (recorder != nullptr) recorder->End(state);
     Cleanup(platform);
     return exitCode;

@@ -25,11 +25,28 @@ struct FrameClock {
     uint32_t sleepMs = 30;       // ms slept at the start of every frame, 5..50
 };
 
+// The game window's place and size on the desktop when it is neither
+// maximised nor full screen, and whether it was maximised.
+struct WindowPlacement {
+    bool known = false;     // false before the first run ended: the platform chooses
+    int32_t x = 0;          // desktop pixels of the window's top-left corner
+    int32_t y = 0;
+    int32_t width = 0;      // window pixels
+    int32_t height = 0;
+    bool maximised = false;
+};
+
 // --- What is kept between runs or set before start-up ---
 struct Settings {
     int32_t fullscreenSetting = 0;  // 0 window, 1 full screen (window.dat); toggled by the title menu
-    int32_t fullscreenActive = 0;   // the mode in effect for this run; never changes
+    int32_t fullscreenActive = 0;   // the mode the window started in
     int32_t ButtonMap[3] = {0, 1, 2};  // controller buttons for confirm, cancel, pause
+    // Kept in settings.txt (puzzle/settings_file.h).
+    int32_t language = 0;          // Language of the texts
+    int32_t musicVolume = 10;      // 0 silent .. 10 full
+    int32_t effectsVolume = 10;    // 0 silent .. 10 full
+    WindowPlacement placement;     // where the window was when the last run ended
+    bool muted = false;            // M silenced every sound, for this run
     // The data folders (the defaults are the working directory's; the asset
     // folder itself belongs to the platform object).
     std::string settingsFolder = "game/";  // window.dat and progress.dat

@@ -129,6 +129,13 @@ enum WriteFailure : int32_t {
     WriteFailed = 6,       // any other failure of the file system
 };
 
+// The languages of the texts, in the order the options screen offers them.
+enum Language : int32_t {
+    LanguageJapanese = 0,
+    LanguageEnglish = 1,
+};
+constexpr int LanguageCount = 2;
+
 constexpr int GridSize = 20;        // the built-in and user puzzles are at most 20 by 20, indexed [x][y]
 constexpr int MaxSide = 99;         // a board is at most 99 cells wide and 99 high
 constexpr int MaxRuns = 10;         // clue entries per line

@@ -103,9 +103,20 @@ enum WindowMessage : int {
 void PreloadAssets(Platform& platform);
 
 // Creates the window (not yet shown),
-// full screen or not, into platform.window (its icon from platform.assetFolder);
-// false on failure, with its cause in platform.failure.
-bool InitWindow(Platform& platform, bool fullscreen);
+// full screen or not, into platform.window (its icon from platform.assetFolder):
+// resizable, at the place, size and maximised state of placement when it is
+// known and still on a display, else centred at the largest whole multiple of
+// the picture that fits the desktop comfortably. False on failure, with its
+// cause in platform.failure.
+bool InitWindow(Platform& platform, bool fullscreen, const WindowPlacement& placement);
+
+// Where the window stands now, to be kept for the next run: its place and
+// size out of full screen and unmaximised, and whether it is maximised. Not
+// known when there is no window.
+WindowPlacement ReadWindowPlacement(const Platform& platform);
+
+// Switches the window between full screen and a window at once.
+void SetFullScreen(Platform& platform, bool fullscreen);
 
 // Shows the window in its normal
 // state. True when the desktop activated it inside this call (the scripted
