@@ -51,6 +51,21 @@ void KeepProgress(GameState& state) {
     ReportKeepOutcome(state, outcome.failure);
 }
 
+// The options' volumes at the mixer, or silence while muted.
+void ApplySoundVolumes(const GameState& state, Platform& platform) {
+    const Settings& s = state.settings;
+    SetSoundVolumes(platform.sound.get(), s.muted ? 0 : s.musicVolume, s.muted ? 0 : s.effectsVolume);
+}
+
+// An option changed: settings.txt keeps it (a failure is said on standard
+// error; the option holds for this run regardless).
+void KeepOptions(const GameState& state) {
+    const WriteOutcome outcome = WriteSettingsFile(state);
+    if (!outcome) SayWriteFailure("the options", outcome);
+}
+
+int ClampedLevel(int value) { return value < 0 ? 0 : (value > 10 ? 10 : value); }
+
 // On the way out: where the window stands, for the next run to open there,
 // written only when it moved, was resized or maximised or made normal.
 void KeepWindowPlacement(GameState& state, const Platform& platform) {
@@ -104,6 +119,7 @@ bool StartUp(GameState& state, Platform& platform) {
         return Fail(state, platform, MusicStep);
     }
     platform.preload.reset();
+    ApplySoundVolumes(state, platform);
     // The frame clock starts here.
     state.clock.lastTick = ClockMs();
     // The title, with its song.
@@ -193,6 +209,30 @@ void RunPlatformRequests(GameState& state, Platform& platform) {
                 const WriteOutcome outcome = WriteDisplayMode(state);
                 if (!outcome) SayWriteFailure("the display mode", outcome);
                 ReportDisplayModeOutcome(state, outcome.failure);
+                break;
+            }
+            case RequestToggleMute:
+                state.settings.muted = !state.settings.muted;
+                ApplySoundVolumes(state, platform);
+                break;
+            case RequestSetMusicVolume:
+            case RequestSetEffectsVolume:
+                (request.kind == RequestSetMusicVolume ? state.settings.musicVolume : state.settings.effectsVolume) =
+                    ClampedLevel(request.value);
+                ApplySoundVolumes(state, platform);
+                KeepOptions(state);
+                break;
+            case RequestSetLanguage:
+                if (request.value >= 0 && request.value < LanguageCount) state.settings.language = request.value;
+                KeepOptions(state);
+                break;
+            case RequestSetFullScreen: {
+                SetFullScreen(platform, request.value != 0);
+                // The next start opens the same way; window.dat keeps it as
+                // the title's display mode does.
+                state.settings.fullscreenSetting = request.value != 0 ? 1 : 0;
+                const WriteOutcome outcome = WriteDisplayMode(state);
+                if (!outcome) SayWriteFailure("the display mode", outcome);
                 break;
             }
             case RequestKeepClear:

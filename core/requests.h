@@ -23,6 +23,11 @@ enum RequestKind : int32_t {
     RequestSaveUserPuzzle = 9,    // write the editor's puzzle to its slot, unless the slot holds a puzzle;
                                   // the outcome goes back to the editor
     RequestReplaceUserPuzzle = 10, // the same, replacing the puzzle the slot holds: the player said yes
+    RequestToggleMute = 11,       // every sound off, or back at the options' volumes (for this run)
+    RequestSetLanguage = 12,      // value is the Language of the texts from now on, kept in settings.txt
+    RequestSetMusicVolume = 13,   // value is the songs' volume 0..10, kept in settings.txt
+    RequestSetEffectsVolume = 14, // value is the effects' volume 0..10, kept in settings.txt
+    RequestSetFullScreen = 15,    // value 1 full screen, 0 a window: at once and from the next start
 };
 
 struct Request {

@@ -117,6 +117,8 @@ void RunSceneUpdate(GameState& state) {
 
 void SceneStep(GameState& state) {
     SceneMachine& machine = state.machine;
+    // M turns every sound off or on again, whatever the scene and its fade.
+    if (TakePress(state.input, InputMute)) AddRequest(state.requests, RequestToggleMute);
     switch (machine.fadePhase) {
         case FadeNone:
             if (state.clock.dt < MaxUpdateDt) {

@@ -45,13 +45,14 @@ enum GameKey : int {
     KeyY,          // with Ctrl: redo
     KeyCtrl,       // either Ctrl key
     KeyShift,      // either Shift key
+    KeyM,          // sound off and on again, in any scene
     GameKeyCount,
 };
 
 // The keys' names in replay scripts, by GameKey.
 inline constexpr const char* GameKeyNames[GameKeyCount] = {
     "a", "s", "w", "z", "j", "k", "l", "9", "up", "down", "left", "right", "enter", "space", "backspace", "p", "u",
-    "r", "y", "ctrl", "shift",
+    "r", "y", "ctrl", "shift", "m",
 };
 
 struct KeyboardState {

@@ -182,6 +182,10 @@ void StartSound(SoundEngine* sound, int soundNumber);
 // Stops every song and effect at once.
 void StopAllSound(SoundEngine* sound);
 
+// The player's volumes for the songs and the effects, 0 (silent) to 10 (as
+// loud as the sounds are made), from the next sound block on.
+void SetSoundVolumes(SoundEngine* sound, int musicLevel, int effectsLevel);
+
 // ---- Cleanup, in the order Cleanup calls them ----
 // Each releases its objects (if they exist) and leaves their handles null.
 void CleanupSound(PlatformHandle<SoundEngine>& sound);

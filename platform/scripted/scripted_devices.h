@@ -65,6 +65,8 @@ struct ScriptedDevices {
     // What the last frame did (start-up counts as frame 0's).
     std::vector<int> sounds;  // sound numbers in call order
     int stops = 0;            // StopAllSound calls
+    int musicLevel = 10;      // the volumes the game last set, 0..10
+    int effectsLevel = 10;
     std::vector<DrawCall> draws;
     uint32_t rasterEvery = 0;  // also rasterise every N-th frame (0: only when looked at)
 

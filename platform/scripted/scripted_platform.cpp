@@ -302,6 +302,12 @@ void StartSound(SoundEngine*, int soundNumber) { devices.sounds.push_back(soundN
 
 void StopAllSound(SoundEngine*) { devices.stops += 1; }
 
+void SetSoundVolumes(SoundEngine* sound, int musicLevel, int effectsLevel) {
+    if (sound == nullptr) return;
+    devices.musicLevel = musicLevel;
+    devices.effectsLevel = effectsLevel;
+}
+
 void CleanupSound(PlatformHandle<SoundEngine>& sound) {
     StopAllSound(sound.get());
     sound.reset();

@@ -77,6 +77,8 @@ const std::vector<FieldEntry>& Table() {
         // Frame clock and display mode
         IN(clock, lastTick), IN(clock, dt), IN(clock, blinkTimer), IN(clock, frameCount), IN(clock, fpsTimer),
         IN(clock, fpsMeasured), IN(clock, sleepMs), IN(settings, fullscreenSetting), IN(settings, fullscreenActive),
+        // Options
+        IN(settings, language), IN(settings, musicVolume), IN(settings, effectsVolume), IN(settings, muted),
         // Scene machine and the shared choice
         IN(machine, scene), IN(machine, nextScene), IN(machine, fadePhase), IN(machine, fadeLevel),
         IN(machine, category), IN(machine, puzzleIndex),
