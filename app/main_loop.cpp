@@ -153,6 +153,7 @@ void RunFrame(GameState& state, Platform& platform, SessionRecorder* recorder) {
         SleepMs(state.clock.sleepMs);
     }
     const InputSample sample = ReadInput(state, platform);
+    state.devices.fullscreenNow = IsFullScreen(platform);
     UpdateFrame(state, waited);
     if (recorder != nullptr) recorder->Frame(state, sample);
     RunPlatformRequests(state, platform);

@@ -77,6 +77,7 @@ struct Progress {
 struct DeviceStatus {
     bool windowActive = false;       // true while the window has the focus
     bool controllerPresent = false;  // a controller was found at start-up
+    bool fullscreenNow = false;      // the window is full screen now (read every frame)
 };
 
 // --- The scene machine and the choice of puzzle ---
@@ -91,10 +92,15 @@ struct SceneMachine {
 
 // --- The title menu and its pad configuration ---
 struct TitleState {
-    int32_t titleCursor = 0;             // TitleItem under the cursor, 0..4
+    int32_t titleCursor = 0;             // TitleItem under the cursor, 0..5
     TitleStep titleStep = TitleStepMenu; // menu, pad capture 2..5, display-mode notice
     bool padCaptureLatch = false;        // a captured button (or the starting press) may still be held
     WriteFailure displayModeFailure = WriteDone;  // why window.dat could not keep the last switch
+};
+
+// --- The options screen ---
+struct OptionsState {
+    int32_t optionsCursor = 0;  // OptionsRow under the cursor, 0..4
 };
 
 // --- The category menu ---
@@ -172,6 +178,7 @@ struct GameState {
     InputFrame input;
     Requests requests;
     TitleState title;
+    OptionsState options;
     CategoryMenuState categoryMenu;
     PuzzleSelectState select;
     PlayState play;

@@ -14,8 +14,9 @@ enum Scene : int32_t {
     ScenePause = 5,
     SceneCleared = 6,
     SceneFailed = 7,
+    SceneOptions = 8,
 };
-constexpr int SceneCount = 8;
+constexpr int SceneCount = 9;
 
 // Fade phases of the scene machine.
 enum FadePhase : int32_t {
@@ -71,9 +72,20 @@ enum TitleItem : int32_t {
     TitleItemEditor = 1,
     TitleItemPadConfiguration = 2,
     TitleItemDisplayMode = 3,
-    TitleItemQuit = 4,
+    TitleItemOptions = 4,
+    TitleItemQuit = 5,
 };
-constexpr int TitleItemCount = 5;
+constexpr int TitleItemCount = 6;
+
+// The options screen's rows, top to bottom.
+enum OptionsRow : int32_t {
+    OptionsRowLanguage = 0,
+    OptionsRowMusic = 1,
+    OptionsRowEffects = 2,
+    OptionsRowFullScreen = 3,
+    OptionsRowBack = 4,
+};
+constexpr int OptionsRowCount = 5;
 
 // The editor's menu rows, top to bottom.
 enum EditorRow : int32_t {

@@ -118,6 +118,9 @@ WindowPlacement ReadWindowPlacement(const Platform& platform);
 // Switches the window between full screen and a window at once.
 void SetFullScreen(Platform& platform, bool fullscreen);
 
+// True while the window is full screen.
+bool IsFullScreen(const Platform& platform);
+
 // Shows the window in its normal
 // state. True when the desktop activated it inside this call (the scripted
 // platform); otherwise the activation arrives later as a message.

@@ -105,6 +105,8 @@ bool InitWindow(Platform& platform, bool fullscreen, const WindowPlacement&) {
     return true;
 }
 
+bool IsFullScreen(const Platform& platform) { return platform.window != nullptr && devices.fullscreen; }
+
 WindowPlacement ReadWindowPlacement(const Platform&) {
     // The scripted window has no place on a desktop to keep.
     return {};

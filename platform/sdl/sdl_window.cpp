@@ -275,6 +275,11 @@ bool InitWindow(Platform& platform, bool fullscreen, const WindowPlacement& plac
     return true;
 }
 
+bool IsFullScreen(const Platform& platform) {
+    if (platform.window == nullptr || platform.window->window == nullptr) return false;
+    return (SDL_GetWindowFlags(platform.window->window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
 WindowPlacement ReadWindowPlacement(const Platform& platform) {
     WindowPlacement placement;
     const PlatformWindow* window = platform.window.get();

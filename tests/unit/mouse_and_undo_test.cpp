@@ -30,7 +30,8 @@ TEST(PointerMapping, WindowAndFullScreenPixelsReachItemsAndCells) {
     // from x 133, bars left and right. 1600 by 1300: 1600 by 1200 from y 50.
     const Case cases[] = {
         {640, 480, 400, 190, SceneTitle, 0, -1, -1},
-        {640, 480, 400, 355, SceneTitle, 4, -1, -1},
+        {640, 480, 400, 355, SceneTitle, TitleItemQuit, -1, -1},
+        {640, 480, 400, 330, SceneTitle, TitleItemOptions, -1, -1},
         {640, 480, 300, 190, SceneTitle, NoItem, -1, -1},
         {1600, 1000, 967, 396, SceneTitle, 0, -1, -1},       // picture (400, 190)
         {1600, 1000, 100, 400, SceneTitle, NoItem, -1, -1},  // on the left bar

@@ -95,8 +95,8 @@ const std::vector<FieldEntry>& Table() {
         IN(play, pauseCursor), IN(play, clearTimer), IN(play, clearBannerTimer), IN(play, failTimer),
         IN(play, failBannerTimer),
         // Menus, pad configuration, editor
-        IN(title, titleCursor), IN(title, titleStep), IN(categoryMenu, categoryCursor), IN(select, selectColumn),
-        IN(select, selectRow), IN(title, padCaptureLatch), IN(editor, editorEditing), IN(editor, editorRow),
+        IN(title, titleCursor), IN(title, titleStep), IN(options, optionsCursor), IN(categoryMenu, categoryCursor),
+        IN(select, selectColumn), IN(select, selectRow), IN(title, padCaptureLatch), IN(editor, editorEditing), IN(editor, editorRow),
         IN(editor, editorColumn), IN(editor, pickerX), IN(editor, pickerY), IN(editor, editorEntryHold),
         IN(editor, editSlot), IN(editor, editorVerdict), IN(editor, slotHeld), IN(editor, replaceAsked),
         IN(editor, replaceAnswer), IN(editor, saveFailure),
@@ -134,6 +134,7 @@ const std::map<std::string, int>& Enumerators() {
         {"SceneTitle", SceneTitle}, {"SceneCategory", SceneCategory}, {"ScenePuzzleSelect", ScenePuzzleSelect},
         {"ScenePlay", ScenePlay}, {"SceneEditor", SceneEditor}, {"ScenePause", ScenePause},
         {"SceneCleared", SceneCleared}, {"SceneFailed", SceneFailed},
+        {"SceneOptions", SceneOptions},
         {"FadeNone", FadeNone}, {"FadeOut", FadeOut}, {"FadeIn", FadeIn},
         {"MarkEmpty", MarkEmpty}, {"MarkFilled", MarkFilled}, {"MarkCrossed", MarkCrossed},
         {"DragFill", DragFill}, {"DragCross", DragCross}, {"DragErase", DragErase},
