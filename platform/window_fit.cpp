@@ -28,9 +28,10 @@ bool PictureFromWindow(int windowWidth, int windowHeight, int wx, int wy, int32_
     // The centre of the window pixel, (d + 1/2), scaled into the picture.
     const int64_t dx = wx - fit.x;
     const int64_t dy = wy - fit.y;
-    px = static_cast<int32_t>(std::min<int64_t>((2 * dx + 1) * ScreenWidth / (2 * int64_t{fit.width}), ScreenWidth - 1));
-    py = static_cast<int32_t>(
-        std::min<int64_t>((2 * dy + 1) * ScreenHeight / (2 * int64_t{fit.height}), ScreenHeight - 1));
+    const int64_t x = (2 * dx + 1) * ScreenWidth / (2 * int64_t{fit.width});
+    const int64_t y = (2 * dy + 1) * ScreenHeight / (2 * int64_t{fit.height});
+    px = static_cast<int32_t>(std::min<int64_t>(x, ScreenWidth - 1));
+    py = static_cast<int32_t>(std::min<int64_t>(y, ScreenHeight - 1));
     return true;
 }
 

@@ -1,7 +1,8 @@
 // The graphics device on SDL: one software renderer without vertical
-// synchronisation that shows the 640 by 480 picture scaled to fit the window, the atlas and the font, the reset after lost textures, and
-// the frame's drawing, recorded first and drawn and presented only when the
-// picture changes.
+// synchronisation that shows the 640 by 480 picture scaled to fit the window,
+// the atlas and the font, the reset after lost textures, and the frame's
+// drawing, recorded first and drawn and presented only when the picture
+// changes.
 #include <SDL.h>
 
 #include "platform/draw.h"

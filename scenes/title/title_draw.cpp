@@ -48,7 +48,9 @@ void DrawTitleScreen(const TitleState& title, const SceneView& view, Graphics& g
     DrawBandRow(gfx, 384, 0, 8);
     for (int i = 0; i < 9; ++i) {
         DrawAtlas(gfx, BandTile, 352 + 32 * i, DescriptionBandY, AlphaBand);
-        if (title.titleStep == TitleStepNotice) DrawAtlas(gfx, BandTile, 352 + 32 * i, DescriptionBandY + 32, AlphaBand);
+        if (title.titleStep == TitleStepNotice) {
+            DrawAtlas(gfx, BandTile, 352 + 32 * i, DescriptionBandY + 32, AlphaBand);
+        }
     }
     DrawBandRow(gfx, 64, 448, 16);
     // Heading and illustration.

@@ -96,7 +96,8 @@ const std::vector<FieldEntry>& Table() {
         IN(play, failBannerTimer),
         // Menus, pad configuration, editor
         IN(title, titleCursor), IN(title, titleStep), IN(options, optionsCursor), IN(categoryMenu, categoryCursor),
-        IN(select, selectColumn), IN(select, selectRow), IN(title, padCaptureLatch), IN(editor, editorEditing), IN(editor, editorRow),
+        IN(select, selectColumn), IN(select, selectRow), IN(title, padCaptureLatch), IN(editor, editorEditing),
+        IN(editor, editorRow),
         IN(editor, editorColumn), IN(editor, pickerX), IN(editor, pickerY), IN(editor, editorEntryHold),
         IN(editor, editSlot), IN(editor, editorVerdict), IN(editor, slotHeld), IN(editor, replaceAsked),
         IN(editor, replaceAnswer), IN(editor, saveFailure),
