@@ -10,6 +10,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "app/puzzle_commands.h"
 #include "app/session_recorder.h"
 #include "platform/sdl/sdl_platform.h"
+#include "puzzle/settings_file.h"
 
 namespace {
 
@@ -35,6 +37,16 @@ int Usage() {
 }
 
 bool IsOption(const char* argument) { return argument[0] == '-' && argument[1] != '\0'; }
+
+// The locale the player's messages are in, as the C library would choose it:
+// LC_ALL, then LC_MESSAGES, then LANG, the first that is set and not empty.
+const char* MessagesLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && value[0] != '\0') return value;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -83,6 +95,8 @@ int main(int argc, char** argv) {
     // Files handed over by a file manager are imported before the game starts;
     // what became of each is said on standard output.
     if (!openedFiles.empty()) RunImportCommand(openedFiles, folders, stdout);
+    // The language of the player's locale, until settings.txt names one.
+    state.settings.language = LanguageOfLocale(MessagesLocale());
     // The game.
     const int exitCode = GameMain(state, platform, recorder.get());
     EndByStopSignal();

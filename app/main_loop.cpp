@@ -11,6 +11,7 @@
 #include "game/scene_machine.h"
 #include "puzzle/display_mode_file.h"
 #include "puzzle/progress_file.h"
+#include "puzzle/settings_file.h"
 #include "puzzle/user_puzzle_file.h"
 #include "game/frame_renderer.h"
 
@@ -50,6 +51,35 @@ void KeepProgress(GameState& state) {
     ReportKeepOutcome(state, outcome.failure);
 }
 
+// The options' volumes at the mixer, or silence while muted.
+void ApplySoundVolumes(const GameState& state, Platform& platform) {
+    const Settings& s = state.settings;
+    SetSoundVolumes(platform.sound.get(), s.muted ? 0 : s.musicVolume, s.muted ? 0 : s.effectsVolume);
+}
+
+// An option changed: settings.txt keeps it (a failure is said on standard
+// error; the option holds for this run regardless).
+void KeepOptions(const GameState& state) {
+    const WriteOutcome outcome = WriteSettingsFile(state);
+    if (!outcome) SayWriteFailure("the options", outcome);
+}
+
+int ClampedLevel(int value) { return value < 0 ? 0 : (value > 10 ? 10 : value); }
+
+// On the way out: where the window stands, for the next run to open there,
+// written only when it moved, was resized or maximised or made normal.
+void KeepWindowPlacement(GameState& state, const Platform& platform) {
+    const WindowPlacement now = ReadWindowPlacement(platform);
+    const WindowPlacement& kept = state.settings.placement;
+    if (!now.known || (kept.known && now.x == kept.x && now.y == kept.y && now.width == kept.width &&
+                       now.height == kept.height && now.maximised == kept.maximised)) {
+        return;
+    }
+    state.settings.placement = now;
+    const WriteOutcome outcome = WriteSettingsFile(state);
+    if (!outcome) SayWriteFailure("the window's place", outcome);
+}
+
 // Once a second: one millisecond more sleep above 60 frames, one less below.
 void AdaptPacing(GameState& state) {
     state.clock.fpsTimer -= 1.0;
@@ -70,11 +100,14 @@ bool StartUp(GameState& state, Platform& platform) {
     // The soundfont and the sounds start loading on a worker thread while
     // the window, the renderer and the atlas come up; InitSound takes them.
     PreloadAssets(platform);
-    // The display mode and the cleared puzzles kept from earlier runs.
+    // The display mode, the options and the cleared puzzles kept from earlier runs.
     ReadDisplayMode(state);
+    ReadSettingsFile(state);
     ReadProgress(state);
     // The window, shown before any device exists.
-    if (!InitWindow(platform, state.settings.fullscreenSetting != 0)) return Fail(state, platform, WindowStep);
+    if (!InitWindow(platform, state.settings.fullscreenSetting != 0, state.settings.placement)) {
+        return Fail(state, platform, WindowStep);
+    }
     if (ShowGameWindow(platform)) WindowProcedure(state, platform, MessageActivate);
     // Graphics.
     if (!InitGraphics(platform)) return Fail(state, platform, GraphicsStep);
@@ -86,6 +119,7 @@ bool StartUp(GameState& state, Platform& platform) {
         return Fail(state, platform, MusicStep);
     }
     platform.preload.reset();
+    ApplySoundVolumes(state, platform);
     // The frame clock starts here.
     state.clock.lastTick = ClockMs();
     // The title, with its song.
@@ -119,6 +153,7 @@ void RunFrame(GameState& state, Platform& platform, SessionRecorder* recorder) {
         SleepMs(state.clock.sleepMs);
     }
     const InputSample sample = ReadInput(state, platform);
+    state.devices.fullscreenNow = IsFullScreen(platform);
     UpdateFrame(state, waited);
     if (recorder != nullptr) recorder->Frame(state, sample);
     RunPlatformRequests(state, platform);
@@ -177,6 +212,30 @@ void RunPlatformRequests(GameState& state, Platform& platform) {
                 ReportDisplayModeOutcome(state, outcome.failure);
                 break;
             }
+            case RequestToggleMute:
+                state.settings.muted = !state.settings.muted;
+                ApplySoundVolumes(state, platform);
+                break;
+            case RequestSetMusicVolume:
+            case RequestSetEffectsVolume:
+                (request.kind == RequestSetMusicVolume ? state.settings.musicVolume : state.settings.effectsVolume) =
+                    ClampedLevel(request.value);
+                ApplySoundVolumes(state, platform);
+                KeepOptions(state);
+                break;
+            case RequestSetLanguage:
+                if (request.value >= 0 && request.value < LanguageCount) state.settings.language = request.value;
+                KeepOptions(state);
+                break;
+            case RequestSetFullScreen: {
+                SetFullScreen(platform, request.value != 0);
+                // The next start opens the same way; window.dat keeps it as
+                // the title's display mode does.
+                state.settings.fullscreenSetting = request.value != 0 ? 1 : 0;
+                const WriteOutcome outcome = WriteDisplayMode(state);
+                if (!outcome) SayWriteFailure("the display mode", outcome);
+                break;
+            }
             case RequestKeepClear:
                 ApplySceneRequest(state, request);
                 // A built-in puzzle stays cleared in later runs. A failed write
@@ -231,6 +290,7 @@ int GameMain(GameState& state, Platform& platform, SessionRecorder* recorder) {
     }
     // Clears progress.dat could not keep are tried once more on the way out.
     if (state.progress.progressUnsaved) KeepProgress(state);
+    KeepWindowPlacement(state, platform);
     if (recorder != nullptr) recorder->End(state);
     Cleanup(platform);
     return exitCode;

@@ -10,7 +10,7 @@ if(CLANGXX_FOR_FUZZING)
     ${CMAKE_SOURCE_DIR}/puzzle/*.cpp ${CMAKE_SOURCE_DIR}/rules/*.cpp ${CMAKE_SOURCE_DIR}/scenes/*/*.cpp
     ${CMAKE_SOURCE_DIR}/game/*.cpp ${CMAKE_SOURCE_DIR}/render/*.cpp ${CMAKE_SOURCE_DIR}/app/*.cpp
     ${CMAKE_SOURCE_DIR}/platform/scripted/*.cpp ${CMAKE_SOURCE_DIR}/platform/renderer/*.cpp
-    ${CMAKE_SOURCE_DIR}/platform/input_sampling.cpp)
+    ${CMAKE_SOURCE_DIR}/platform/input_sampling.cpp ${CMAKE_SOURCE_DIR}/platform/window_fit.cpp)
   list(FILTER FUZZ_GAME_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
   set(FUZZ_SOURCES ${CMAKE_SOURCE_DIR}/tests/fuzz/user_puzzle_fuzz.cpp ${FUZZ_GAME_SOURCES})
   file(GLOB_RECURSE FUZZ_HEADERS CONFIGURE_DEPENDS

@@ -13,7 +13,7 @@ endif()
 # The real game on a virtual X display, driven by real key presses. Each case
 # starts its own display, but they run one at a time: a window manager, focus
 # and real key presses are timing-sensitive on a machine shared by other tests.
-foreach(case window fullscreen close-box no-atlas box-escape box-sigterm sigterm no-display elsewhere)
+foreach(case window fullscreen resize close-box no-atlas box-escape box-sigterm sigterm no-display elsewhere)
   add_test(NAME e2e/${case}
     COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run_window_test.sh ${case}
       $<TARGET_FILE:tesseram> $<TARGET_FILE:tesseram-replay> ${GAME_ASSET_DIR})

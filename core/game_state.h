@@ -25,11 +25,28 @@ struct FrameClock {
     uint32_t sleepMs = 30;       // ms slept at the start of every frame, 5..50
 };
 
+// The game window's place and size on the desktop when it is neither
+// maximised nor full screen, and whether it was maximised.
+struct WindowPlacement {
+    bool known = false;     // false before the first run ended: the platform chooses
+    int32_t x = 0;          // desktop pixels of the window's top-left corner
+    int32_t y = 0;
+    int32_t width = 0;      // window pixels
+    int32_t height = 0;
+    bool maximised = false;
+};
+
 // --- What is kept between runs or set before start-up ---
 struct Settings {
     int32_t fullscreenSetting = 0;  // 0 window, 1 full screen (window.dat); toggled by the title menu
-    int32_t fullscreenActive = 0;   // the mode in effect for this run; never changes
+    int32_t fullscreenActive = 0;   // the mode the window started in
     int32_t ButtonMap[3] = {0, 1, 2};  // controller buttons for confirm, cancel, pause
+    // Kept in settings.txt (puzzle/settings_file.h).
+    int32_t language = 0;          // Language of the texts
+    int32_t musicVolume = 10;      // 0 silent .. 10 full
+    int32_t effectsVolume = 10;    // 0 silent .. 10 full
+    WindowPlacement placement;     // where the window was when the last run ended
+    bool muted = false;            // M silenced every sound, for this run
     // The data folders (the defaults are the working directory's; the asset
     // folder itself belongs to the platform object).
     std::string settingsFolder = "game/";  // window.dat and progress.dat
@@ -60,6 +77,7 @@ struct Progress {
 struct DeviceStatus {
     bool windowActive = false;       // true while the window has the focus
     bool controllerPresent = false;  // a controller was found at start-up
+    bool fullscreenNow = false;      // the window is full screen now (read every frame)
 };
 
 // --- The scene machine and the choice of puzzle ---
@@ -74,11 +92,16 @@ struct SceneMachine {
 
 // --- The title menu and its pad configuration ---
 struct TitleState {
-    int32_t titleCursor = 0;             // TitleItem under the cursor, 0..4
+    int32_t titleCursor = 0;             // TitleItem under the cursor, 0..5
     TitleStep titleStep = TitleStepMenu; // menu, pad capture 2..5, display-mode notice
     bool padCaptureLatch = false;        // a captured button (or the starting press) may still be held
     WriteFailure displayModeFailure = WriteDone;  // why window.dat could not keep the last switch
     bool noControllerNotice = false;     // the pad configuration was refused for want of a controller
+};
+
+// --- The options screen ---
+struct OptionsState {
+    int32_t optionsCursor = 0;  // OptionsRow under the cursor, 0..4
 };
 
 // --- The category menu ---
@@ -158,6 +181,7 @@ struct GameState {
     InputFrame input;
     Requests requests;
     TitleState title;
+    OptionsState options;
     CategoryMenuState categoryMenu;
     PuzzleSelectState select;
     PlayState play;

@@ -14,8 +14,9 @@ enum Scene : int32_t {
     ScenePause = 5,
     SceneCleared = 6,
     SceneFailed = 7,
+    SceneOptions = 8,
 };
-constexpr int SceneCount = 8;
+constexpr int SceneCount = 9;
 
 // Fade phases of the scene machine.
 enum FadePhase : int32_t {
@@ -72,9 +73,20 @@ enum TitleItem : int32_t {
     TitleItemEditor = 1,
     TitleItemPadConfiguration = 2,
     TitleItemDisplayMode = 3,
-    TitleItemQuit = 4,
+    TitleItemOptions = 4,
+    TitleItemQuit = 5,
 };
-constexpr int TitleItemCount = 5;
+constexpr int TitleItemCount = 6;
+
+// The options screen's rows, top to bottom.
+enum OptionsRow : int32_t {
+    OptionsRowLanguage = 0,
+    OptionsRowMusic = 1,
+    OptionsRowEffects = 2,
+    OptionsRowFullScreen = 3,
+    OptionsRowBack = 4,
+};
+constexpr int OptionsRowCount = 5;
 
 // The editor's menu rows, top to bottom.
 enum EditorRow : int32_t {
@@ -129,6 +141,13 @@ enum WriteFailure : int32_t {
     WriteSlotHeld = 5,     // a user puzzle slot holds a puzzle, and replacing it was not asked for
     WriteFailed = 6,       // any other failure of the file system
 };
+
+// The languages of the texts, in the order the options screen offers them.
+enum Language : int32_t {
+    LanguageJapanese = 0,
+    LanguageEnglish = 1,
+};
+constexpr int LanguageCount = 2;
 
 constexpr int GridSize = 20;        // the built-in and user puzzles are at most 20 by 20, indexed [x][y]
 constexpr int MaxSide = 99;         // a board is at most 99 cells wide and 99 high

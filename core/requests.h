@@ -24,6 +24,11 @@ enum RequestKind : int32_t {
                                   // the outcome goes back to the editor
     RequestReplaceUserPuzzle = 10, // the same, replacing the puzzle the slot holds: the player said yes
     RequestOpenUserPuzzle = 11,   // read the puzzle of slot value into the editor; the outcome goes back to it
+    RequestToggleMute = 12,       // every sound off, or back at the options' volumes (for this run)
+    RequestSetLanguage = 13,      // value is the Language of the texts from now on, kept in settings.txt
+    RequestSetMusicVolume = 14,   // value is the songs' volume 0..10, kept in settings.txt
+    RequestSetEffectsVolume = 15, // value is the effects' volume 0..10, kept in settings.txt
+    RequestSetFullScreen = 16,    // value 1 full screen, 0 a window: at once and from the next start
 };
 
 struct Request {

@@ -15,9 +15,12 @@ struct ScreenRect {
 
 constexpr int CellPixels = 16;  // a board or canvas cell
 
-// The title menu's five items and the category menu's three, 40 pixels apart,
-// from the cursor's left edge to the right edge of the menu picture.
-constexpr ScreenRect TitleItemRect(int item) { return {340, 172 + 40 * item, 588, 212 + 40 * item}; }
+// The title menu's six items, 35 pixels apart, and the category menu's three,
+// 40 pixels apart, from the cursor's left edge to the right edge of the menu
+// picture.
+constexpr ScreenRect TitleItemRect(int item) { return {340, 172 + 35 * item, 588, 207 + 35 * item}; }
+// The options screen's rows, 40 pixels apart.
+constexpr ScreenRect OptionsRowRect(int row) { return {316, 140 + 40 * row, 640, 180 + 40 * row}; }
 constexpr ScreenRect CategoryItemRect(int item) { return {340, 172 + 40 * item, 556, 212 + 40 * item}; }
 
 // The puzzle grid's cards, five columns by four rows.

@@ -4,6 +4,7 @@
 #include "platform/draw.h"
 #include "scenes/category/category_draw.h"
 #include "scenes/editor/editor_draw.h"
+#include "scenes/options/options_draw.h"
 #include "scenes/play/play_draw.h"
 #include "scenes/puzzle_grid/puzzle_grid_draw.h"
 #include "scenes/title/title_draw.h"
@@ -11,7 +12,7 @@
 namespace {
 
 bool IsMenuScene(Scene scene) {
-    return scene == SceneTitle || scene == SceneCategory || scene == ScenePuzzleSelect;
+    return scene == SceneTitle || scene == SceneCategory || scene == ScenePuzzleSelect || scene == SceneOptions;
 }
 
 bool IsPlayScene(Scene scene) {
@@ -39,6 +40,10 @@ void DrawScene(const GameState& state, const SceneView& view, Graphics& gfx) {
             DrawCategoryScreen(state.categoryMenu, view, gfx);
             DrawCategoryTexts(state.categoryMenu, gfx);
             break;
+        case SceneOptions:
+            DrawOptionsScreen(state.options, view, gfx);
+            DrawOptionsTexts(state.options, view, gfx);
+            break;
         case ScenePuzzleSelect: DrawPuzzleSelectScreen(state.select, view, gfx); break;
         case SceneEditor: DrawEditorScreen(state.editor, view, gfx); break;
         case ScenePlay:
@@ -65,6 +70,10 @@ SceneView ViewOf(const GameState& state) {
     view.puzzleStateRow =
         category >= 0 && category < CategoryCount ? state.progress.puzzleState[category] : state.progress.puzzleState[0];
     view.showSolution = state.input.showSolution;
+    view.language = state.settings.language;
+    view.musicVolume = state.settings.musicVolume;
+    view.effectsVolume = state.settings.effectsVolume;
+    view.fullscreenNow = state.devices.fullscreenNow;
     return view;
 }
 

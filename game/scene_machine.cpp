@@ -7,6 +7,7 @@
 #include "puzzle/user_puzzle_file.h"
 #include "scenes/category/category_scene.h"
 #include "scenes/editor/editor_scene.h"
+#include "scenes/options/options_scene.h"
 #include "scenes/play/play_scene.h"
 #include "scenes/play/sequences.h"
 #include "scenes/puzzle_grid/puzzle_grid_scene.h"
@@ -18,6 +19,7 @@ namespace {
 // a fade-out already shows nothing of the scene left behind.
 void StartFade(GameState& state, Scene next) {
     if (state.machine.scene == SceneTitle && next == SceneCategory) state.categoryMenu.categoryCursor = 0;
+    if (next == SceneOptions) state.options.optionsCursor = 0;
     if (next == SceneEditor) {
         ResetEditor(state.editor);
         bool held[PuzzlesPerCategory] = {};
@@ -89,7 +91,7 @@ void SwitchAtFadeEnd(GameState& state) {
     machine.fadePhase = FadeIn;
 }
 
-bool ValidScene(int32_t value) { return value >= SceneTitle && value <= SceneFailed; }
+bool ValidScene(int32_t value) { return value >= SceneTitle && value <= SceneOptions; }
 
 }  // namespace
 
@@ -102,6 +104,11 @@ void RunSceneUpdate(GameState& state) {
             UpdateTitle(input, state.title, requests, {state.devices.controllerPresent, &state.clock.blinkTimer});
             break;
         case SceneCategory: UpdateCategory(input, state.categoryMenu, requests); break;
+        case SceneOptions:
+            UpdateOptions(input, state.options, requests,
+                          {state.settings.language, state.settings.musicVolume, state.settings.effectsVolume,
+                           state.devices.fullscreenNow});
+            break;
         case ScenePuzzleSelect:
             UpdatePuzzleSelect(input, state.select, requests,
                                {state.machine.category, state.progress.puzzleState[state.machine.category]});
@@ -117,6 +124,8 @@ void RunSceneUpdate(GameState& state) {
 
 void SceneStep(GameState& state) {
     SceneMachine& machine = state.machine;
+    // M turns every sound off or on again, whatever the scene and its fade.
+    if (TakePress(state.input, InputMute)) AddRequest(state.requests, RequestToggleMute);
     switch (machine.fadePhase) {
         case FadeNone:
             if (state.clock.dt < MaxUpdateDt) {
@@ -150,6 +159,7 @@ bool SceneWaitsForInput(const GameState& state) {
     switch (state.machine.scene) {
         case SceneTitle: return state.title.titleStep == TitleStepMenu || state.title.titleStep == TitleStepNotice;
         case SceneCategory:
+        case SceneOptions:
         case ScenePuzzleSelect:
         case ScenePause: return true;
         default: return false;

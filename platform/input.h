@@ -6,6 +6,7 @@
 
 #include "core/game_state.h"
 #include "platform/platform.h"
+#include "platform/window_fit.h"
 
 constexpr int JoystickButtonCount = 32;
 
@@ -44,13 +45,14 @@ enum GameKey : int {
     KeyY,          // with Ctrl: redo
     KeyCtrl,       // either Ctrl key
     KeyShift,      // either Shift key
+    KeyM,          // sound off and on again, in any scene
     GameKeyCount,
 };
 
 // The keys' names in replay scripts, by GameKey.
 inline constexpr const char* GameKeyNames[GameKeyCount] = {
     "a", "s", "w", "z", "j", "k", "l", "9", "up", "down", "left", "right", "enter", "space", "backspace", "p", "u",
-    "r", "y", "ctrl", "shift",
+    "r", "y", "ctrl", "shift", "m",
 };
 
 struct KeyboardState {
@@ -61,7 +63,7 @@ struct KeyboardState {
 };
 
 // The mouse, in the game's 640 by 480 picture: the platform maps the window's
-// pixels through the full-screen scaling and its black bars (PictureFromWindow).
+// pixels through the scaling and its black bars (PictureFromWindow).
 struct MouseState {
     bool inside = false;  // the pointer stands over the picture
     int32_t x = 0;        // picture pixels, valid while inside
@@ -75,11 +77,6 @@ struct MouseState {
     // window above it goes away finds the pointer where it was: no move.
     bool moved = false;
 };
-
-// Where a window pixel (wx, wy) falls in the picture when the picture is shown
-// in a window of windowWidth by windowHeight pixels scaled by the largest whole
-// factor that fits, centred between black bars. False on a bar or outside.
-bool PictureFromWindow(int windowWidth, int windowHeight, int wx, int wy, int32_t& px, int32_t& py);
 
 // When a controller exists: updates SDL's joystick state and reads the
 // controller's axes and buttons. False when the read failed (for example

@@ -103,9 +103,23 @@ enum WindowMessage : int {
 void PreloadAssets(Platform& platform);
 
 // Creates the window (not yet shown),
-// full screen or not, into platform.window (its icon from platform.assetFolder);
-// false on failure, with its cause in platform.failure.
-bool InitWindow(Platform& platform, bool fullscreen);
+// full screen or not, into platform.window (its icon from platform.assetFolder):
+// resizable, at the place, size and maximised state of placement when it is
+// known and still on a display, else centred at the largest whole multiple of
+// the picture that fits the desktop comfortably. False on failure, with its
+// cause in platform.failure.
+bool InitWindow(Platform& platform, bool fullscreen, const WindowPlacement& placement);
+
+// Where the window stands now, to be kept for the next run: its place and
+// size out of full screen and unmaximised, and whether it is maximised. Not
+// known when there is no window.
+WindowPlacement ReadWindowPlacement(const Platform& platform);
+
+// Switches the window between full screen and a window at once.
+void SetFullScreen(Platform& platform, bool fullscreen);
+
+// True while the window is full screen.
+bool IsFullScreen(const Platform& platform);
 
 // Shows the window in its normal
 // state. True when the desktop activated it inside this call (the scripted
@@ -170,6 +184,10 @@ void StartSound(SoundEngine* sound, int soundNumber);
 
 // Stops every song and effect at once.
 void StopAllSound(SoundEngine* sound);
+
+// The player's volumes for the songs and the effects, 0 (silent) to 10 (as
+// loud as the sounds are made), from the next sound block on.
+void SetSoundVolumes(SoundEngine* sound, int musicLevel, int effectsLevel);
 
 // ---- Cleanup, in the order Cleanup calls them ----
 // Each releases its objects (if they exist) and leaves their handles null.

@@ -65,6 +65,8 @@ constexpr AtlasRect TitleLogo{864, 240, 1376, 320};
 constexpr AtlasRect SelectHeading{856, 320, 1256, 384};
 constexpr AtlasRect SideIllustration{655, 1424, 895, 1760};
 constexpr AtlasRect TitleMenuImage{656, 120, 864, 320};
+// Item i of the title menu with its shadow: 32 rows of TitleMenuImage each.
+constexpr AtlasRect TitleMenuItem(int i) { return {656, 122 + 32 * i, 864, 154 + 32 * i}; }
 constexpr AtlasRect CategoryMenuImage{656, 320, 832, 440};
 constexpr AtlasRect PadCaptions{1096, 56, 1288, 72};
 // Puzzle card by puzzleState value s: 0 not cleared, 1 cleared, 2 file missing.

@@ -29,6 +29,10 @@ struct SceneView {
     int32_t fullscreenSetting = 0;        // the display mode from the next start
     const int32_t* puzzleStateRow = nullptr;  // the chosen category's PuzzleProgress row
     bool showSolution = false;            // the 9 key is held
+    int32_t language = LanguageJapanese;  // the options in force
+    int32_t musicVolume = 10;
+    int32_t effectsVolume = 10;
+    bool fullscreenNow = false;           // the window is full screen now
 };
 
 // A computed alpha: the double truncated toward zero, its low 8 bits the byte.

@@ -11,9 +11,10 @@ assets=$3
 work=$(mktemp -d)
 trap 'chmod -R u+rwX "$work" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir "$work/game"
-# (not the .dat files a game run from the build folder keeps beside the assets)
+# (not the .dat files nor the settings.txt a game run from the build folder keeps
+# beside the assets)
 for f in "$assets"/*; do
-  case "$f" in *.dat) continue ;; esac
+  case "$f" in *.dat|*/settings.txt) continue ;; esac
   [ -e "$f" ] && ln -s "$f" "$work/game/$(basename "$f")"
 done
 want=$(sed -n 's/^# expect-exit: *\([0-9]*\).*/\1/p' "$script" | head -n 1)

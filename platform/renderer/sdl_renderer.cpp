@@ -228,6 +228,7 @@ bool LoadDrawingResources(Graphics& graphics, const std::string& assetFolder, St
 
 void PlatformRelease::operator()(GraphicsDevice* device) const {
     if (device == nullptr) return;
+    if (device->picture != nullptr) SDL_DestroyTexture(device->picture);
     if (device->renderer != nullptr) SDL_DestroyRenderer(device->renderer);
     if (device->target != nullptr) SDL_FreeSurface(device->target);
     delete device;

@@ -26,6 +26,9 @@ struct GraphicsDevice {
 
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* target = nullptr;  // the offscreen picture, when drawing offscreen
+    // The 640 by 480 picture the window's frame is drawn into before it is
+    // scaled into the window; null until first needed and after a reset.
+    SDL_Texture* picture = nullptr;
     bool lost = false;  // the renderer reported lost textures; the reset sequence is due
     // The window's frames: the one being recorded, and what is on screen.
     DrawList frame;

@@ -23,6 +23,10 @@ struct DrawCall {
     std::string text;
 };
 
+// The scripted desktop a full-screen window covers.
+constexpr int ScriptedScreenWidth = 1600;
+constexpr int ScriptedScreenHeight = 1000;
+
 struct ScriptedDevices {
     // Clock.
     uint32_t ticks = 0;  // the tick counter
@@ -33,10 +37,14 @@ struct ScriptedDevices {
     bool tapped[GameKeyCount] = {};  // pressed and released before the next frame
     bool escapeHeld = false;
     // The mouse, in picture pixels as the script gives it. The window is 640
-    // by 480; in full screen it is a 1600 by 1000 screen showing the picture at
-    // scale 2 between bars, and the read goes through that mapping.
+    // by 480 unless the script resizes it; in full screen it is a 1600 by 1000
+    // screen. The picture is scaled into either between bars, and the read
+    // goes through that mapping.
     int windowWidth = ScreenWidth;
     int windowHeight = ScreenHeight;
+    bool fullscreen = false;
+    int windowedWidth = ScreenWidth;  // the window's size before full screen
+    int windowedHeight = ScreenHeight;
     bool mouseInside = false;
     int mouseX = 0;
     int mouseY = 0;
@@ -57,6 +65,8 @@ struct ScriptedDevices {
     // What the last frame did (start-up counts as frame 0's).
     std::vector<int> sounds;  // sound numbers in call order
     int stops = 0;            // StopAllSound calls
+    int musicLevel = 10;      // the volumes the game last set, 0..10
+    int effectsLevel = 10;
     std::vector<DrawCall> draws;
     uint32_t rasterEvery = 0;  // also rasterise every N-th frame (0: only when looked at)
 
@@ -90,6 +100,9 @@ void SetScriptedKeys(const bool keys[GameKeyCount], bool escape);
 
 // Presses and releases keys before the next frame (Escape queues its message).
 void TapScriptedKeys(const bool keys[GameKeyCount], bool escape);
+
+// The window manager gives the window width by height pixels.
+void ResizeScriptedWindow(int width, int height);
 
 // The pointer at picture pixel (x, y) with these buttons from the next frame
 // on; outside the window when inside is false (buttons released). In full

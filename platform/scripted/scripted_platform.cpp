@@ -96,12 +96,39 @@ bool WaitForInput(Platform&, uint32_t ms, uint32_t) {
 
 // ---- Window ----
 
-bool InitWindow(Platform& platform, bool fullscreen) {
+bool InitWindow(Platform& platform, bool fullscreen, const WindowPlacement&) {
     if (devices.failWindow) return false;
-    devices.windowWidth = fullscreen ? 1600 : ScreenWidth;
-    devices.windowHeight = fullscreen ? 1000 : ScreenHeight;
+    devices.fullscreen = fullscreen;
+    devices.windowWidth = fullscreen ? ScriptedScreenWidth : ScreenWidth;
+    devices.windowHeight = fullscreen ? ScriptedScreenHeight : ScreenHeight;
     platform.window.reset(new PlatformWindow);
     return true;
+}
+
+bool IsFullScreen(const Platform& platform) { return platform.window != nullptr && devices.fullscreen; }
+
+WindowPlacement ReadWindowPlacement(const Platform&) {
+    // The scripted window has no place on a desktop to keep.
+    return {};
+}
+
+void SetFullScreen(Platform& platform, bool fullscreen) {
+    if (platform.window == nullptr || devices.fullscreen == fullscreen) return;
+    devices.fullscreen = fullscreen;
+    if (fullscreen) {
+        devices.windowedWidth = devices.windowWidth;
+        devices.windowedHeight = devices.windowHeight;
+        devices.windowWidth = ScriptedScreenWidth;
+        devices.windowHeight = ScriptedScreenHeight;
+    } else {
+        devices.windowWidth = devices.windowedWidth;
+        devices.windowHeight = devices.windowedHeight;
+    }
+}
+
+void ResizeScriptedWindow(int width, int height) {
+    devices.windowWidth = width;
+    devices.windowHeight = height;
 }
 
 bool ShowGameWindow(Platform& platform) {
@@ -252,9 +279,9 @@ bool ReadMouseDevice(const Platform&, bool windowActive, MouseState& out) {
     // The screen pixel in the middle of the picture pixel, mapped back.
     const int w = devices.windowWidth;
     const int h = devices.windowHeight;
-    const int scale = std::max(1, std::min(w / ScreenWidth, h / ScreenHeight));
-    const int wx = (w - ScreenWidth * scale) / 2 + devices.mouseX * scale + scale / 2;
-    const int wy = (h - ScreenHeight * scale) / 2 + devices.mouseY * scale + scale / 2;
+    int wx = 0;
+    int wy = 0;
+    WindowFromPicture(w, h, devices.mouseX, devices.mouseY, wx, wy);
     out.inside = devices.mouseInside && PictureFromWindow(w, h, wx, wy, out.x, out.y);
     out.left = devices.mouseLeft;
     out.right = devices.mouseRight;
@@ -276,6 +303,12 @@ bool InitSound(PlatformHandle<SoundEngine>& sound, const std::string&, StartupFa
 void StartSound(SoundEngine*, int soundNumber) { devices.sounds.push_back(soundNumber); }
 
 void StopAllSound(SoundEngine*) { devices.stops += 1; }
+
+void SetSoundVolumes(SoundEngine* sound, int musicLevel, int effectsLevel) {
+    if (sound == nullptr) return;
+    devices.musicLevel = musicLevel;
+    devices.effectsLevel = effectsLevel;
+}
 
 void CleanupSound(PlatformHandle<SoundEngine>& sound) {
     StopAllSound(sound.get());

@@ -1,8 +1,8 @@
 // The graphics device on SDL: one software renderer without vertical
-// synchronisation that shows the 640 by 480 picture (scaled by whole factors
-// in full screen), the atlas and the font, the reset after lost textures, and
-// the frame's drawing, recorded first and drawn and presented only when the
-// picture changes.
+// synchronisation that shows the 640 by 480 picture scaled to fit the window,
+// the atlas and the font, the reset after lost textures, and the frame's
+// drawing, recorded first and drawn and presented only when the picture
+// changes.
 #include <SDL.h>
 
 #include "platform/draw.h"
@@ -11,6 +11,7 @@
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/sdl_preload.h"
 #include "platform/sdl/startup_phases.h"
+#include "platform/window_fit.h"
 
 bool InitGraphics(Platform& platform) {
     if (platform.window == nullptr) return false;
@@ -28,10 +29,9 @@ bool InitGraphics(Platform& platform) {
     SDL_Renderer* renderer = SDL_CreateRenderer(platform.window->window, -1, SDL_RENDERER_SOFTWARE);
     if (renderer == nullptr) return false;
     graphics.device.reset(new GraphicsDevice{renderer, nullptr, false});
-    // The picture is 640 by 480 whatever the window's size; in full screen it
-    // is scaled by the largest whole factor that fits, with black bars.
-    if (SDL_RenderSetLogicalSize(renderer, ScreenWidth, ScreenHeight) != 0) return false;
-    SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
+    // The picture is 640 by 480 whatever the window's size: it is drawn into
+    // a texture of its own and scaled from there into the window
+    // (PresentFrame).
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     NoteStartupPhase("renderer");
     // The atlas with opaque white transparent, and the font.
@@ -55,6 +55,8 @@ bool TestDevice(const Graphics& graphics) { return graphics.device == nullptr ||
 // presented whatever it holds.
 void ResetDevice(Graphics& graphics) {
     if (graphics.device == nullptr) return;
+    if (graphics.device->picture != nullptr) SDL_DestroyTexture(graphics.device->picture);
+    graphics.device->picture = nullptr;
     ClearTextCache(graphics.font.get());
     if (RecreateAtlasTexture(graphics.device->renderer, graphics.atlas.get())) graphics.device->lost = false;
     OwePresent(graphics.device->presents);
@@ -80,6 +82,34 @@ void DrawScreenText(Graphics& graphics, const char* text, int x, int y) {
 }
 
 
+namespace {
+
+// The frame drawn into the picture texture, and that scaled into the window
+// between black bars where FitPicture says, each window pixel taking the
+// picture pixel under its centre. Without the texture the frame is drawn
+// into the window's top-left corner at its own size.
+void DrawScaledPicture(GraphicsDevice* device, Graphics& graphics, const DrawList& frame) {
+    SDL_Renderer* renderer = device->renderer;
+    if (device->picture == nullptr) {
+        device->picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, ScreenWidth,
+                                            ScreenHeight);
+        if (device->picture != nullptr) SDL_SetTextureBlendMode(device->picture, SDL_BLENDMODE_NONE);
+    }
+    if (device->picture == nullptr || SDL_SetRenderTarget(renderer, device->picture) != 0) {
+        RendererDrawList(device, graphics.atlas.get(), graphics.font.get(), frame);
+        return;
+    }
+    RendererDrawList(device, graphics.atlas.get(), graphics.font.get(), frame);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    const PictureFit fit = FitPicture(frame.outputWidth, frame.outputHeight);
+    const SDL_Rect place{fit.x, fit.y, fit.width, fit.height};
+    SDL_RenderCopy(renderer, device->picture, nullptr, &place);
+}
+
+}  // namespace
+
 void PresentFrame(Graphics& graphics) {
     GraphicsDevice* device = graphics.device.get();
     if (device == nullptr) return;
@@ -89,7 +119,7 @@ void PresentFrame(Graphics& graphics) {
     }
     const uint32_t now = SDL_GetTicks();
     if (!PresentDue(device->presents, frame, now)) return;
-    RendererDrawList(device, graphics.atlas.get(), graphics.font.get(), frame);
+    DrawScaledPicture(device, graphics, frame);
     NoteStartupPhase("frame-drawn");
     SDL_RenderPresent(device->renderer);
     NotePresented(device->presents, frame, now);

@@ -1,5 +1,5 @@
 // The keyboard, the mouse and the game controller on SDL: keys by their
-// physical position, the mouse mapped into the picture through the full-screen
+// physical position, the mouse mapped into the picture through the window's
 // scaling, the first controller attached at start-up through SDL's joystick
 // interface, its axes scaled to -1000..1000. All read as failed while the
 // window lacks the focus: a game in the background hears no keys. Presses are
@@ -30,7 +30,7 @@ constexpr SDL_Scancode KeyScancodes[GameKeyCount] = {
     SDL_SCANCODE_K,     SDL_SCANCODE_L,      SDL_SCANCODE_9,     SDL_SCANCODE_UP,     SDL_SCANCODE_DOWN,
     SDL_SCANCODE_LEFT,  SDL_SCANCODE_RIGHT,  SDL_SCANCODE_RETURN, SDL_SCANCODE_SPACE, SDL_SCANCODE_BACKSPACE,
     SDL_SCANCODE_P,     SDL_SCANCODE_U,      SDL_SCANCODE_R,     SDL_SCANCODE_Y,      SDL_SCANCODE_LCTRL,
-    SDL_SCANCODE_LSHIFT,
+    SDL_SCANCODE_LSHIFT, SDL_SCANCODE_M,
 };
 
 // Presses seen since the last read, caught by an event watch as SDL queues
@@ -84,6 +84,8 @@ int WatchPresses(void*, SDL_Event* event) {
         case SDL_KEYDOWN:
             if (event->key.repeat == 0) {
                 int key = KeyOf(event->key.keysym.scancode);
+                // Alt+Enter switches full screen (sdl_window.cpp); it confirms nothing.
+                if (key == KeyEnter && (event->key.keysym.mod & KMOD_ALT) != 0) key = -1;
                 if (key >= 0) presses.keys[key] = true;
             }
             break;
@@ -162,6 +164,7 @@ bool ReadKeyboardDevice(const Platform& platform, bool, KeyboardState& out) {
     out.down[KeyCtrl] = out.down[KeyCtrl] || keys[SDL_SCANCODE_RCTRL] != 0;
     out.down[KeyShift] = out.down[KeyShift] || keys[SDL_SCANCODE_RSHIFT] != 0;
     out.down[KeyEnter] = out.down[KeyEnter] || keys[SDL_SCANCODE_KP_ENTER] != 0;
+    if (keys[SDL_SCANCODE_LALT] != 0 || keys[SDL_SCANCODE_RALT] != 0) out.down[KeyEnter] = false;
     // A press the held state cannot show: the key is up again, or it was down
     // at the last read too (so it was released and pressed in between).
     for (int k = 0; k < GameKeyCount; ++k) {
@@ -181,7 +184,7 @@ bool ReadMouseDevice(const Platform& platform, bool, MouseState& out) {
         return false;
     }
     // Window pixels (SDL_GetMouseState is not scaled by the renderer) mapped
-    // through the scaling and the bars of full screen.
+    // through the picture's scaling and its bars.
     int wx = 0;
     int wy = 0;
     const Uint32 buttons = SDL_GetMouseState(&wx, &wy);

@@ -8,6 +8,12 @@
 
 struct PlatformWindow {
     SDL_Window* window = nullptr;
+    // The last place and size the window had while neither maximised nor full
+    // screen: what the next run opens at.
+    int normalX = 0;
+    int normalY = 0;
+    int normalWidth = 0;
+    int normalHeight = 0;
 };
 
 // True while the game window has the keyboard focus: the devices read only then.

@@ -2,6 +2,8 @@
 // loaded at start-up, and the game's calls to play and stop them.
 #include <SDL.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <string>
 
@@ -99,6 +101,23 @@ void StartSound(SoundEngine* engine, int soundNumber) {
 
 void StopAllSound(SoundEngine* engine) {
     if (engine != nullptr && engine->mixer != nullptr) RequestStopAll(*engine->mixer);
+}
+
+namespace {
+
+// A volume step as a gain: the square of the step's share of ten, so the
+// steps sound about even; 0 is silence and 10 the sound as made.
+float VolumeGain(int level) {
+    const float share = static_cast<float>(std::clamp(level, 0, 10)) / 10.0f;
+    return share * share;
+}
+
+}  // namespace
+
+void SetSoundVolumes(SoundEngine* engine, int musicLevel, int effectsLevel) {
+    if (engine != nullptr && engine->mixer != nullptr) {
+        SetMixerVolumes(*engine->mixer, VolumeGain(musicLevel), VolumeGain(effectsLevel));
+    }
 }
 
 void PlatformRelease::operator()(SoundEngine* engine) const {

@@ -1,5 +1,6 @@
-// The window on SDL: creation for the display mode with caption and icon, its
-// events turned into the game's window messages, the message box, the trace
+// The window on SDL: creation for the display mode with caption and icon at
+// the place the last run left it, full screen switched at once (F11,
+// Alt+Enter), its events turned into the game's window messages, the message box, the trace
 // line, the clock and the sleep (longer in the background, cut short by events).
 #include <SDL.h>
 #include <SDL_image.h>
@@ -13,6 +14,7 @@
 #include "platform/renderer/sdl_renderer.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/startup_phases.h"
+#include "platform/window_fit.h"
 
 namespace {
 
@@ -59,6 +61,23 @@ bool WindowEventShowsPicture(Uint8 windowEvent) {
     }
 }
 
+// While the window is neither maximised nor full screen, its place and size
+// are what the next run opens at.
+void NoteNormalPlacement(PlatformWindow* window) {
+    if (window == nullptr || window->window == nullptr) return;
+    const Uint32 flags = SDL_GetWindowFlags(window->window);
+    if ((flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) != 0) return;
+    SDL_GetWindowPosition(window->window, &window->normalX, &window->normalY);
+    SDL_GetWindowSize(window->window, &window->normalWidth, &window->normalHeight);
+}
+
+bool IsFullScreenKey(const SDL_KeyboardEvent& key) {
+    if (key.repeat != 0) return false;
+    if (key.keysym.scancode == SDL_SCANCODE_F11) return true;
+    const bool enter = key.keysym.scancode == SDL_SCANCODE_RETURN || key.keysym.scancode == SDL_SCANCODE_KP_ENTER;
+    return enter && (key.keysym.mod & KMOD_ALT) != 0;
+}
+
 bool TranslateEvent(Platform& platform, const SDL_Event& event, WindowMessage& message) {
     switch (event.type) {
         case SDL_QUIT:  // the last window closed, or the session asks the program to end
@@ -66,12 +85,22 @@ bool TranslateEvent(Platform& platform, const SDL_Event& event, WindowMessage& m
             return true;
         case SDL_WINDOWEVENT:
             if (WindowEventShowsPicture(event.window.event)) RedrawWindow(platform.graphics);
+            if (event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                NoteNormalPlacement(platform.window.get());
+            }
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) message = MessageActivate;
             else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) message = MessageDeactivate;
             else if (event.window.event == SDL_WINDOWEVENT_CLOSE) message = MessageClose;
             else return false;
             return true;
         case SDL_KEYDOWN:
+            // F11 and Alt+Enter switch between window and full screen at once.
+            if (IsFullScreenKey(event.key) && platform.window != nullptr) {
+                const bool full = (SDL_GetWindowFlags(platform.window->window) & SDL_WINDOW_FULLSCREEN) != 0;
+                SetFullScreen(platform, !full);
+                return false;
+            }
             if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE && event.key.repeat == 0) {
                 message = MessageKeyEscape;
                 return true;
@@ -178,29 +207,97 @@ bool OpenVideo(Platform& platform) {
     }
 }
 
+// The smallest window the picture is still readable in, at half its size.
+constexpr int MinimumWidth = ScreenWidth / 2;
+constexpr int MinimumHeight = ScreenHeight / 2;
+
+// True when a window at placement would show at least a good part of its
+// caption bar on some display: a display unplugged since leaves it elsewhere.
+bool PlacementOnSomeDisplay(const WindowPlacement& placement) {
+    const SDL_Rect caption{placement.x, placement.y, std::min(placement.width, 200), 32};
+    for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+        SDL_Rect bounds;
+        SDL_Rect common;
+        if (SDL_GetDisplayUsableBounds(d, &bounds) == 0 && SDL_IntersectRect(&caption, &bounds, &common) &&
+            common.w >= 64 && common.h >= 16) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
-bool InitWindow(Platform& platform, bool fullscreen) {
+bool InitWindow(Platform& platform, bool fullscreen, const WindowPlacement& placement) {
     if (!OpenVideo(platform)) return false;
-    // The window: 640 by 480 of client area centred on the screen, a caption
-    // and a close box, not resizable; in full screen the desktop's own mode,
-    // the picture scaled up inside it by the renderer (sdl_graphics.cpp).
-    Uint32 flags = SDL_WINDOW_HIDDEN;
+    // The window: resizable, with a caption and a close box; the picture is
+    // scaled into it between bars (sdl_graphics.cpp). A first start opens it
+    // at the largest whole multiple of the picture that fits the desktop with
+    // room to spare, centred; later starts where the last run left it.
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow(WindowCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth,
-                                          ScreenHeight, flags);
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    int width = ScreenWidth;
+    int height = ScreenHeight;
+    const bool sane = placement.known && placement.width >= MinimumWidth && placement.height >= MinimumHeight &&
+                      placement.width <= 16384 && placement.height <= 16384;
+    if (sane) {
+        width = placement.width;
+        height = placement.height;
+        if (PlacementOnSomeDisplay(placement)) {
+            x = placement.x;
+            y = placement.y;
+        }
+        if (placement.maximised) flags |= SDL_WINDOW_MAXIMIZED;
+    } else {
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+            const int scale = FirstWindowScale(usable.w, usable.h);
+            width = ScreenWidth * scale;
+            height = ScreenHeight * scale;
+        }
+    }
+    SDL_Window* window = SDL_CreateWindow(WindowCaption, x, y, width, height, flags);
     if (window == nullptr) {
         platform.failure.failureReason = std::string("the window could not be created: ") + SDL_GetError();
         return false;
     }
+    SDL_SetWindowMinimumSize(window, MinimumWidth, MinimumHeight);
     SetGameIcon(platform.assetFolder, window);
     // No input method: the game reads keys by position, never text.
     SDL_StopTextInput();
     // The mouse pointer is hidden over the game until the mouse is used.
     SDL_ShowCursor(SDL_DISABLE);
-    platform.window.reset(new PlatformWindow{window});
+    platform.window.reset(new PlatformWindow{window, x, y, width, height});
+    NoteNormalPlacement(platform.window.get());
     NoteStartupPhase("window");
     return true;
+}
+
+bool IsFullScreen(const Platform& platform) {
+    if (platform.window == nullptr || platform.window->window == nullptr) return false;
+    return (SDL_GetWindowFlags(platform.window->window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+WindowPlacement ReadWindowPlacement(const Platform& platform) {
+    WindowPlacement placement;
+    const PlatformWindow* window = platform.window.get();
+    if (window == nullptr || window->window == nullptr) return placement;
+    placement.known = true;
+    placement.x = window->normalX;
+    placement.y = window->normalY;
+    placement.width = window->normalWidth;
+    placement.height = window->normalHeight;
+    placement.maximised = (SDL_GetWindowFlags(window->window) & SDL_WINDOW_MAXIMIZED) != 0;
+    return placement;
+}
+
+void SetFullScreen(Platform& platform, bool fullscreen) {
+    if (platform.window == nullptr || platform.window->window == nullptr) return;
+    NoteNormalPlacement(platform.window.get());
+    SDL_SetWindowFullscreen(platform.window->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    RedrawWindow(platform.graphics);
 }
 
 bool ShowGameWindow(Platform& platform) {

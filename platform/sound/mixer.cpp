@@ -140,7 +140,13 @@ void MixChunk(Mixer& mixer, float* out, int frames) {
         }
         done += count;
     }
-    // The effects over it; a fading voice is freed where its fade ends.
+    // The song at the player's volume (exactly as made at full volume).
+    const float songVolume = mixer.songVolume.load(std::memory_order_relaxed);
+    if (songVolume != 1.0f) {
+        for (int i = 0; i < frames * 2; ++i) out[i] *= songVolume;
+    }
+    // The effects over it at theirs; a fading voice is freed where its fade ends.
+    const float effectsVolume = mixer.effectsVolume.load(std::memory_order_relaxed);
     for (EffectVoice& v : mixer.voices) {
         if (v.wave == nullptr) continue;
         int64_t count = std::min<int64_t>(frames, v.wave->frameCount - v.position);
@@ -148,7 +154,7 @@ void MixChunk(Mixer& mixer, float* out, int frames) {
         if (v.fadeLeft > 0) {
             count = std::min<int64_t>(count, v.fadeLeft);
             for (int64_t i = 0; i < count; ++i) {
-                float gain = FadeGain(v.fadeLeft);
+                float gain = FadeGain(v.fadeLeft) * effectsVolume;
                 out[i * 2] += from[i * 2] * gain;
                 out[i * 2 + 1] += from[i * 2 + 1] * gain;
             }
@@ -157,7 +163,11 @@ void MixChunk(Mixer& mixer, float* out, int frames) {
                 continue;
             }
         } else {
-            for (int64_t i = 0; i < count * 2; ++i) out[i] += from[i];
+            if (effectsVolume == 1.0f) {
+                for (int64_t i = 0; i < count * 2; ++i) out[i] += from[i];
+            } else {
+                for (int64_t i = 0; i < count * 2; ++i) out[i] += from[i] * effectsVolume;
+            }
         }
         v.position += count;
         if (v.position >= v.wave->frameCount) v = EffectVoice{};
@@ -217,6 +227,11 @@ void DestroyMixer(Mixer* mixer) {
     if (mixer->synth != nullptr) delete_fluid_synth(mixer->synth);
     if (mixer->settings != nullptr) delete_fluid_settings(mixer->settings);
     delete mixer;
+}
+
+void SetMixerVolumes(Mixer& mixer, float song, float effects) {
+    mixer.songVolume.store(std::clamp(song, 0.0f, 1.0f), std::memory_order_relaxed);
+    mixer.effectsVolume.store(std::clamp(effects, 0.0f, 1.0f), std::memory_order_relaxed);
 }
 
 void RequestSong(Mixer& mixer, const Song& song) {

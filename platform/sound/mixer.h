@@ -7,6 +7,7 @@
 
 #include <fluidsynth.h>
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -50,6 +51,10 @@ struct Mixer {
     uint64_t synthFrames = 0;          // frames taken from the synthesizer so far
     float* songOut = nullptr;          // where the synthesizer renders now, stereo
     std::vector<float> discardBlock;   // synthesizer output thrown away by a reset
+    // The player's volumes, 0 silent to 1 full, set by the game thread and
+    // read by the audio thread at the start of each block.
+    std::atomic<float> songVolume{1.0f};
+    std::atomic<float> effectsVolume{1.0f};
 };
 
 // Creates the synthesizer at 44.1 kHz and loads the soundfont; null with a
@@ -66,6 +71,10 @@ void DestroyMixer(Mixer* mixer);
 void RequestSong(Mixer& mixer, const Song& song);
 bool RequestEffect(Mixer& mixer, const WaveSound& wave);
 void RequestStopAll(Mixer& mixer);
+
+// Game thread: the songs' and the effects' volumes from the next block on, each
+// 0 (silent) to 1 (as loud as the sounds are made).
+void SetMixerVolumes(Mixer& mixer, float song, float effects);
 
 // Audio thread (or a test): fills out with frames of interleaved stereo float.
 // Never loads or allocates.

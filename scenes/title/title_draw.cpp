@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/screen_layout.h"
 #include "platform/draw.h"
 #include "render/menu_kit.h"
 #include "render/write_failure_text.h"
@@ -14,8 +15,13 @@ constexpr const char* TitleDescriptions[TitleItemCount] = {
     "問題を作成します",
     "パッドのコンフィグをします",
     "表示形式を切り替えます",
+    "言語や音量を設定します",
     "ゲームを終了します",
 };
+// The band of the line that describes the item under the cursor, below the
+// menu; the notice's second line and the pad panel below it.
+constexpr int DescriptionBandY = 384;
+
 constexpr const char* WindowModeNotice = "ウィンドウモードに切り替えました";
 constexpr const char* FullscreenNotice = "フルスクリーンに切り替えました";
 constexpr const char* NextStartNotice = "（次回起動時から有効です）";
@@ -25,12 +31,13 @@ constexpr const char* NoControllerNotice = "パッドが接続されていませ
 // The joystick button numbers of confirm, cancel and pause while they are being
 // captured; the one waiting for its button blinks.
 void DrawPadPanel(const TitleState& title, const SceneView& view, Graphics& gfx) {
-    DrawAtlas(gfx, PadCaptions, 400, 404, AlphaOpaque);
+    DrawAtlas(gfx, PadCaptions, 400, DescriptionBandY + 36, AlphaOpaque);
     const int xs[3] = {422, 470, 518};
     for (int b = 0; b < 3; ++b) {
         const bool capturing = title.titleStep == TitleStepCaptureConfirm + b;
         if (capturing && view.blinkTimer <= 0.5) continue;
-        DrawAtlas(gfx, PadDigits(view.buttonMap != nullptr ? view.buttonMap[b] : b), xs[b], 420, AlphaOpaque);
+        DrawAtlas(gfx, PadDigits(view.buttonMap != nullptr ? view.buttonMap[b] : b), xs[b], DescriptionBandY + 52,
+                  AlphaOpaque);
     }
 }
 
@@ -41,15 +48,18 @@ void DrawTitleScreen(const TitleState& title, const SceneView& view, Graphics& g
     // Bands behind the version label, the description lines and the note line.
     DrawBandRow(gfx, 384, 0, 8);
     for (int i = 0; i < 9; ++i) {
-        DrawAtlas(gfx, BandTile, 352 + 32 * i, 368, AlphaBand);
-        if (title.titleStep == TitleStepNotice) DrawAtlas(gfx, BandTile, 352 + 32 * i, 400, AlphaBand);
+        DrawAtlas(gfx, BandTile, 352 + 32 * i, DescriptionBandY, AlphaBand);
+        if (title.titleStep == TitleStepNotice) {
+            DrawAtlas(gfx, BandTile, 352 + 32 * i, DescriptionBandY + 32, AlphaBand);
+        }
     }
     DrawBandRow(gfx, 64, 448, 16);
     // Heading and illustration.
     DrawHeadingAndIllustration(gfx);
-    // The five menu items and 5. the cursor, 40 pixels apart.
-    DrawAtlas(gfx, TitleMenuImage, 380, 164, fade);
-    DrawAtlas(gfx, MenuCursor, 340, 184 + 40 * title.titleCursor, fade);
+    // The six menu items and the cursor, 35 pixels apart: each item's pill
+    // 6 pixels below the top of its row, the cursor's tip 7 into the pill.
+    for (int i = 0; i < TitleItemCount; ++i) DrawAtlas(gfx, TitleMenuItem(i), 380, TitleItemRect(i).top + 2, fade);
+    DrawAtlas(gfx, MenuCursor, 340, TitleItemRect(title.titleCursor).top + 12, fade);
     // The pad panel during the capture of the pad configuration.
     if (IsPadCaptureStep(title.titleStep)) DrawPadPanel(title, view, gfx);
 }
@@ -68,10 +78,10 @@ void DrawTitleTexts(const TitleState& title, const SceneView& view, Graphics& gf
     } else if (title.titleCursor >= 0 && title.titleCursor < TitleItemCount) {
         line = TitleDescriptions[title.titleCursor];
     }
-    if (line != nullptr) DrawScreenText(gfx, line, 360, 376);
-    if (notice && kept) DrawScreenText(gfx, NextStartNotice, 360, 408);
+    if (line != nullptr) DrawScreenText(gfx, line, 360, DescriptionBandY + 8);
+    if (notice && kept) DrawScreenText(gfx, NextStartNotice, 360, DescriptionBandY + 40);
     if (notice && !kept) {
         const std::string why = std::string("（") + WriteFailureReason(title.displayModeFailure) + "）";
-        DrawScreenText(gfx, why.c_str(), 360, 408);
+        DrawScreenText(gfx, why.c_str(), 360, DescriptionBandY + 40);
     }
 }

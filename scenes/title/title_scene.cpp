@@ -1,5 +1,5 @@
-// The title menu's update: five items (start, editor, pad configuration,
-// display mode, quit), moved over with up and down and chosen with confirm,
+// The title menu's update: six items (start, editor, pad configuration,
+// display mode, options, quit), moved over with up and down and chosen with confirm,
 // and the display-mode notice that stays until the cursor moves away.
 #include "scenes/title/title_scene.h"
 
@@ -63,6 +63,10 @@ void Choose(TitleState& title, Requests& requests, const TitleFrame& frame) {
             title.displayModeFailure = WriteDone;
             PlaySound(requests, SoundDecision);
             AddRequest(requests, RequestToggleDisplayMode);
+            break;
+        case TitleItemOptions:
+            FadeToScene(requests, SceneOptions);
+            PlaySound(requests, SoundDecision);
             break;
         case TitleItemQuit:
             // No sound and no fade: the window closes and the main loop ends.

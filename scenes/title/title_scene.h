@@ -1,4 +1,4 @@
-// The title menu: start, editor, pad configuration, display mode, quit; and the
+// The title menu: start, editor, pad configuration, display mode, options, quit; and the
 // notice shown after the display mode was switched. The pad configuration's
 // capture of the controller buttons is in pad_configuration.h.
 #pragma once

@@ -3,9 +3,15 @@
 # Runs the real game on a virtual X display (Xvfb) in a fresh working directory
 # and drives it with real key presses (xdotool); screenshots are compared with
 # what the replay program draws for the same input. CASE is one of:
-#   window      the title in a 640 by 480 window, its caption in both title
+#   window      the title in a 640 by 480 window (the largest whole multiple
+#               that fits 1024x768), resizable, its caption in both title
 #               properties under a UTF-8 locale, a key press, Escape, exit 0
-#   fullscreen  full screen: the picture scaled by 2 in the middle of 1600x1000
+#   fullscreen  full screen: the picture filling the height of 1600x1000, in
+#               the middle
+#   resize      on a 1920x1200 screen the first window is 1280 by 960; the
+#               window manager makes it 1600 by 1000: the picture fills its
+#               height, centred; F11 makes it full screen and back;
+#               the next start opens at the size the window had
 #   close-box   the window manager closes the window (the close box): exit 0
 #   no-atlas    without game/bitmap.png: the failure box naming the file, closed
 #               with Enter; the same in English on standard error; exit 1
@@ -61,7 +67,7 @@ shot expected-b.png
 EOF
   mkdir -p "$work/replay-dir/game"
   for f in "$assets"/*; do
-    case "$f" in *.dat) continue ;; esac
+    case "$f" in *.dat|*/settings.txt) continue ;; esac
     ln -s "$f" "$work/replay-dir/game/"
   done
   "$replay" "$work/expected.replay" --dir "$work/replay-dir" >/dev/null || fail "the replay failed"
@@ -81,7 +87,7 @@ case "$case" in
     xprop -id "$window" WM_NAME | grep -q '"テッセラム"' || fail "legacy caption: $(xprop -id "$window" WM_NAME)"
     geometry=$(xwininfo -id "$window" | sed -n 's/^ *-geometry //p')
     [ "$geometry" = "640x480+192+144" ] || fail "geometry $geometry"
-    xprop -id "$window" WM_NORMAL_HINTS | grep -q 'maximum size: 640 by 480' || fail "the window is resizable"
+    xprop -id "$window" WM_NORMAL_HINTS | grep -q 'maximum size: 640 by 480' && fail "the window is not resizable"
     if [ -e "$assets/icon.png" ]; then
       xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (' || fail "no icon"
     fi
@@ -116,15 +122,62 @@ case "$case" in
     xdotool windowfocus --sync "$window"
     sleep 1
     import -window root "$work/screen.png"
-    # Scale 2 is the largest whole factor for 1600 by 1000: 1280 by 960 in the
-    # middle, black bars around it, every pixel doubled.
-    convert "$work/screen.png" -crop 1280x960+160+20 +repage -sample 50% "$work/a.png"
+    # The picture fills the screen's height: 1333 by 1000 in the middle, black
+    # bars left and right; each screen pixel shows the picture pixel under
+    # its centre, which is what sampling it back takes.
+    convert "$work/screen.png" -crop 1333x1000+133+0 +repage -sample 640x480! "$work/a.png"
     [ "$(differing "$work/a.png" "$work/expected-a.png")" -lt 50 ] || fail "full screen picture differs"
     corner=$(convert "$work/screen.png" -crop 1x1+5+5 -format '%[hex:p]' info:)
     [ "$corner" = "000000" ] || fail "bar colour $corner"
     xdotool key Escape
     wait_game
     [ "$status" = 0 ] || fail "exit status $status"
+    ;;
+  resize)
+    # A screen larger than the window, so its frame fits on it too.
+    start_display 1920x1200x24
+    openbox --sm-disable >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    sleep 1
+    expected_pictures
+    start_game
+    window=$(find_window tesseram)
+    [ -n "$window" ] || fail "no game window"
+    sleep 1
+    geometry=$(xwininfo -id "$window" | sed -n 's/^ *-geometry \([0-9]*x[0-9]*\).*/\1/p')
+    [ "$geometry" = "1280x960" ] || fail "the first start opened at $geometry"
+    xdotool windowfocus --sync "$window"
+    xdotool windowsize --sync "$window" 1600 1000
+    sleep 1
+    geometry=$(xwininfo -id "$window" | sed -n 's/^ *-geometry \([0-9]*x[0-9]*\).*/\1/p')
+    [ "$geometry" = "1600x1000" ] || fail "the window manager made it $geometry"
+    import -window "$window" "$work/window.png"
+    convert "$work/window.png" -crop 1333x1000+133+0 +repage -sample 640x480! "$work/a.png"
+    [ "$(differing "$work/a.png" "$work/expected-a.png")" -lt 50 ] || fail "resized picture differs"
+    corner=$(convert "$work/window.png" -crop 1x1+5+5 -format '%[hex:p]' info:)
+    [ "$corner" = "000000" ] || fail "bar colour $corner"
+    # F11: full screen at once, and back.
+    xdotool key F11
+    sleep 1
+    xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN || fail "F11 made no full screen"
+    xdotool key F11
+    sleep 1
+    xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN && fail "F11 again left full screen on"
+    xdotool key Escape
+    wait_game
+    [ "$status" = 0 ] || fail "exit status $status"
+    # The next start opens as the window was left.
+    grep -q '^window = 1600x1000+' "$work/game/settings.txt" || fail "settings.txt: $(cat "$work/game/settings.txt")"
+    start_game
+    window=$(find_window tesseram)
+    [ -n "$window" ] || fail "no game window the second time"
+    sleep 1
+    geometry=$(xwininfo -id "$window" | sed -n 's/^ *-geometry \([0-9]*x[0-9]*\).*/\1/p')
+    [ "$geometry" = "1600x1000" ] || fail "the second start opened at $geometry"
+    xdotool windowfocus --sync "$window"
+    xdotool key Escape
+    wait_game
+    [ "$status" = 0 ] || fail "exit status $status the second time"
     ;;
   close-box)
     # The window manager's close (what the close box does): the game ends with 0.

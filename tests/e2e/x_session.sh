@@ -36,9 +36,10 @@ fail() {
 }
 
 mkdir "$work/game"
-# (not the .dat files a game run from the build folder keeps beside the assets)
+# (not the .dat files nor the settings.txt a game run from the build folder keeps
+# beside the assets)
 for f in "$assets"/*; do
-  case "$f" in *.dat) continue ;; esac
+  case "$f" in *.dat|*/settings.txt) continue ;; esac
   [ -e "$f" ] && ln -s "$f" "$work/game/$(basename "$f")"
 done
 export SDL_AUDIODRIVER=dummy

@@ -280,3 +280,31 @@ TEST(Mixer, SameSongRestartsFromItsStartPointWithoutCuttingAnEffect) {
     EXPECT_GE(onset, RampFrames + 1033);
     EXPECT_LE(onset, RampFrames + 1034 + 64);
 }
+
+// The player's volumes: the song at volume 0 is silent at the output while an
+// effect at full volume sounds exactly as without volumes, and a volume in
+// between scales each part alone.
+TEST(Mixer, VolumesScaleTheSongAndTheEffectsApartAndFullVolumeIsUnchanged) {
+    Song song = MakeSong({1500, 2300}, 600, {1500, 2000, 6000}, 6000);
+    WaveSound effect = Tone(3000, 0.5f);
+    struct Case {
+        float song, effects;
+    };
+    const Case cases[] = {{0.0f, 1.0f}, {1.0f, 0.0f}, {0.25f, 0.64f}, {0.0f, 0.0f}};
+    MixerPtr songOnly = NewMixer();
+    RequestSong(*songOnly, song);
+    const std::vector<float> songAlone = Render(*songOnly, 4096);
+    ASSERT_GT(Peak(songAlone, 0, 3000), 0.01f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "song " << c.song << ", effects " << c.effects);
+        MixerPtr mixer = NewMixer();
+        SetMixerVolumes(*mixer, c.song, c.effects);
+        RequestSong(*mixer, song);
+        RequestEffect(*mixer, effect);
+        const std::vector<float> out = Render(*mixer, 4096);
+        for (int i = 0; i < 4096 * 2; ++i) {
+            const float wave = i < 3000 * 2 ? effect.samples[i] : 0.0f;
+            ASSERT_NEAR(out[i], songAlone[i] * c.song + wave * MasterGain * c.effects, 1e-5f) << "sample " << i;
+        }
+    }
+}

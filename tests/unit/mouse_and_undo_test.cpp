@@ -26,24 +26,28 @@ TEST(PointerMapping, WindowAndFullScreenPixelsReachItemsAndCells) {
         int item;        // expected PointerItem, or NoItem
         int cellX, cellY;  // expected board cell, or -1
     };
-    // Full screen 1600 by 1000: scale 2, bars of 160 left and right, 20 above
-    // and below.
+    // Full screen 1600 by 1000: the picture fills the height, 1333 by 1000
+    // from x 133, bars left and right. 1600 by 1300: 1600 by 1200 from y 50.
     const Case cases[] = {
         {640, 480, 400, 190, SceneTitle, 0, -1, -1},
-        {640, 480, 400, 355, SceneTitle, 4, -1, -1},
+        {640, 480, 400, 355, SceneTitle, TitleItemQuit, -1, -1},
+        {640, 480, 400, 330, SceneTitle, TitleItemOptions, -1, -1},
         {640, 480, 300, 190, SceneTitle, NoItem, -1, -1},
-        {1600, 1000, 160 + 800, 20 + 380, SceneTitle, 0, -1, -1},
-        {1600, 1000, 100, 400, SceneTitle, NoItem, -1, -1},   // on the left bar
-        {1600, 1000, 960, 10, SceneTitle, NoItem, -1, -1},    // on the top bar
+        {1600, 1000, 967, 396, SceneTitle, 0, -1, -1},       // picture (400, 190)
+        {1600, 1000, 100, 400, SceneTitle, NoItem, -1, -1},  // on the left bar
+        {1600, 1000, 1500, 400, SceneTitle, NoItem, -1, -1}, // on the right bar
+        {1600, 1300, 1000, 20, SceneTitle, NoItem, -1, -1},  // on the top bar
+        {1600, 1300, 1000, 50 + 475, SceneTitle, 0, -1, -1}, // picture (400, 190)
         {640, 480, 400, 230, SceneCategory, 1, -1, -1},
         {640, 480, 100, 110, ScenePuzzleSelect, 0, -1, -1},
-        {1600, 1000, 160 + 2 * 540, 20 + 2 * 400, ScenePuzzleSelect, 19, -1, -1},
+        {1600, 1000, 1258, 834, ScenePuzzleSelect, 19, -1, -1},  // picture (540, 400)
         {640, 480, 250, 240, ScenePause, 1, -1, -1},
         {640, 480, 304, 224, ScenePlay, NoItem, 0, 0},
         {640, 480, 383, 303, ScenePlay, NoItem, 4, 4},
         {640, 480, 303, 224, ScenePlay, NoItem, -1, -1},
-        {1600, 1000, 160 + 2 * 350, 20 + 2 * 270, ScenePlay, NoItem, 2, 2},
-        {1600, 1000, 160 + 2 * 384, 20 + 2 * 270, ScenePlay, NoItem, -1, -1},
+        {1600, 1000, 863, 563, ScenePlay, NoItem, 2, 2},      // picture (350, 270)
+        {1600, 1000, 933, 563, ScenePlay, NoItem, -1, -1},    // picture (384, 270)
+        {1280, 960, 2 * 350 + 1, 2 * 270 + 1, ScenePlay, NoItem, 2, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.windowWidth << "x" << c.windowHeight << " at " << c.wx << "," << c.wy);

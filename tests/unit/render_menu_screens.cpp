@@ -31,7 +31,8 @@ TEST_F(MenuScreenTest, TitleTextsFollowTheCursorAndTheDisplayModeNotice) {
         {3, 0, 1, {"表示形式を切り替えます"}},
         {3, 9, 0, {"ウィンドウモードに切り替えました", "（次回起動時から有効です）"}},
         {3, 9, 1, {"フルスクリーンに切り替えました", "（次回起動時から有効です）"}},
-        {4, 0, 0, {"ゲームを終了します"}},
+        {4, 0, 0, {"言語や音量を設定します"}},
+        {5, 0, 0, {"ゲームを終了します"}},
     };
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.cursor * 100 + c.step * 10 + c.fullscreen);
@@ -53,13 +54,13 @@ TEST_F(MenuScreenTest, TitleTextsFollowTheCursorAndTheDisplayModeNotice) {
         };
         EXPECT_EQ(at(Version), (std::pair<float, float>(448, 8)));
         EXPECT_EQ(at(Note), (std::pair<float, float>(70, 456)));
-        EXPECT_EQ(at(c.lines[0]), (std::pair<float, float>(360, 376)));
+        EXPECT_EQ(at(c.lines[0]), (std::pair<float, float>(360, 392)));
         if (c.lines.size() > 1) {
-            EXPECT_EQ(at(c.lines[1]), (std::pair<float, float>(360, 408)));
+            EXPECT_EQ(at(c.lines[1]), (std::pair<float, float>(360, 424)));
         }
         // The notice line gets a band of its own behind it.
         EXPECT_EQ(DrawsOf(BandTile).size(), c.step == 9 ? 42u : 33u);
-        EXPECT_EQ(AlphaAt(BandTile, 352, 400), c.step == 9 ? 120 : -1);
+        EXPECT_EQ(AlphaAt(BandTile, 352, 416), c.step == 9 ? 120 : -1);
         // Texts lie above every sprite.
         EXPECT_TRUE(draws[draws.size() - want.size() - 1].text.empty());
     }
@@ -75,8 +76,8 @@ TEST_F(MenuScreenTest, TitleDrawsItsPartsInOrderWithTheirAlphas) {
     EXPECT_EQ(Scripted().draws[headingBacking].alpha, 63);
     EXPECT_EQ(AlphaAt(TitleLogo, 64, 32), 255);
     EXPECT_EQ(AlphaAt(SideIllustration, 64, 112), 255);
-    EXPECT_EQ(AlphaAt(TitleMenuImage, 380, 164), 77);
-    EXPECT_EQ(AlphaAt(MenuCursor, 340, 264), 77);
+    for (int i = 0; i < TitleItemCount; ++i) EXPECT_EQ(AlphaAt(TitleMenuItem(i), 380, 174 + 35 * i), 77) << i;
+    EXPECT_EQ(AlphaAt(MenuCursor, 340, 254), 77);
     EXPECT_TRUE(DrawsOf(PadCaptions).empty());
     EXPECT_TRUE(DrawsOf(CategoryMenuImage).empty());
 }
@@ -101,9 +102,9 @@ TEST_F(MenuScreenTest, PadDigitBeingCapturedBlinks) {
         state->clock.blinkTimer = c.blink;
         state->machine.fadeLevel = 30;
         Frame();
-        EXPECT_EQ(AlphaAt(PadCaptions, 400, 404), 255);
+        EXPECT_EQ(AlphaAt(PadCaptions, 400, 420), 255);
         for (int b = 0; b < 3; ++b) {
-            EXPECT_EQ(AlphaAt(PadDigits(state->settings.ButtonMap[b]), xs[b], 420), c.shown[b] ? 255 : -1) << "digit " << b;
+            EXPECT_EQ(AlphaAt(PadDigits(state->settings.ButtonMap[b]), xs[b], 436), c.shown[b] ? 255 : -1) << "digit " << b;
         }
     }
 }

@@ -30,7 +30,7 @@ public:
         if (assets != nullptr) {
             for (const auto& entry : fs::directory_iterator(assets)) {
                 // Not the files a game run from the build folder keeps there.
-                if (entry.path().extension() == ".dat") continue;
+                if (entry.path().extension() == ".dat" || entry.path().filename() == "settings.txt") continue;
                 fs::create_symlink(entry.path(), path_ / "game" / entry.path().filename());
             }
         }

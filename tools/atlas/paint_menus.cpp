@@ -258,10 +258,11 @@ void MenuItem(cairo_t* cr, double x, double y, double w, double h, std::string_v
 
 void TitleMenu(cairo_t* cr) {
     Region r(cr, TitleMenuImage);
-    const char* items[5] = {"ゲーム開始", "問題作成", "パッド設定", "表示切替", "終了"};
-    const Colour accents[5] = {RoseDeep, MintDeep, SkyDeep, ButterDeep, LilacDeep};
-    // The cursor's tip reaches y = 21 + 40i of this image, inside item i.
-    for (int i = 0; i < 5; ++i) MenuItem(cr, 4, 14 + 40 * i, 196, 26, items[i], accents[i], 18);
+    const char* items[6] = {"ゲーム開始", "問題作成", "パッド設定", "表示切替", "オプション",
+                            "終了"};
+    const Colour accents[6] = {RoseDeep, MintDeep, SkyDeep, ButterDeep, Rgb(0xF2A444), LilacDeep};
+    // Item i in rows 2 + 32i to 34 + 32i (TitleMenuItem), its pill 4 rows down.
+    for (int i = 0; i < 6; ++i) MenuItem(cr, 4, 6 + 32 * i, 196, 26, items[i], accents[i], 18);
 }
 
 void CategoryMenu(cairo_t* cr) {

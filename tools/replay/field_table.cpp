@@ -77,6 +77,8 @@ const std::vector<FieldEntry>& Table() {
         // Frame clock and display mode
         IN(clock, lastTick), IN(clock, dt), IN(clock, blinkTimer), IN(clock, frameCount), IN(clock, fpsTimer),
         IN(clock, fpsMeasured), IN(clock, sleepMs), IN(settings, fullscreenSetting), IN(settings, fullscreenActive),
+        // Options
+        IN(settings, language), IN(settings, musicVolume), IN(settings, effectsVolume), IN(settings, muted),
         // Scene machine and the shared choice
         IN(machine, scene), IN(machine, nextScene), IN(machine, fadePhase), IN(machine, fadeLevel),
         IN(machine, category), IN(machine, puzzleIndex),
@@ -93,8 +95,9 @@ const std::vector<FieldEntry>& Table() {
         IN(play, pauseCursor), IN(play, clearTimer), IN(play, clearBannerTimer), IN(play, failTimer),
         IN(play, failBannerTimer),
         // Menus, pad configuration, editor
-        IN(title, titleCursor), IN(title, titleStep), IN(categoryMenu, categoryCursor), IN(select, selectColumn),
-        IN(select, selectRow), IN(title, padCaptureLatch), IN(editor, editorEditing), IN(editor, editorRow),
+        IN(title, titleCursor), IN(title, titleStep), IN(options, optionsCursor), IN(categoryMenu, categoryCursor),
+        IN(select, selectColumn), IN(select, selectRow), IN(title, padCaptureLatch), IN(editor, editorEditing),
+        IN(editor, editorRow),
         IN(editor, editorColumn), IN(editor, pickerX), IN(editor, pickerY), IN(editor, editorEntryHold),
         IN(editor, editSlot), IN(editor, editorVerdict), IN(editor, slotHeld), IN(editor, replaceAsked),
         IN(editor, replaceAnswer), IN(editor, saveFailure), IN(editor, openedSlot), IN(editor, openFailed),
@@ -132,6 +135,7 @@ const std::map<std::string, int>& Enumerators() {
         {"SceneTitle", SceneTitle}, {"SceneCategory", SceneCategory}, {"ScenePuzzleSelect", ScenePuzzleSelect},
         {"ScenePlay", ScenePlay}, {"SceneEditor", SceneEditor}, {"ScenePause", ScenePause},
         {"SceneCleared", SceneCleared}, {"SceneFailed", SceneFailed},
+        {"SceneOptions", SceneOptions},
         {"FadeNone", FadeNone}, {"FadeOut", FadeOut}, {"FadeIn", FadeIn},
         {"MarkEmpty", MarkEmpty}, {"MarkFilled", MarkFilled}, {"MarkCrossed", MarkCrossed},
         {"DragFill", DragFill}, {"DragCross", DragCross}, {"DragErase", DragErase},

@@ -114,6 +114,16 @@ private:
             Expect(w, 2);
             if (w[1] != "on" && w[1] != "off") throw ScriptError{"focus takes on or off"};
             Scripted().messages.push_back(w[1] == "on" ? MessageActivate : MessageDeactivate);
+        } else if (command == "window") {
+            // The window manager resizes the window: W H, in window pixels.
+            Expect(w, 3);
+            ResizeScriptedWindow(ParseInt(w[1], 1, 16384), ParseInt(w[2], 1, 16384));
+        } else if (command == "fullscreen") {
+            // As F11: full screen on or off at once.
+            Expect(w, 2);
+            if (w[1] != "on" && w[1] != "off") throw ScriptError{"fullscreen takes on or off"};
+            EnsureStarted();
+            SetFullScreen(platform_, w[1] == "on");
         } else if (command == "frames") {
             Expect(w, 2);
             RunFrames(ParseInt(w[1], 0, 1 << 30));

@@ -100,7 +100,11 @@ std::optional<Violation> CheckProgressAndMenus(const GameState& s) {
     }
     if (auto v = OutOfRange("category", s.machine.category, 0, 2)) return v;
     if (auto v = OutOfRange("puzzleIndex", s.machine.puzzleIndex, 0, 19)) return v;
-    if (auto v = OutOfRange("titleCursor", s.title.titleCursor, 0, 4)) return v;
+    if (auto v = OutOfRange("titleCursor", s.title.titleCursor, 0, TitleItemCount - 1)) return v;
+    if (auto v = OutOfRange("optionsCursor", s.options.optionsCursor, 0, OptionsRowCount - 1)) return v;
+    if (auto v = OutOfRange("musicVolume", s.settings.musicVolume, 0, 10)) return v;
+    if (auto v = OutOfRange("effectsVolume", s.settings.effectsVolume, 0, 10)) return v;
+    if (auto v = OutOfRange("language", s.settings.language, 0, LanguageCount - 1)) return v;
     if (s.title.titleStep != TitleStepMenu && s.title.titleStep != TitleStepNotice && !IsPadCaptureStep(s.title.titleStep)) {
         return Violation{"titleStep outside 0, 2..5, 9", "expect titleStep == 0"};
     }

@@ -63,13 +63,14 @@ void RandomPlayer::MoveToward(int from, int to, const char* less, const char* mo
 
 void RandomPlayer::Title(const GameState& s, std::vector<std::string>& out) {
     if (lastScene_ != SceneTitle || Chance(3)) {
-        // Start 45%, editor 25%, pad configuration 15%, display mode 15%; never quit.
+        // Start 40%, editor 25%, pad configuration 10%, display mode 10%,
+        // options 15%; never quit.
         int r = Roll(100);
-        titleTarget_ = r < 40 ? 0 : r < 70 ? 1 : r < 85 ? 2 : 3;
+        titleTarget_ = r < 40 ? 0 : r < 65 ? 1 : r < 75 ? 2 : r < 85 ? 3 : 4;
     }
     if (s.title.titleCursor != titleTarget_) {
         MoveToward(s.title.titleCursor, titleTarget_, "up", "down", out);
-    } else if (s.title.titleCursor != 4) {
+    } else if (s.title.titleCursor != TitleItemQuit) {
         Tap(out, "confirm");
     }
 }

@@ -184,9 +184,9 @@ int main(int argc, char** argv) {
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("soak: %lld frames (%.2f hours of game time at 60 frames a second) in %lld session(s), %.1f s\n",
                 coverage.frames, coverage.frames / 60.0 / 3600.0, coverage.sessions, seconds);
-    std::printf("soak: scenes reached %zu of 8, categories played %zu, sizes played %zu, clears %lld, "
+    std::printf("soak: scenes reached %zu of %d, categories played %zu, sizes played %zu, clears %lld, "
                 "failures %lld, saves %lld, pad configurations %lld\n",
-                coverage.scenes.size(), coverage.categories.size(), coverage.sizes.size(), coverage.clears,
+                coverage.scenes.size(), SceneCount, coverage.categories.size(), coverage.sizes.size(), coverage.clears,
                 coverage.failures, coverage.saves, coverage.padCaptures);
     if (!ok) return 1;
     if (o.requireCoverage) {
