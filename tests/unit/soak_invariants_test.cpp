@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "tools/soak/invariants.h"
 
@@ -15,11 +16,11 @@ TEST(SoakInvariants, FreshGameHolds) {
 
 TEST(SoakInvariants, EachBrokenRuleIsCaught) {
     struct Case {
-        const char* expectLine;
+        std::string expectLine;
         std::function<void(GameState&)> breakIt;
     };
     const Case cases[] = {
-        {"expect scene <= 7", [](GameState& s) { s.machine.scene = static_cast<Scene>(8); }},
+        {"expect scene <= " + std::to_string(SceneCount - 1), [](GameState& s) { s.machine.scene = static_cast<Scene>(SceneCount); }},
         {"expect fadeLevel == 255", [](GameState& s) { s.machine.fadeLevel = 100; }},
         {"expect fadeLevel >= 0", [](GameState& s) { s.machine.fadePhase = FadeOut; s.machine.fadeLevel = -3; }},
         {"expect sleepMs <= 50", [](GameState& s) { s.clock.sleepMs = 51; }},
