@@ -179,10 +179,11 @@ void RunPlatformRequests(GameState& state, Platform& platform) {
             }
             case RequestKeepClear:
                 ApplySceneRequest(state, request);
-                // A built-in puzzle stays cleared in later runs. A failed write
-                // keeps the old file and is tried again with the next clear;
-                // the mark holds for this run regardless.
-                if (state.machine.category < ProgressCategories || state.progress.progressUnsaved) KeepProgress(state);
+                // The puzzle stays cleared in later runs, with its record (a
+                // user puzzle by its record alone). A failed write keeps the
+                // old file and is tried again with the next clear; the mark
+                // holds for this run regardless.
+                KeepProgress(state);
                 break;
             case RequestSaveUserPuzzle:
             case RequestReplaceUserPuzzle: {

@@ -88,6 +88,9 @@ struct CategoryMenuState {
 // One miniature of the puzzle grid: a puzzle of the category as it loads.
 struct PuzzlePreview {
     int32_t sizeClass = 0;                     // 0..3
+    int32_t width = 0;                         // the puzzle's own width and height, cells
+    int32_t height = 0;
+    uint64_t clueHash = 0;                     // ClueHash of the puzzle: its records' key
     uint8_t cells[GridSize][GridSize] = {};    // [x][y], 1 filled
 };
 
@@ -99,6 +102,32 @@ struct PuzzleSelectState {
     WriteFailure keepFailure = WriteDone;  // why progress.dat could not keep the last clear
 };
 
+// What a hint shows on the board: a line, and the cells of it that its clues
+// fix and the player has not marked yet.
+enum HintKind : int32_t {
+    HintNone = 0,       // no hint shows
+    HintFixes = 1,      // the line's clues fix the cells of cells
+    HintWrongMark = 2,  // a mark in the line is wrong
+    HintGuess = 3,      // no line fixes anything more: the rest needs a guess
+};
+
+enum HintCell : int8_t {
+    HintCellNone = 0,
+    HintCellFill = 1,   // the clues say filled
+    HintCellCross = 2,  // the clues say empty
+};
+
+struct HintShown {
+    HintKind kind = HintNone;
+    bool column = false;              // the line is column index, else row index
+    int32_t index = 0;
+    int8_t cells[GridSize] = {};      // HintCell of each cell of the line, from its start
+    int32_t fixed = 0;                // cells of cells that are not HintCellNone
+    int32_t run = 0;                  // the line's one run, when it has only one (0 else)
+    int32_t length = 0;               // the line's length in cells
+    double timer = 0;                 // seconds the hint has shown; it goes at HintShowSeconds
+};
+
 // --- Play, with its pause menu and its cleared and failed sequences ---
 struct PlayState {
     // The loaded puzzle.
@@ -108,6 +137,7 @@ struct PlayState {
     int32_t columnClues[GridSize][MaxRuns] = {};  // [x][run], run 0 nearest the bottom
     int32_t titleGlyphs[TitleLength] = {};        // title as glyph codes, BlankGlyph padded
     int32_t setterIcon = 0;                       // icon shown with the puzzle, 0..14
+    uint64_t clueHash = 0;                        // ClueHash of the puzzle: the key of its record
     // The player's board.
     Board board;
     // Play.
@@ -116,12 +146,17 @@ struct PlayState {
     float introTimer = 0;         // seconds since the puzzle started, stops at 5
     float playCycleTimer = 0;     // looping one-second animation clock, 0 <= t < 1
     bool inputHold = false;       // while set, confirm and cancel do nothing in play
+    // Hints.
+    int32_t hints = 0;            // hints asked for on this puzzle
+    HintShown hint;               // the last hint, while it shows
     // Pause, cleared and failed.
     int32_t pauseCursor = 0;        // pause menu item, 0 resume, 1 back to the grid
     double clearTimer = 0;          // seconds since the puzzle was solved
     double clearBannerTimer = 0;    // cleared banner clock, counts while below 0.25
     double failTimer = 0;           // seconds since the failure
     double failBannerTimer = 0;     // failure banner clock, counts while below 0.25
+    bool clearNewBest = false;      // the clear beat the best time kept for the puzzle
+    uint32_t clearMs = 0;           // the clear's time of play, milliseconds
 };
 
 // --- The puzzle editor ---

@@ -20,6 +20,7 @@ enum InputBit : uint32_t {
     InputRedo = 1u << 8,
     InputMouseLeft = 1u << 9,
     InputMouseRight = 1u << 10,
+    InputHint = 1u << 11,
 };
 
 struct InputFrame {

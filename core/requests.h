@@ -23,6 +23,8 @@ enum RequestKind : int32_t {
     RequestSaveUserPuzzle = 9,    // write the editor's puzzle to its slot, unless the slot holds a puzzle;
                                   // the outcome goes back to the editor
     RequestReplaceUserPuzzle = 10, // the same, replacing the puzzle the slot holds: the player said yes
+    RequestNoteClear = 11,        // the puzzle being played is solved: its time, mistakes and hints
+                                  // join its record, and play learns whether the time is a new best
 };
 
 struct Request {

@@ -65,6 +65,7 @@ SceneView ViewOf(const GameState& state) {
     view.puzzleStateRow =
         category >= 0 && category < CategoryCount ? state.progress.puzzleState[category] : state.progress.puzzleState[0];
     view.showSolution = state.input.showSolution;
+    view.progress = &state.progress;
     return view;
 }
 

@@ -50,13 +50,13 @@ uint32_t KeyInputs(const bool* k, bool ctrl, bool shift) {
     } else {
         bits |= Bit(k[KeyA], InputLeft) | Bit(k[KeyS], InputRight) | Bit(k[KeyW], InputUp) |
                 Bit(k[KeyZ], InputDown) | Bit(k[KeyJ], InputConfirm) | Bit(k[KeyK], InputCancel) |
-                Bit(k[KeyL] || k[KeyP], InputPause) | Bit(k[KeyU], InputUndo) | Bit(k[KeyR], InputRedo);
+                Bit(k[KeyL] || k[KeyP], InputPause) | Bit(k[KeyU], InputUndo) | Bit(k[KeyR], InputRedo) | Bit(k[KeyH], InputHint);
     }
     return bits;
 }
 
 constexpr uint32_t SevenInputs = InputLeft | InputRight | InputUp | InputDown | InputConfirm | InputCancel | InputPause;
-constexpr uint32_t LogicalInputs = SevenInputs | InputUndo | InputRedo;
+constexpr uint32_t LogicalInputs = SevenInputs | InputUndo | InputRedo | InputHint;
 constexpr uint32_t MouseButtons = InputMouseLeft | InputMouseRight;
 
 // A tap means the input was released and pressed again since the last sample,
@@ -137,7 +137,7 @@ void ApplyInput(GameState& state, const InputSample& sample) {
         const uint32_t keysTapped = KeyInputs(kb.pressed, ctrl, shift);
         FreePresses(in, keysTapped);
         if ((keysHeld | keysTapped) & SevenInputs) held = (held & ~SevenInputs) | (keysHeld & SevenInputs);
-        held |= keysHeld & (InputUndo | InputRedo);
+        held |= keysHeld & (InputUndo | InputRedo | InputHint);
         tapped |= keysTapped;
         in.showSolution = kb.down[Key9];
     }

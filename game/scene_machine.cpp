@@ -5,6 +5,7 @@
 #include "game/pointer.h"
 #include "puzzle/catalogue.h"
 #include "puzzle/user_puzzle_file.h"
+#include "rules/puzzle_records.h"
 #include "scenes/category/category_scene.h"
 #include "scenes/editor/editor_scene.h"
 #include "scenes/play/play_scene.h"
@@ -42,9 +43,18 @@ void RecheckUserFiles(GameState& state) {
 // The grid's miniatures, read anew from the puzzles of the category. Play
 // holds the last puzzle they loaded until a puzzle is chosen: a user file that
 // can no longer be read by then shows on that board.
+// A user puzzle shows as cleared when its clues have a record, whichever slot
+// it was cleared in and in whichever run.
 void RefreshGrid(GameState& state) {
     SetPlayPuzzle(state.play, RefreshPreviews(state.select.previews, state.machine.category,
                                               state.settings.puzzleFolder, PlayPuzzle(state.play)));
+    if (state.machine.category != CategoryUser) return;
+    int32_t* row = state.progress.puzzleState[CategoryUser];
+    for (int n = 0; n < PuzzlesPerCategory; ++n) {
+        if (row[n] == ProgressOpen && FindPuzzleRecord(state.progress, state.select.previews[n].clueHash) != nullptr) {
+            row[n] = ProgressCleared;
+        }
+    }
 }
 
 // A user puzzle whose file went away since the grid was drawn is refused as a
@@ -195,6 +205,12 @@ void ApplySceneRequest(GameState& state, const Request& request) {
                 state.progress.puzzleState[machine.category][machine.puzzleIndex] = ProgressCleared;
             }
             break;
+        case RequestNoteClear: {
+            const ClearNoted noted = NotePuzzleClear(state.progress, state.play.clueHash, state.play.clearMs,
+                                                     static_cast<uint32_t>(state.play.mistakes), state.play.hints > 0);
+            state.play.clearNewBest = noted.newBestTime;
+            break;
+        }
         default:
             break;
     }

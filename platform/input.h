@@ -44,13 +44,14 @@ enum GameKey : int {
     KeyY,          // with Ctrl: redo
     KeyCtrl,       // either Ctrl key
     KeyShift,      // either Shift key
+    KeyH,          // a hint
     GameKeyCount,
 };
 
 // The keys' names in replay scripts, by GameKey.
 inline constexpr const char* GameKeyNames[GameKeyCount] = {
     "a", "s", "w", "z", "j", "k", "l", "9", "up", "down", "left", "right", "enter", "space", "backspace", "p", "u",
-    "r", "y", "ctrl", "shift",
+    "r", "y", "ctrl", "shift", "h",
 };
 
 struct KeyboardState {

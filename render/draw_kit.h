@@ -29,6 +29,7 @@ struct SceneView {
     int32_t fullscreenSetting = 0;        // the display mode from the next start
     const int32_t* puzzleStateRow = nullptr;  // the chosen category's PuzzleProgress row
     bool showSolution = false;            // the 9 key is held
+    const Progress* progress = nullptr;   // the cleared marks and the player's records
 };
 
 // A computed alpha: the double truncated toward zero, its low 8 bits the byte.

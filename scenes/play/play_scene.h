@@ -38,6 +38,10 @@ Puzzle PlayPuzzle(const PlayState& play);
 // title and setter icon stay.
 void ClearPlayPuzzle(PlayState& play);
 
+// The time the puzzle has been played, in whole milliseconds: what its clear
+// is kept with.
+uint32_t PlayTimeMs(const PlayState& play);
+
 // The per-frame update of ScenePlay.
 void UpdatePlay(InputFrame& input, PlayState& play, Requests& requests, const PlayFrame& frame);
 

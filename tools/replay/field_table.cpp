@@ -91,7 +91,10 @@ const std::vector<FieldEntry>& Table() {
         BOARD(historyDone),
         // Sequences
         IN(play, pauseCursor), IN(play, clearTimer), IN(play, clearBannerTimer), IN(play, failTimer),
-        IN(play, failBannerTimer),
+        IN(play, failBannerTimer), IN(play, clearNewBest), IN(play, clearMs),
+        // Hints
+        IN(play, hints), AT(hintKind, play.hint.kind), AT(hintColumn, play.hint.column),
+        AT(hintIndex, play.hint.index), AT(hintFixed, play.hint.fixed), AT(hintTimer, play.hint.timer),
         // Menus, pad configuration, editor
         IN(title, titleCursor), IN(title, titleStep), IN(categoryMenu, categoryCursor), IN(select, selectColumn),
         IN(select, selectRow), IN(title, padCaptureLatch), IN(editor, editorEditing), IN(editor, editorRow),
@@ -107,12 +110,12 @@ const std::vector<FieldEntry>& Table() {
         Bit("up", &InputFrame::held, InputUp), Bit("down", &InputFrame::held, InputDown),
         Bit("confirm", &InputFrame::held, InputConfirm), Bit("cancel", &InputFrame::held, InputCancel),
         Bit("pause", &InputFrame::held, InputPause), Bit("undo", &InputFrame::held, InputUndo),
-        Bit("redo", &InputFrame::held, InputRedo),
+        Bit("redo", &InputFrame::held, InputRedo), Bit("hint", &InputFrame::held, InputHint),
         Bit("leftLatch", &InputFrame::taken, InputLeft), Bit("rightLatch", &InputFrame::taken, InputRight),
         Bit("upLatch", &InputFrame::taken, InputUp), Bit("downLatch", &InputFrame::taken, InputDown),
         Bit("confirmLatch", &InputFrame::taken, InputConfirm), Bit("cancelLatch", &InputFrame::taken, InputCancel),
         Bit("pauseLatch", &InputFrame::taken, InputPause), Bit("undoLatch", &InputFrame::taken, InputUndo),
-        Bit("redoLatch", &InputFrame::taken, InputRedo),
+        Bit("redoLatch", &InputFrame::taken, InputRedo), Bit("hintLatch", &InputFrame::taken, InputHint),
         IN(input, showSolution), IN(settings, ButtonMap), IN(input, pendingInputs),
         // Mouse
         IN(input, pointerInside), IN(input, pointerX), IN(input, pointerY), IN(input, pointerMoved),
@@ -154,6 +157,8 @@ const std::map<std::string, int>& Enumerators() {
         {"WriteDone", WriteDone}, {"WriteProtected", WriteProtected}, {"WriteReadOnly", WriteReadOnly},
         {"WriteNoSpace", WriteNoSpace}, {"WriteNoFolder", WriteNoFolder}, {"WriteSlotHeld", WriteSlotHeld},
         {"WriteFailed", WriteFailed},
+        {"HintNone", HintNone}, {"HintFixes", HintFixes}, {"HintWrongMark", HintWrongMark},
+        {"HintGuess", HintGuess},
         {"true", 1}, {"false", 0},
     };
     return names;
