@@ -44,7 +44,7 @@ TEST(PlayHintTest, HintsAloneSolveEveryBuiltInPuzzleFromAnEmptyBoard) {
     }
 }
 
-// A 5 by 5 picture: a T-shirt (rows "2 2", "1 3", "3", "3", "3").
+// A 5 by 5 picture: a T-shirt (rows "2 2", "5", "3", "3", "3").
 Puzzle TShirt() { return LoadPuzzle(CategoryFirst, 0, "", Puzzle{}); }
 
 TEST(PlayHintTest, AWrongMarkIsShownInsteadOfAStep) {
