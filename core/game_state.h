@@ -150,7 +150,7 @@ struct PlayState {
     int32_t hints = 0;            // hints asked for on this puzzle
     HintShown hint;               // the last hint, while it shows
     // Pause, cleared and failed.
-    int32_t pauseCursor = 0;        // pause menu item, 0 resume, 1 back to the grid
+    int32_t pauseCursor = 0;        // pause menu item, 0 resume, 1 back to the grid, 2 a hint
     double clearTimer = 0;          // seconds since the puzzle was solved
     double clearBannerTimer = 0;    // cleared banner clock, counts while below 0.25
     double failTimer = 0;           // seconds since the failure

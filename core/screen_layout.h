@@ -25,7 +25,8 @@ constexpr ScreenRect PuzzleCardRect(int column, int row) {
     return {56 + 112 * column, 72 + 96 * row, 152 + 112 * column, 152 + 96 * row};
 }
 
-// The pause menu's two items.
+// The pause menu's three items: resume, give up, and a hint (drawn as text
+// under the picture of the other two).
 constexpr ScreenRect PauseItemRect(int item) { return {180, 192 + 40 * item, 430, 232 + 40 * item}; }
 
 // Top-left corner of cell (0, 0) of the play board, by size class.

@@ -50,6 +50,7 @@ constexpr const char* HintGuessFirstText = "ここから先は";
 constexpr const char* HintGuessSecondText = "推測が必要です";
 constexpr const char* NewBestFormat = "新記録！ %s";
 constexpr const char* HintCountFormat = "ヒント %d回";
+constexpr const char* PauseHintText = "ヒント";
 
 constexpr int HintCellAlpha = 112;   // the cells a hint fixes, over the empty cells
 constexpr int HintLineAlpha = 224;   // the line a hint is about
@@ -298,6 +299,8 @@ void DrawPlayScreen(const PlayState& play, const SceneView& view, Graphics& gfx)
         // The pause heading and menu, opaque; 22. the pause cursor.
         DrawAtlas(gfx, PauseHeading, 180, 64, AlphaOpaque);
         DrawAtlas(gfx, PauseMenuImage, 230, 192, AlphaOpaque);
+        DrawBandRow(gfx, 230, PauseItemRect(PauseHint).top + 4, 3);
+        DrawScreenText(gfx, PauseHintText, 246, PauseItemRect(PauseHint).top + 12);
         DrawAtlas(gfx, MenuCursor, 180, 200 + 40 * play.pauseCursor, fade);
     }
 }

@@ -121,14 +121,6 @@ void UndoRedo(PlayUpdate& u) {
     }
 }
 
-// The hint: a step of line logic shown on the board for a few seconds, and
-// counted. The solution key (9) stays what it was: the whole picture.
-void AskHint(PlayUpdate& u) {
-    u.play.hint = FindHint(u.play);
-    u.play.hints += 1;
-    PlaySound(u.requests, u.play.hint.kind == HintFixes ? SoundCursor : SoundRefusal);
-}
-
 int SizeClassOf(const PlayState& play) { return std::clamp(play.sizeClass, 0, SizeClassCount - 1); }
 
 // Whether the filled cells of a line, read from its far end (the right of a
@@ -258,13 +250,21 @@ void UpdatePlay(InputFrame& input, PlayState& play, Requests& requests, const Pl
 
     // A hint, while the puzzle is still being played; the last one fades.
     AgeHint(play.hint, dt);
-    if (u.scene == ScenePlay && TakePress(input, InputHint)) AskHint(u);
+    if (u.scene == ScenePlay && TakePress(input, InputHint)) AskHint(play, requests);
 
     // Pause.
     if (TakePress(input, InputPause)) {
         EnterScene(u, ScenePause);
         play.pauseCursor = 0;
     }
+}
+
+// A step of line logic shown on the board for a few seconds, and counted.
+// The solution key (9) stays what it was: the whole picture.
+void AskHint(PlayState& play, Requests& requests) {
+    play.hint = FindHint(play);
+    play.hints += 1;
+    PlaySound(requests, play.hint.kind == HintFixes ? SoundCursor : SoundRefusal);
 }
 
 uint32_t PlayTimeMs(const PlayState& play) {
