@@ -1,6 +1,7 @@
 // Start-up, the main loop, UpdateFrame, the platform requests and Cleanup.
 #include "app/main_loop.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/session_recorder.h"
@@ -11,6 +12,7 @@
 #include "game/scene_machine.h"
 #include "puzzle/display_mode_file.h"
 #include "puzzle/progress_file.h"
+#include "puzzle/resume_file.h"
 #include "puzzle/user_puzzle_file.h"
 #include "game/frame_renderer.h"
 
@@ -50,6 +52,45 @@ void KeepProgress(GameState& state) {
     ReportKeepOutcome(state, outcome.failure);
 }
 
+// Whether the puzzle in play is one to keep in resume.dat: on the board or
+// its pause menu, and not being left for the grid.
+bool PuzzleInHand(const GameState& state) {
+    const SceneMachine& machine = state.machine;
+    if (machine.scene != ScenePlay && machine.scene != ScenePause) return false;
+    return !(machine.fadePhase == FadeOut && machine.nextScene != ScenePlay);
+}
+
+// resume.dat after every stroke: written when what a stroke changes (marks,
+// history, mistakes, hints, cursor) differs from the last write, and at the
+// end of the game with the time as it stands (ending). Cleared, lost or given
+// up, the puzzle is no longer in hand and the file goes. A failed write is
+// said once on standard error, until a write succeeds again.
+void KeepResume(GameState& state, bool ending) {
+    ResumeState& resume = state.resume;
+    if (!PuzzleInHand(state)) {
+        if (resume.live) RemoveResume(state);
+        resume.live = false;
+        resume.written.clear();
+        return;
+    }
+    const PlayState& play = state.play;
+    const bool begun = play.board.historyStrokeCount > 0 || play.hints > 0 || play.mistakes > 0;
+    if (!begun && !resume.live) return;
+    std::vector<uint8_t> bytes = EncodeResume(state);
+    const bool same = bytes.size() == resume.written.size() &&
+                      std::equal(bytes.begin(), bytes.end() - ResumeTimeBytes, resume.written.begin());
+    if (same && !ending) return;
+    const WriteOutcome outcome = WriteResume(state, bytes);
+    if (!outcome && !resume.failing) SayWriteFailure("the unfinished puzzle", outcome);
+    resume.failing = !outcome;
+    resume.writes += 1;
+    resume.live = true;
+    resume.written = std::move(bytes);
+    // The file now holds this puzzle: an older one is no longer offered.
+    resume.snapshot.clear();
+    state.title.continueOffered = false;
+}
+
 // Once a second: one millisecond more sleep above 60 frames, one less below.
 void AdaptPacing(GameState& state) {
     state.clock.fpsTimer -= 1.0;
@@ -73,6 +114,7 @@ bool StartUp(GameState& state, Platform& platform) {
     // The display mode and the cleared puzzles kept from earlier runs.
     ReadDisplayMode(state);
     ReadProgress(state);
+    ReadResume(state);
     // The window, shown before any device exists.
     if (!InitWindow(platform, state.settings.fullscreenSetting != 0)) return Fail(state, platform, WindowStep);
     if (ShowGameWindow(platform)) WindowProcedure(state, platform, MessageActivate);
@@ -122,6 +164,7 @@ void RunFrame(GameState& state, Platform& platform, SessionRecorder* recorder) {
     UpdateFrame(state, waited);
     if (recorder != nullptr) recorder->Frame(state, sample);
     RunPlatformRequests(state, platform);
+    KeepResume(state, false);
     RenderFrame(state, platform.graphics);
     if (!TestDevice(platform.graphics)) ResetDevice(platform.graphics);
 }
@@ -219,8 +262,10 @@ int GameMain(GameState& state, Platform& platform, SessionRecorder* recorder) {
     int exitCode = 0;
     while (RunLoopPass(state, platform, exitCode, recorder) != PassQuit) {
     }
-    // Clears progress.dat could not keep are tried once more on the way out.
+    // Clears progress.dat could not keep are tried once more on the way out,
+    // and the puzzle in hand is kept with its time as it stands.
     if (state.progress.progressUnsaved) KeepProgress(state);
+    KeepResume(state, true);
     if (recorder != nullptr) recorder->End(state);
     Cleanup(platform);
     return exitCode;

@@ -56,6 +56,16 @@ struct Progress {
     bool progressUnsaved = false;  // a clear is held here that progress.dat could not keep yet
 };
 
+// --- The unfinished puzzle kept in resume.dat ---
+struct ResumeState {
+    std::vector<uint8_t> snapshot;  // resume.dat as start-up found it, while it can be continued
+    bool continuing = false;        // the puzzle being faded to is the snapshot's
+    bool live = false;              // resume.dat holds the puzzle in play (written or continued this run)
+    std::vector<uint8_t> written;   // the last bytes written, to skip writing the same again
+    int32_t writes = 0;             // resume.dat writes this run
+    bool failing = false;           // the last write failed (said once on standard error)
+};
+
 // --- The window and the devices as start-up found them ---
 struct DeviceStatus {
     bool windowActive = false;       // true while the window has the focus
@@ -78,6 +88,7 @@ struct TitleState {
     TitleStep titleStep = TitleStepMenu; // menu, pad capture 2..5, display-mode notice
     bool padCaptureLatch = false;        // a captured button (or the starting press) may still be held
     WriteFailure displayModeFailure = WriteDone;  // why window.dat could not keep the last switch
+    bool continueOffered = false;        // a puzzle left unfinished can be continued: the menu's first item
 };
 
 // --- The category menu ---
@@ -185,6 +196,7 @@ struct GameState {
     FrameClock clock;
     Settings settings;
     Progress progress;
+    ResumeState resume;
     DeviceStatus devices;
     SceneMachine machine;
     InputFrame input;

@@ -72,6 +72,7 @@ enum TitleItem : int32_t {
     TitleItemPadConfiguration = 2,
     TitleItemDisplayMode = 3,
     TitleItemQuit = 4,
+    TitleItemContinue = 9,  // shown above the others only when a puzzle was left unfinished
 };
 constexpr int TitleItemCount = 5;
 

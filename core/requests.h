@@ -25,6 +25,7 @@ enum RequestKind : int32_t {
     RequestReplaceUserPuzzle = 10, // the same, replacing the puzzle the slot holds: the player said yes
     RequestNoteClear = 11,        // the puzzle being played is solved: its time, mistakes and hints
                                   // join its record, and play learns whether the time is a new best
+    RequestContinuePuzzle = 12,   // the puzzle left unfinished is chosen: play starts where it stood
 };
 
 struct Request {

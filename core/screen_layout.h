@@ -17,6 +17,7 @@ constexpr int CellPixels = 16;  // a board or canvas cell
 
 // The title menu's five items and the category menu's three, 40 pixels apart,
 // from the cursor's left edge to the right edge of the menu picture.
+// The title's items by row; the continue item, when shown, stands in row -1.
 constexpr ScreenRect TitleItemRect(int item) { return {340, 172 + 40 * item, 588, 212 + 40 * item}; }
 constexpr ScreenRect CategoryItemRect(int item) { return {340, 172 + 40 * item, 556, 212 + 40 * item}; }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/draw.h"
+#include "core/screen_layout.h"
 #include "render/menu_kit.h"
 #include "render/write_failure_text.h"
 
@@ -16,6 +17,8 @@ constexpr const char* TitleDescriptions[TitleItemCount] = {
     "表示形式を切り替えます",
     "ゲームを終了します",
 };
+constexpr const char* ContinueItemText = "続きから";
+constexpr const char* ContinueDescription = "中断したパズルを続けます";
 constexpr const char* WindowModeNotice = "ウィンドウモードに切り替えました";
 constexpr const char* FullscreenNotice = "フルスクリーンモードに切り替えました";
 constexpr const char* NextStartNotice = "（次回起動時から有効です）";
@@ -48,7 +51,14 @@ void DrawTitleScreen(const TitleState& title, const SceneView& view, Graphics& g
     DrawHeadingAndIllustration(gfx);
     // The five menu items and 5. the cursor, 40 pixels apart.
     DrawAtlas(gfx, TitleMenuImage, 380, 164, fade);
-    DrawAtlas(gfx, MenuCursor, 340, 184 + 40 * title.titleCursor, fade);
+    // Continue, above them, only when a puzzle was left unfinished.
+    if (title.continueOffered) {
+        const ScreenRect item = TitleItemRect(-1);
+        DrawBandRow(gfx, item.left + 32, item.top + 4, 5);
+        DrawScreenText(gfx, ContinueItemText, item.left + 48, item.top + 12);
+    }
+    const int row = title.titleCursor == TitleItemContinue ? -1 : title.titleCursor;
+    DrawAtlas(gfx, MenuCursor, 340, 184 + 40 * row, fade);
     // The pad panel during the capture of the pad configuration.
     if (IsPadCaptureStep(title.titleStep)) DrawPadPanel(title, view, gfx);
 }
@@ -64,6 +74,8 @@ void DrawTitleTexts(const TitleState& title, const SceneView& view, Graphics& gf
         else if (view.fullscreenSetting == 1) line = FullscreenNotice;
     } else if (title.titleCursor >= 0 && title.titleCursor < TitleItemCount) {
         line = TitleDescriptions[title.titleCursor];
+    } else if (title.titleCursor == TitleItemContinue) {
+        line = ContinueDescription;
     }
     if (line != nullptr) DrawScreenText(gfx, line, 360, 376);
     if (notice && kept) DrawScreenText(gfx, NextStartNotice, 360, 408);

@@ -103,6 +103,8 @@ const std::vector<FieldEntry>& Table() {
         IN(editor, replaceAnswer), IN(editor, saveFailure),
         // Files that could not be written
         IN(progress, progressUnsaved), IN(select, keepFailure), IN(title, displayModeFailure),
+        // The unfinished puzzle
+        IN(title, continueOffered), IN(resume, continuing), IN(resume, live), IN(resume, writes),
         // Window
         IN(devices, windowActive),
         // Input frame: each logical input held, and its press taken (its latch)
@@ -144,7 +146,7 @@ const std::map<std::string, int>& Enumerators() {
         {"TitleStepCaptureEnd", TitleStepCaptureEnd}, {"TitleStepNotice", TitleStepNotice},
         {"TitleItemStart", TitleItemStart}, {"TitleItemEditor", TitleItemEditor},
         {"TitleItemPadConfiguration", TitleItemPadConfiguration}, {"TitleItemDisplayMode", TitleItemDisplayMode},
-        {"TitleItemQuit", TitleItemQuit},
+        {"TitleItemQuit", TitleItemQuit}, {"TitleItemContinue", TitleItemContinue},
         {"CategoryFirst", CategoryFirst}, {"CategorySecond", CategorySecond}, {"CategoryUser", CategoryUser},
         {"ProgressOpen", ProgressOpen}, {"ProgressCleared", ProgressCleared},
         {"ProgressFileMissing", ProgressFileMissing},
