@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/resume_keeper.h"
 #include "app/session_recorder.h"
 #include "app/startup_failure.h"
 #include "app/window_procedure.h"
@@ -60,15 +61,21 @@ bool PuzzleInHand(const GameState& state) {
     return !(machine.fadePhase == FadeOut && machine.nextScene != ScenePlay);
 }
 
+ResumeKeeper& KeeperOf(Platform& platform) {
+    if (!platform.resumeKeeper) platform.resumeKeeper = std::make_shared<ResumeKeeper>();
+    return *platform.resumeKeeper;
+}
+
 // resume.dat after every stroke: written when what a stroke changes (marks,
 // history, mistakes, hints, cursor) differs from the last write, and at the
 // end of the game with the time as it stands (ending). Cleared, lost or given
-// up, the puzzle is no longer in hand and the file goes. A failed write is
-// said once on standard error, until a write succeeds again.
-void KeepResume(GameState& state, bool ending) {
+// up, the puzzle is no longer in hand and the file goes. The writes and the
+// removal are the keeper's, on its own thread: the frame does not wait for the
+// disk. A failed write is said once on standard error, until one succeeds.
+void KeepResume(GameState& state, Platform& platform, bool ending) {
     ResumeState& resume = state.resume;
     if (!PuzzleInHand(state)) {
-        if (resume.live) RemoveResume(state);
+        if (resume.live) HandResumeRemoval(KeeperOf(platform), ResumePath(state));
         resume.live = false;
         resume.written.clear();
         return;
@@ -80,9 +87,7 @@ void KeepResume(GameState& state, bool ending) {
     const bool same = bytes.size() == resume.written.size() &&
                       std::equal(bytes.begin(), bytes.end() - ResumeTimeBytes, resume.written.begin());
     if (same && !ending) return;
-    const WriteOutcome outcome = WriteResume(state, bytes);
-    if (!outcome && !resume.failing) SayWriteFailure("the unfinished puzzle", outcome);
-    resume.failing = !outcome;
+    HandResumeWrite(KeeperOf(platform), ResumePath(state), !state.settings.settingsInAssetFolder, bytes);
     resume.writes += 1;
     resume.live = true;
     resume.written = std::move(bytes);
@@ -164,7 +169,7 @@ void RunFrame(GameState& state, Platform& platform, SessionRecorder* recorder) {
     UpdateFrame(state, waited);
     if (recorder != nullptr) recorder->Frame(state, sample);
     RunPlatformRequests(state, platform);
-    KeepResume(state, false);
+    KeepResume(state, platform, false);
     RenderFrame(state, platform.graphics);
     if (!TestDevice(platform.graphics)) ResetDevice(platform.graphics);
 }
@@ -244,6 +249,8 @@ void RunPlatformRequests(GameState& state, Platform& platform) {
 }
 
 void Cleanup(Platform& platform) {
+    // The unfinished puzzle's last write reaches the disk first.
+    platform.resumeKeeper.reset();
     // What start-up read ahead and no step took (after a failed start-up).
     platform.preload.reset();
     CleanupSound(platform.sound);
@@ -265,7 +272,8 @@ int GameMain(GameState& state, Platform& platform, SessionRecorder* recorder) {
     // Clears progress.dat could not keep are tried once more on the way out,
     // and the puzzle in hand is kept with its time as it stands.
     if (state.progress.progressUnsaved) KeepProgress(state);
-    KeepResume(state, true);
+    KeepResume(state, platform, true);
+    if (platform.resumeKeeper) FinishResumeJobs(*platform.resumeKeeper);
     if (recorder != nullptr) recorder->End(state);
     Cleanup(platform);
     return exitCode;

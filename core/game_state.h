@@ -63,7 +63,6 @@ struct ResumeState {
     bool live = false;              // resume.dat holds the puzzle in play (written or continued this run)
     std::vector<uint8_t> written;   // the last bytes written, to skip writing the same again
     int32_t writes = 0;             // resume.dat writes this run
-    bool failing = false;           // the last write failed (said once on standard error)
 };
 
 // --- The window and the devices as start-up found them ---

@@ -226,9 +226,3 @@ bool RestoreResume(const std::vector<uint8_t>& snapshot, PlayState& play) {
 WriteOutcome WriteResume(const GameState& state, const std::vector<uint8_t>& bytes) {
     return ReplaceFile(ResumePath(state), bytes.data(), bytes.size(), !state.settings.settingsInAssetFolder);
 }
-
-bool RemoveResume(const GameState& state) {
-    std::error_code error;
-    std::filesystem::remove(ResumePath(state), error);
-    return !error;
-}

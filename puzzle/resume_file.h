@@ -55,6 +55,3 @@ void ResumeSlot(const std::vector<uint8_t>& snapshot, int32_t& category, int32_t
 
 // Writes bytes as resume.dat through ReplaceFile.
 WriteOutcome WriteResume(const GameState& state, const std::vector<uint8_t>& bytes);
-
-// Removes resume.dat; true when it is gone.
-bool RemoveResume(const GameState& state);
