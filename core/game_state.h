@@ -30,6 +30,7 @@ struct Settings {
     int32_t fullscreenSetting = 0;  // 0 window, 1 full screen (window.dat); toggled by the title menu
     int32_t fullscreenActive = 0;   // the mode in effect for this run; never changes
     int32_t ButtonMap[3] = {0, 1, 2};  // controller buttons for confirm, cancel, pause
+    int32_t hintButton = 3;            // controller button for a hint (none while ButtonMap holds it)
     // The data folders (the defaults are the working directory's; the asset
     // folder itself belongs to the platform object).
     std::string settingsFolder = "game/";  // window.dat and progress.dat

@@ -118,7 +118,7 @@ const std::vector<FieldEntry>& Table() {
         Bit("confirmLatch", &InputFrame::taken, InputConfirm), Bit("cancelLatch", &InputFrame::taken, InputCancel),
         Bit("pauseLatch", &InputFrame::taken, InputPause), Bit("undoLatch", &InputFrame::taken, InputUndo),
         Bit("redoLatch", &InputFrame::taken, InputRedo), Bit("hintLatch", &InputFrame::taken, InputHint),
-        IN(input, showSolution), IN(settings, ButtonMap), IN(input, pendingInputs),
+        IN(input, showSolution), IN(settings, ButtonMap), IN(settings, hintButton), IN(input, pendingInputs),
         // Mouse
         IN(input, pointerInside), IN(input, pointerX), IN(input, pointerY), IN(input, pointerMoved),
         IN(input, mouseLeft), IN(input, mouseRight), IN(input, mouseConfirm), IN(input, mouseCancel),
