@@ -1,8 +1,10 @@
 // Start-up, the main loop, UpdateFrame, the platform requests and Cleanup.
 #include "app/main_loop.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "app/resume_keeper.h"
 #include "app/session_recorder.h"
 #include "app/startup_failure.h"
 #include "app/window_procedure.h"
@@ -12,6 +14,7 @@
 #include "puzzle/display_mode_file.h"
 #include "puzzle/progress_file.h"
 #include "puzzle/settings_file.h"
+#include "puzzle/resume_file.h"
 #include "puzzle/user_puzzle_file.h"
 #include "game/frame_renderer.h"
 
@@ -80,6 +83,49 @@ void KeepWindowPlacement(GameState& state, const Platform& platform) {
     if (!outcome) SayWriteFailure("the window's place", outcome);
 }
 
+// Whether the puzzle in play is one to keep in resume.dat: on the board or
+// its pause menu, and not being left for the grid.
+bool PuzzleInHand(const GameState& state) {
+    const SceneMachine& machine = state.machine;
+    if (machine.scene != ScenePlay && machine.scene != ScenePause) return false;
+    return !(machine.fadePhase == FadeOut && machine.nextScene != ScenePlay);
+}
+
+ResumeKeeper& KeeperOf(Platform& platform) {
+    if (!platform.resumeKeeper) platform.resumeKeeper = std::make_shared<ResumeKeeper>();
+    return *platform.resumeKeeper;
+}
+
+// resume.dat after every stroke: written when what a stroke changes (marks,
+// history, mistakes, hints, cursor) differs from the last write, and at the
+// end of the game with the time as it stands (ending). Cleared, lost or given
+// up, the puzzle is no longer in hand and the file goes. The writes and the
+// removal are the keeper's, on its own thread: the frame does not wait for the
+// disk. A failed write is said once on standard error, until one succeeds.
+void KeepResume(GameState& state, Platform& platform, bool ending) {
+    ResumeState& resume = state.resume;
+    if (!PuzzleInHand(state)) {
+        if (resume.live) HandResumeRemoval(KeeperOf(platform), ResumePath(state));
+        resume.live = false;
+        resume.written.clear();
+        return;
+    }
+    const PlayState& play = state.play;
+    const bool begun = play.board.historyStrokeCount > 0 || play.hints > 0 || play.mistakes > 0;
+    if (!begun && !resume.live) return;
+    std::vector<uint8_t> bytes = EncodeResume(state);
+    const bool same = bytes.size() == resume.written.size() &&
+                      std::equal(bytes.begin(), bytes.end() - ResumeTimeBytes, resume.written.begin());
+    if (same && !ending) return;
+    HandResumeWrite(KeeperOf(platform), ResumePath(state), !state.settings.settingsInAssetFolder, bytes);
+    resume.writes += 1;
+    resume.live = true;
+    resume.written = std::move(bytes);
+    // The file now holds this puzzle: an older one is no longer offered.
+    resume.snapshot.clear();
+    state.title.continueOffered = false;
+}
+
 // Once a second: one millisecond more sleep above 60 frames, one less below.
 void AdaptPacing(GameState& state) {
     state.clock.fpsTimer -= 1.0;
@@ -104,6 +150,7 @@ bool StartUp(GameState& state, Platform& platform) {
     ReadDisplayMode(state);
     ReadSettingsFile(state);
     ReadProgress(state);
+    ReadResume(state);
     // The window, shown before any device exists.
     if (!InitWindow(platform, state.settings.fullscreenSetting != 0, state.settings.placement)) {
         return Fail(state, platform, WindowStep);
@@ -157,6 +204,7 @@ void RunFrame(GameState& state, Platform& platform, SessionRecorder* recorder) {
     UpdateFrame(state, waited);
     if (recorder != nullptr) recorder->Frame(state, sample);
     RunPlatformRequests(state, platform);
+    KeepResume(state, platform, false);
     RenderFrame(state, platform.graphics);
     if (!TestDevice(platform.graphics)) ResetDevice(platform.graphics);
 }
@@ -238,10 +286,11 @@ void RunPlatformRequests(GameState& state, Platform& platform) {
             }
             case RequestKeepClear:
                 ApplySceneRequest(state, request);
-                // A built-in puzzle stays cleared in later runs. A failed write
-                // keeps the old file and is tried again with the next clear;
-                // the mark holds for this run regardless.
-                if (state.machine.category < ProgressCategories || state.progress.progressUnsaved) KeepProgress(state);
+                // The puzzle stays cleared in later runs, with its record (a
+                // user puzzle by its record alone). A failed write keeps the
+                // old file and is tried again with the next clear; the mark
+                // holds for this run regardless.
+                KeepProgress(state);
                 break;
             case RequestSaveUserPuzzle:
             case RequestReplaceUserPuzzle: {
@@ -270,6 +319,8 @@ void RunPlatformRequests(GameState& state, Platform& platform) {
 }
 
 void Cleanup(Platform& platform) {
+    // The unfinished puzzle's last write reaches the disk first.
+    platform.resumeKeeper.reset();
     // What start-up read ahead and no step took (after a failed start-up).
     platform.preload.reset();
     CleanupSound(platform.sound);
@@ -288,9 +339,12 @@ int GameMain(GameState& state, Platform& platform, SessionRecorder* recorder) {
     int exitCode = 0;
     while (RunLoopPass(state, platform, exitCode, recorder) != PassQuit) {
     }
-    // Clears progress.dat could not keep are tried once more on the way out.
+    // Clears progress.dat could not keep are tried once more on the way out,
+    // and the puzzle in hand is kept with its time as it stands.
     if (state.progress.progressUnsaved) KeepProgress(state);
     KeepWindowPlacement(state, platform);
+    KeepResume(state, platform, true);
+    if (platform.resumeKeeper) FinishResumeJobs(*platform.resumeKeeper);
     if (recorder != nullptr) recorder->End(state);
     Cleanup(platform);
     return exitCode;

@@ -33,3 +33,10 @@ add_test(NAME e2e/focus-keeps-the-cursor
   COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run_focus_test.sh $<TARGET_FILE:tesseram> ${GAME_ASSET_DIR})
 set_tests_properties(e2e/focus-keeps-the-cursor PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT
   "SDL_AUDIODRIVER=dummy;${E2E_LEAK_OPTIONS}")
+
+# A puzzle in hand survives SIGKILL: the next start continues it as it was
+# after the last stroke.
+add_test(NAME e2e/resume-after-kill
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run_resume_test.sh $<TARGET_FILE:tesseram> ${GAME_ASSET_DIR})
+set_tests_properties(e2e/resume-after-kill PROPERTIES TIMEOUT 120 RUN_SERIAL TRUE ENVIRONMENT
+  "SDL_AUDIODRIVER=dummy;${E2E_LEAK_OPTIONS}")

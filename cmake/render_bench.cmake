@@ -12,3 +12,11 @@ if(benchmark_FOUND)
 else()
   message(STATUS "Google Benchmark not found: tesseram-render-bench is not built")
 endif()
+
+# tesseram-resume-bench: the worst frame that writes resume.dat against the
+# frame budget. A program that measures and prints; it is not a test.
+add_executable(tesseram-resume-bench tools/bench/resume_bench.cpp)
+target_include_directories(tesseram-resume-bench PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(tesseram-resume-bench PRIVATE ${GAME_LAYERS} tesseram_renderer tesseram_scripted PkgConfig::SDL)
+target_compile_definitions(tesseram-resume-bench PRIVATE TESSERAM_ASSET_DIR="${GAME_ASSET_DIR}")
+add_dependencies(tesseram-resume-bench game_assets)

@@ -41,3 +41,14 @@ add_test(NAME replay/progress_across_runs
   COMMAND ${CMAKE_SOURCE_DIR}/tests/progress/run_two_runs.sh $<TARGET_FILE:tesseram-replay>
           ${CMAKE_SOURCE_DIR}/tests/progress/clear_then_quit.replay
           ${CMAKE_SOURCE_DIR}/tests/progress/cleared_at_start.replay ${GAME_ASSET_DIR})
+
+add_test(NAME replay/user_clears_across_runs
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/progress/run_two_runs.sh $<TARGET_FILE:tesseram-replay>
+          ${CMAKE_SOURCE_DIR}/tests/progress/user_clear_then_quit.replay
+          ${CMAKE_SOURCE_DIR}/tests/progress/user_cleared_at_start.replay ${GAME_ASSET_DIR})
+
+# A puzzle left by quitting is offered at the next start, as it was.
+add_test(NAME replay/resume_across_runs
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/progress/run_two_runs.sh $<TARGET_FILE:tesseram-replay>
+          ${CMAKE_SOURCE_DIR}/tests/progress/quit_mid_puzzle.replay
+          ${CMAKE_SOURCE_DIR}/tests/progress/continue_at_start.replay ${GAME_ASSET_DIR} resume.dat)

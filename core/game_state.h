@@ -47,6 +47,7 @@ struct Settings {
     int32_t effectsVolume = 10;    // 0 silent .. 10 full
     WindowPlacement placement;     // where the window was when the last run ended
     bool muted = false;            // M silenced every sound, for this run
+    int32_t hintButton = 3;            // controller button for a hint (none while ButtonMap holds it)
     // The data folders (the defaults are the working directory's; the asset
     // folder itself belongs to the platform object).
     std::string settingsFolder = "game/";  // window.dat and progress.dat
@@ -73,6 +74,15 @@ struct Progress {
     bool progressUnsaved = false;  // a clear is held here that progress.dat could not keep yet
 };
 
+// --- The unfinished puzzle kept in resume.dat ---
+struct ResumeState {
+    std::vector<uint8_t> snapshot;  // resume.dat as start-up found it, while it can be continued
+    bool continuing = false;        // the puzzle being faded to is the snapshot's
+    bool live = false;              // resume.dat holds the puzzle in play (written or continued this run)
+    std::vector<uint8_t> written;   // the last bytes written, to skip writing the same again
+    int32_t writes = 0;             // resume.dat writes this run
+};
+
 // --- The window and the devices as start-up found them ---
 struct DeviceStatus {
     bool windowActive = false;       // true while the window has the focus
@@ -97,6 +107,7 @@ struct TitleState {
     bool padCaptureLatch = false;        // a captured button (or the starting press) may still be held
     WriteFailure displayModeFailure = WriteDone;  // why window.dat could not keep the last switch
     bool noControllerNotice = false;     // the pad configuration was refused for want of a controller
+    bool continueOffered = false;        // a puzzle left unfinished can be continued: the menu's first item
 };
 
 // --- The options screen ---
@@ -112,6 +123,9 @@ struct CategoryMenuState {
 // One miniature of the puzzle grid: a puzzle of the category as it loads.
 struct PuzzlePreview {
     int32_t sizeClass = 0;                     // 0..3
+    int32_t width = 0;                         // the puzzle's own width and height, cells
+    int32_t height = 0;
+    uint64_t clueHash = 0;                     // ClueHash of the puzzle: its records' key
     uint8_t cells[GridSize][GridSize] = {};    // [x][y], 1 filled
 };
 
@@ -123,6 +137,32 @@ struct PuzzleSelectState {
     WriteFailure keepFailure = WriteDone;  // why progress.dat could not keep the last clear
 };
 
+// What a hint shows on the board: a line, and the cells of it that its clues
+// fix and the player has not marked yet.
+enum HintKind : int32_t {
+    HintNone = 0,       // no hint shows
+    HintFixes = 1,      // the line's clues fix the cells of cells
+    HintWrongMark = 2,  // a mark in the line is wrong
+    HintGuess = 3,      // no line fixes anything more: the rest needs a guess
+};
+
+enum HintCell : int8_t {
+    HintCellNone = 0,
+    HintCellFill = 1,   // the clues say filled
+    HintCellCross = 2,  // the clues say empty
+};
+
+struct HintShown {
+    HintKind kind = HintNone;
+    bool column = false;              // the line is column index, else row index
+    int32_t index = 0;
+    int8_t cells[GridSize] = {};      // HintCell of each cell of the line, from its start
+    int32_t fixed = 0;                // cells of cells that are not HintCellNone
+    int32_t run = 0;                  // the line's one run, when it has only one (0 else)
+    int32_t length = 0;               // the line's length in cells
+    double timer = 0;                 // seconds the hint has shown; it goes at HintShowSeconds
+};
+
 // --- Play, with its pause menu and its cleared and failed sequences ---
 struct PlayState {
     // The loaded puzzle.
@@ -132,6 +172,7 @@ struct PlayState {
     int32_t columnClues[GridSize][MaxRuns] = {};  // [x][run], run 0 nearest the bottom
     int32_t titleGlyphs[TitleLength] = {};        // title as glyph codes, BlankGlyph padded
     int32_t setterIcon = 0;                       // icon shown with the puzzle, 0..14
+    uint64_t clueHash = 0;                        // ClueHash of the puzzle: the key of its record
     // The player's board.
     Board board;
     // Play.
@@ -140,12 +181,17 @@ struct PlayState {
     float introTimer = 0;         // seconds since the puzzle started, stops at 5
     float playCycleTimer = 0;     // looping one-second animation clock, 0 <= t < 1
     bool inputHold = false;       // while set, confirm and cancel do nothing in play
+    // Hints.
+    int32_t hints = 0;            // hints asked for on this puzzle
+    HintShown hint;               // the last hint, while it shows
     // Pause, cleared and failed.
-    int32_t pauseCursor = 0;        // pause menu item, 0 resume, 1 back to the grid
+    int32_t pauseCursor = 0;        // pause menu item, 0 resume, 1 back to the grid, 2 a hint
     double clearTimer = 0;          // seconds since the puzzle was solved
     double clearBannerTimer = 0;    // cleared banner clock, counts while below 0.25
     double failTimer = 0;           // seconds since the failure
     double failBannerTimer = 0;     // failure banner clock, counts while below 0.25
+    bool clearNewBest = false;      // the clear beat the best time kept for the puzzle
+    uint32_t clearMs = 0;           // the clear's time of play, milliseconds
 };
 
 // --- The puzzle editor ---
@@ -176,6 +222,7 @@ struct GameState {
     FrameClock clock;
     Settings settings;
     Progress progress;
+    ResumeState resume;
     DeviceStatus devices;
     SceneMachine machine;
     InputFrame input;

@@ -75,6 +75,7 @@ enum TitleItem : int32_t {
     TitleItemDisplayMode = 3,
     TitleItemOptions = 4,
     TitleItemQuit = 5,
+    TitleItemContinue = 9,  // shown above the others only when a puzzle was left unfinished
 };
 constexpr int TitleItemCount = 6;
 

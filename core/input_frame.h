@@ -21,6 +21,7 @@ enum InputBit : uint32_t {
     InputMouseLeft = 1u << 9,
     InputMouseRight = 1u << 10,
     InputMute = 1u << 11,  // sound off or on again, in any scene
+    InputHint = 1u << 12,
 };
 
 struct InputFrame {

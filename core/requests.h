@@ -29,6 +29,9 @@ enum RequestKind : int32_t {
     RequestSetMusicVolume = 14,   // value is the songs' volume 0..10, kept in settings.txt
     RequestSetEffectsVolume = 15, // value is the effects' volume 0..10, kept in settings.txt
     RequestSetFullScreen = 16,    // value 1 full screen, 0 a window: at once and from the next start
+    RequestNoteClear = 17,        // the puzzle being played is solved: its time, mistakes and hints
+                                  // join its record, and play learns whether the time is a new best
+    RequestContinuePuzzle = 18,   // the puzzle left unfinished is chosen: play starts where it stood
 };
 
 struct Request {

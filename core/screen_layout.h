@@ -17,7 +17,8 @@ constexpr int CellPixels = 16;  // a board or canvas cell
 
 // The title menu's six items, 35 pixels apart, and the category menu's three,
 // 40 pixels apart, from the cursor's left edge to the right edge of the menu
-// picture.
+// picture. The title's items by row; the continue item, when shown, stands in
+// row -1.
 constexpr ScreenRect TitleItemRect(int item) { return {340, 172 + 35 * item, 588, 207 + 35 * item}; }
 // The options screen's rows, 40 pixels apart.
 constexpr ScreenRect OptionsRowRect(int row) { return {316, 140 + 40 * row, 640, 180 + 40 * row}; }
@@ -28,7 +29,8 @@ constexpr ScreenRect PuzzleCardRect(int column, int row) {
     return {56 + 112 * column, 72 + 96 * row, 152 + 112 * column, 152 + 96 * row};
 }
 
-// The pause menu's two items.
+// The pause menu's three items: resume, give up, and a hint (drawn as text
+// under the picture of the other two).
 constexpr ScreenRect PauseItemRect(int item) { return {180, 192 + 40 * item, 430, 232 + 40 * item}; }
 
 // Top-left corner of cell (0, 0) of the play board, by size class.

@@ -74,6 +74,7 @@ SceneView ViewOf(const GameState& state) {
     view.musicVolume = state.settings.musicVolume;
     view.effectsVolume = state.settings.effectsVolume;
     view.fullscreenNow = state.devices.fullscreenNow;
+    view.progress = &state.progress;
     return view;
 }
 

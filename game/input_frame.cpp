@@ -27,14 +27,24 @@ struct InputFlags {
 
 uint32_t Bit(bool on, uint32_t bit) { return on ? bit : 0; }
 
-InputFlags FromController(const JoystickState& js, const int32_t map[3]) {
+// The hint's button, unless the pad configuration gave it to confirm, cancel
+// or pause: a button does one thing.
+int32_t HintButtonOf(const Settings& settings) {
+    const int32_t hint = settings.hintButton;
+    for (int32_t mapped : settings.ButtonMap) {
+        if (mapped == hint) return -1;
+    }
+    return hint;
+}
+
+InputFlags FromController(const JoystickState& js, const int32_t map[3], int32_t hintButton) {
     InputFlags f;
     f.held = Bit(js.x <= -AxisThreshold, InputLeft) | Bit(js.x >= AxisThreshold, InputRight) |
              Bit(js.y <= -AxisThreshold, InputUp) | Bit(js.y >= AxisThreshold, InputDown) |
              Bit(ButtonDown(js, map[0]), InputConfirm) | Bit(ButtonDown(js, map[1]), InputCancel) |
-             Bit(ButtonDown(js, map[2]), InputPause);
+             Bit(ButtonDown(js, map[2]), InputPause) | Bit(ButtonDown(js, hintButton), InputHint);
     f.tapped = Bit(ButtonTapped(js, map[0]), InputConfirm) | Bit(ButtonTapped(js, map[1]), InputCancel) |
-               Bit(ButtonTapped(js, map[2]), InputPause);
+               Bit(ButtonTapped(js, map[2]), InputPause) | Bit(ButtonTapped(js, hintButton), InputHint);
     return f;
 }
 
@@ -51,13 +61,13 @@ uint32_t KeyInputs(const bool* k, bool ctrl, bool shift) {
         bits |= Bit(k[KeyA], InputLeft) | Bit(k[KeyS], InputRight) | Bit(k[KeyW], InputUp) |
                 Bit(k[KeyZ], InputDown) | Bit(k[KeyJ], InputConfirm) | Bit(k[KeyK], InputCancel) |
                 Bit(k[KeyL] || k[KeyP], InputPause) | Bit(k[KeyU], InputUndo) | Bit(k[KeyR], InputRedo) |
-                Bit(k[KeyM], InputMute);
+                Bit(k[KeyM], InputMute) | Bit(k[KeyH], InputHint);
     }
     return bits;
 }
 
 constexpr uint32_t SevenInputs = InputLeft | InputRight | InputUp | InputDown | InputConfirm | InputCancel | InputPause;
-constexpr uint32_t LogicalInputs = SevenInputs | InputUndo | InputRedo | InputMute;
+constexpr uint32_t LogicalInputs = SevenInputs | InputUndo | InputRedo | InputMute | InputHint;
 constexpr uint32_t MouseButtons = InputMouseLeft | InputMouseRight;
 
 // A tap means the input was released and pressed again since the last sample,
@@ -120,7 +130,7 @@ void ApplyInput(GameState& state, const InputSample& sample) {
     // The controller, with the pad-configuration capture on its raw buttons.
     InputFlags pad;
     if (sample.joystickRead) {
-        pad = FromController(sample.joystick, state.settings.ButtonMap);
+        pad = FromController(sample.joystick, state.settings.ButtonMap, HintButtonOf(state.settings));
         FreePresses(in, pad.tapped);
         UpdatePadCapture(state.title, state.settings.ButtonMap, in, state.requests, state.clock.blinkTimer,
                          sample.joystick, state.machine.scene == SceneTitle);
@@ -138,7 +148,7 @@ void ApplyInput(GameState& state, const InputSample& sample) {
         const uint32_t keysTapped = KeyInputs(kb.pressed, ctrl, shift);
         FreePresses(in, keysTapped);
         if ((keysHeld | keysTapped) & SevenInputs) held = (held & ~SevenInputs) | (keysHeld & SevenInputs);
-        held |= keysHeld & (InputUndo | InputRedo | InputMute);
+        held |= keysHeld & (InputUndo | InputRedo | InputMute | InputHint);
         tapped |= keysTapped;
         in.showSolution = kb.down[Key9];
     }

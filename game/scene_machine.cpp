@@ -4,7 +4,9 @@
 #include "game/input_frame.h"
 #include "game/pointer.h"
 #include "puzzle/catalogue.h"
+#include "puzzle/resume_file.h"
 #include "puzzle/user_puzzle_file.h"
+#include "rules/puzzle_records.h"
 #include "scenes/category/category_scene.h"
 #include "scenes/editor/editor_scene.h"
 #include "scenes/options/options_scene.h"
@@ -20,6 +22,12 @@ namespace {
 void StartFade(GameState& state, Scene next) {
     if (state.machine.scene == SceneTitle && next == SceneCategory) state.categoryMenu.categoryCursor = 0;
     if (next == SceneOptions) state.options.optionsCursor = 0;
+    if (next == SceneTitle) {
+        state.title.continueOffered = !state.resume.snapshot.empty();
+        if (!state.title.continueOffered && state.title.titleCursor == TitleItemContinue) {
+            state.title.titleCursor = TitleItemStart;
+        }
+    }
     if (next == SceneEditor) {
         ResetEditor(state.editor);
         bool held[PuzzlesPerCategory] = {};
@@ -44,9 +52,18 @@ void RecheckUserFiles(GameState& state) {
 // The grid's miniatures, read anew from the puzzles of the category. Play
 // holds the last puzzle they loaded until a puzzle is chosen: a user file that
 // can no longer be read by then shows on that board.
+// A user puzzle shows as cleared when its clues have a record, whichever slot
+// it was cleared in and in whichever run.
 void RefreshGrid(GameState& state) {
     SetPlayPuzzle(state.play, RefreshPreviews(state.select.previews, state.machine.category,
                                               state.settings.puzzleFolder, PlayPuzzle(state.play)));
+    if (state.machine.category != CategoryUser) return;
+    int32_t* row = state.progress.puzzleState[CategoryUser];
+    for (int n = 0; n < PuzzlesPerCategory; ++n) {
+        if (row[n] == ProgressOpen && FindPuzzleRecord(state.progress, state.select.previews[n].clueHash) != nullptr) {
+            row[n] = ProgressCleared;
+        }
+    }
 }
 
 // A user puzzle whose file went away since the grid was drawn is refused as a
@@ -58,6 +75,8 @@ bool ChosenFileVanished(GameState& state) {
     RecheckUserFiles(state);
     return true;
 }
+
+void ContinueFromSnapshot(GameState& state);
 
 // The switch at the end of a fade-out, while scene still holds the old scene.
 void SwitchAtFadeEnd(GameState& state) {
@@ -77,6 +96,7 @@ void SwitchAtFadeEnd(GameState& state) {
         StartPlay(state.play, LoadPuzzle(machine.category, machine.puzzleIndex, state.settings.puzzleFolder,
                                          PlayPuzzle(state.play)));
         PlaySound(state.requests, SoundPlaySong);
+        if (state.resume.continuing) ContinueFromSnapshot(state);
     }
     if (machine.nextScene == ScenePuzzleSelect && machine.scene != SceneCategory) {
         // Coming from the category screen the title song is already playing.
@@ -89,6 +109,19 @@ void SwitchAtFadeEnd(GameState& state) {
     machine.fadeLevel = 0;
     machine.scene = machine.nextScene;
     machine.fadePhase = FadeIn;
+}
+
+// The puzzle left unfinished, as it stood: resume.dat now holds the puzzle in
+// play, and the title offers nothing more to continue.
+void ContinueFromSnapshot(GameState& state) {
+    ResumeState& resume = state.resume;
+    if (RestoreResume(resume.snapshot, state.play)) {
+        resume.live = true;
+        resume.written = resume.snapshot;
+    }
+    resume.continuing = false;
+    resume.snapshot.clear();
+    state.title.continueOffered = false;
 }
 
 bool ValidScene(int32_t value) { return value >= SceneTitle && value <= SceneOptions; }
@@ -205,6 +238,24 @@ void ApplySceneRequest(GameState& state, const Request& request) {
                 state.progress.puzzleState[machine.category][machine.puzzleIndex] = ProgressCleared;
             }
             break;
+        case RequestContinuePuzzle:
+            // The fade to play asked with it loads the puzzle; the snapshot
+            // puts back where it stood. The confirm must not mark a cell.
+            if (state.resume.snapshot.empty()) break;
+            {
+                int32_t category = machine.category;
+                ResumeSlot(state.resume.snapshot, category, machine.puzzleIndex);
+                machine.category = static_cast<Category>(category);
+            }
+            state.resume.continuing = true;
+            state.play.inputHold = true;
+            break;
+        case RequestNoteClear: {
+            const ClearNoted noted = NotePuzzleClear(state.progress, state.play.clueHash, state.play.clearMs,
+                                                     static_cast<uint32_t>(state.play.mistakes), state.play.hints > 0);
+            state.play.clearNewBest = noted.newBestTime;
+            break;
+        }
         default:
             break;
     }
@@ -231,6 +282,9 @@ void ReportDisplayModeOutcome(GameState& state, WriteFailure failure) {
 
 void ResetToTitle(GameState& state) {
     state.machine.scene = SceneTitle;
+    // A puzzle left unfinished in an earlier run is the first item, chosen.
+    state.title.continueOffered = !state.resume.snapshot.empty();
+    if (state.title.continueOffered) state.title.titleCursor = TitleItemContinue;
     state.machine.puzzleIndex = 0;
     PlaySound(state.requests, SoundTitleSong);
     ClearPlayPuzzle(state.play);

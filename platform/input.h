@@ -46,13 +46,14 @@ enum GameKey : int {
     KeyCtrl,       // either Ctrl key
     KeyShift,      // either Shift key
     KeyM,          // sound off and on again, in any scene
+    KeyH,          // a hint
     GameKeyCount,
 };
 
 // The keys' names in replay scripts, by GameKey.
 inline constexpr const char* GameKeyNames[GameKeyCount] = {
     "a", "s", "w", "z", "j", "k", "l", "9", "up", "down", "left", "right", "enter", "space", "backspace", "p", "u",
-    "r", "y", "ctrl", "shift", "m",
+    "r", "y", "ctrl", "shift", "m", "h",
 };
 
 struct KeyboardState {

@@ -20,6 +20,7 @@ struct TextFont;
 struct JoystickDevice;
 struct SoundEngine;
 struct AssetPreload;
+struct ResumeKeeper;  // the game's background writer of resume.dat (app/resume_keeper.h)
 
 // Releases one platform object. The SDL renderer code defines the operators of
 // the three drawing objects, each platform those of its own other objects.
@@ -63,6 +64,9 @@ struct Platform {
     PlatformHandle<JoystickDevice> joystick;  // the controller found at start-up, or null
     PlatformHandle<SoundEngine> sound;        // the mixer, the synthesizer and the eleven sounds
     PlatformHandle<AssetPreload> preload;     // assets being read ahead during start-up, or null
+    // The writer of resume.dat, made by the game at its first write; it
+    // finishes what was handed to it when released.
+    std::shared_ptr<ResumeKeeper> resumeKeeper;
 };
 
 // ---- Clock ----

@@ -3,6 +3,7 @@
 #include "puzzle/catalogue.h"
 
 #include "puzzle/catalogue_data.h"
+#include "puzzle/clue_hash.h"
 #include "puzzle/user_puzzle_file.h"
 
 namespace {
@@ -35,6 +36,9 @@ Puzzle LoadPuzzle(Category category, int index, const std::string& puzzleFolder,
 PuzzlePreview PreviewOf(const Puzzle& puzzle) {
     PuzzlePreview preview;
     preview.sizeClass = SizeClassOf(puzzle);
+    preview.width = puzzle.width;
+    preview.height = puzzle.height;
+    preview.clueHash = ClueHash(puzzle);
     for (int x = 0; x < GridSize; ++x) {
         for (int y = 0; y < GridSize; ++y) preview.cells[x][y] = Filled(puzzle, x, y) ? 1 : 0;
     }

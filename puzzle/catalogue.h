@@ -18,7 +18,8 @@
 // and 1).
 Puzzle LoadPuzzle(Category category, int index, const std::string& puzzleFolder, const Puzzle& before);
 
-// The miniature of a puzzle on the grid: its size class and its cells.
+// The miniature of a puzzle on the grid: its size class and its cells, its
+// width and height, and the hash of its clues (the key of its record).
 PuzzlePreview PreviewOf(const Puzzle& puzzle);
 
 // The grid's miniatures: every puzzle of category loaded in slot order, each

@@ -33,6 +33,7 @@ struct SceneView {
     int32_t musicVolume = 10;
     int32_t effectsVolume = 10;
     bool fullscreenNow = false;           // the window is full screen now
+    const Progress* progress = nullptr;   // the cleared marks and the player's records
 };
 
 // A computed alpha: the double truncated toward zero, its low 8 bits the byte.

@@ -4,8 +4,13 @@
 #include "scenes/play/play_draw.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "core/screen_layout.h"
+#include "platform/draw.h"
+#include "render/clock_text.h"
+#include "render/menu_kit.h"
 #include "scenes/play/play_scene.h"
 
 namespace {
@@ -32,6 +37,92 @@ constexpr BoardGeometry Geometries[4] = {
 int SizeClassOf(const PlayState& play) { return std::clamp(play.sizeClass, 0, 3); }
 
 bool IsBlank(int glyph) { return glyph == BlankGlyph; }
+
+// The player's texts of play: the hint's and the clear's.
+constexpr const char* HintRowFormat = "%d行目：";
+constexpr const char* HintColumnFormat = "%d列目：";
+constexpr const char* HintRunFormat = "%dマスに%d";
+constexpr const char* HintMiddleFormat = "真ん中の%dマスは塗り";
+constexpr const char* HintCluesText = "手がかりから";
+constexpr const char* HintFixedFormat = "%dマスが決まります";
+constexpr const char* HintWrongText = "まちがった印があります";
+constexpr const char* HintGuessFirstText = "ここから先は";
+constexpr const char* HintGuessSecondText = "推測が必要です";
+constexpr const char* NewBestFormat = "新記録！ %s";
+constexpr const char* HintCountFormat = "ヒント %d回";
+constexpr const char* PauseHintText = "ヒント";
+
+constexpr int HintCellAlpha = 112;   // the cells a hint fixes, over the empty cells
+constexpr int HintLineAlpha = 224;   // the line a hint is about
+
+std::string Format(const char* format, int a, int b = 0) {
+    char text[96];
+    std::snprintf(text, sizeof text, format, a, b);
+    return text;
+}
+
+// Up to three lines of text in the top left corner, which no board's clues
+// reach, on two rows of bands.
+void DrawCornerText(Graphics& gfx, const std::string (&lines)[3]) {
+    DrawBandRow(gfx, 0, 4, 8);
+    DrawBandRow(gfx, 0, 36, 8);
+    DrawBandRow(gfx, 0, 52, 8);
+    for (int i = 0; i < 3; ++i) {
+        if (!lines[i].empty()) DrawScreenText(gfx, lines[i].c_str(), 8, 10 + 24 * i);
+    }
+}
+
+// The hint on the board: its line lit, the cells it fixes as faint fills and
+// crosses, and why, in the corner.
+void DrawHint(const PlayState& play, const BoardGeometry& g, int s, Graphics& gfx) {
+    const HintShown& hint = play.hint;
+    if (hint.kind == HintNone) return;
+    const int n = SideOf(s);
+    if (hint.kind != HintGuess && hint.index >= 0 && hint.index < n) {
+        if (hint.column) {
+            DrawAtlas(gfx, ColumnHighlight(s), g.gridX + 1 + 16 * hint.index, g.columnHighlightY, HintLineAlpha);
+        } else {
+            DrawAtlas(gfx, RowHighlight(s), g.rowHighlightX, g.gridY + 1 + 16 * hint.index, HintLineAlpha);
+        }
+        for (int i = 0; i < n; ++i) {
+            if (hint.cells[i] == HintCellNone) continue;
+            const int x = hint.column ? hint.index : i;
+            const int y = hint.column ? i : hint.index;
+            DrawAtlas(gfx, hint.cells[i] == HintCellFill ? FilledCell : CrossedCell, g.gridX + 16 * x, g.gridY + 16 * y,
+                      HintCellAlpha);
+        }
+    }
+    std::string lines[3];
+    if (hint.kind == HintGuess) {
+        lines[0] = HintGuessFirstText;
+        lines[1] = HintGuessSecondText;
+    } else {
+        lines[0] = Format(hint.column ? HintColumnFormat : HintRowFormat, hint.index + 1);
+        if (hint.kind == HintWrongMark) {
+            lines[1] = HintWrongText;
+        } else if (hint.run > 0) {
+            lines[1] = Format(HintRunFormat, hint.length, hint.run);
+            lines[2] = Format(HintMiddleFormat, hint.fixed);
+        } else {
+            lines[1] = HintCluesText;
+            lines[2] = Format(HintFixedFormat, hint.fixed);
+        }
+    }
+    DrawCornerText(gfx, lines);
+}
+
+// The cleared screen's word on the time and the hints, when there is one.
+void DrawClearNotes(const PlayState& play, Graphics& gfx) {
+    std::string lines[3];
+    int line = 0;
+    if (play.clearNewBest) {
+        char text[64];
+        std::snprintf(text, sizeof text, NewBestFormat, ClockText(play.clearMs).c_str());
+        lines[line++] = text;
+    }
+    if (play.hints > 0) lines[line++] = Format(HintCountFormat, play.hints);
+    if (line > 0) DrawCornerText(gfx, lines);
+}
 
 // The puzzle number of the intro at height y: one digit cell for puzzles 0 to 9,
 // cell 0 and cell p - 10 side by side for puzzles 10 to 19.
@@ -153,6 +244,8 @@ void DrawPlayScreen(const PlayState& play, const SceneView& view, Graphics& gfx)
                       g.gridY - 16 - 16 * k, fade);
         }
     }
+    // The hint, while it shows.
+    if (view.scene == ScenePlay) DrawHint(play, g, s, gfx);
     // The cell pointer, its corner at the centre of the cursor's cell.
     DrawAtlas(gfx, CellPointer(play.board.dragMode), g.gridX + 8 + 16 * play.board.cursorX, g.gridY + 8 + 16 * play.board.cursorY,
               fade);
@@ -183,6 +276,8 @@ void DrawPlayScreen(const PlayState& play, const SceneView& view, Graphics& gfx)
                   AlphaFromDouble(play.clearBannerTimer / 0.28 * 255));
         // 14 to 16. The title reveal.
         DrawTitleReveal(play, gfx, fade);
+        // A new best time, and the hints asked for.
+        DrawClearNotes(play, gfx);
     }
 
     if (view.scene == SceneFailed) {
@@ -207,6 +302,8 @@ void DrawPlayScreen(const PlayState& play, const SceneView& view, Graphics& gfx)
         // The pause heading and menu, opaque; 22. the pause cursor.
         DrawAtlas(gfx, PauseHeading, 180, 64, AlphaOpaque);
         DrawAtlas(gfx, PauseMenuImage, 230, 192, AlphaOpaque);
+        DrawBandRow(gfx, 230, PauseItemRect(PauseHint).top + 4, 3);
+        DrawScreenText(gfx, PauseHintText, 246, PauseItemRect(PauseHint).top + 12);
         DrawAtlas(gfx, MenuCursor, 180, 200 + 40 * play.pauseCursor, fade);
     }
 }

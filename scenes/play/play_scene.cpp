@@ -9,8 +9,10 @@
 #include <iterator>
 
 #include "core/screen_layout.h"
+#include "puzzle/clue_hash.h"
 #include "puzzle/puzzle_model.h"
 #include "rules/board.h"
+#include "scenes/play/hint.h"
 
 namespace {
 
@@ -38,7 +40,11 @@ void EnterCleared(PlayUpdate& u) {
     EnterScene(u, SceneCleared);
     u.play.clearTimer = 0;
     u.play.clearBannerTimer = 0;
+    u.play.clearNewBest = false;
+    u.play.clearMs = PlayTimeMs(u.play);
+    u.play.hint = HintShown{};
     PlaySound(u.requests, SoundSolved);
+    AddRequest(u.requests, RequestNoteClear);
 }
 
 // A fill: in category 0 a cell outside the picture is a mistake instead.
@@ -166,7 +172,10 @@ void SetPlayPuzzle(PlayState& play, const Puzzle& puzzle) {
     }
     std::copy(puzzle.titleGlyphs.begin(), puzzle.titleGlyphs.end(), play.titleGlyphs);
     play.setterIcon = puzzle.setterIcon;
+    play.clueHash = ClueHash(puzzle);
     play.timeLeft = TimeLimit;
+    play.hints = 0;
+    play.hint = HintShown{};
     play.mistakes = 0;
     play.playCycleTimer = 0;
     play.introTimer = 0;
@@ -244,11 +253,28 @@ void UpdatePlay(InputFrame& input, PlayState& play, Requests& requests, const Pl
     // Undo and redo, while the puzzle is still being played.
     if (u.scene == ScenePlay) UndoRedo(u);
 
+    // A hint, while the puzzle is still being played; the last one fades.
+    AgeHint(play.hint, dt);
+    if (u.scene == ScenePlay && TakePress(input, InputHint)) AskHint(play, requests);
+
     // Pause.
     if (TakePress(input, InputPause)) {
         EnterScene(u, ScenePause);
         play.pauseCursor = 0;
     }
+}
+
+// A step of line logic shown on the board for a few seconds, and counted.
+// The solution key (9) stays what it was: the whole picture.
+void AskHint(PlayState& play, Requests& requests) {
+    play.hint = FindHint(play);
+    play.hints += 1;
+    PlaySound(requests, play.hint.kind == HintFixes ? SoundCursor : SoundRefusal);
+}
+
+uint32_t PlayTimeMs(const PlayState& play) {
+    const double played = std::clamp(TimeLimit - play.timeLeft, 0.0, TimeLimit);
+    return static_cast<uint32_t>(played * 1000.0);
 }
 
 LossReason LossReasonOf(const PlayState& play) {

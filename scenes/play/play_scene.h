@@ -43,6 +43,22 @@ Puzzle PlayPuzzle(const PlayState& play);
 // title and setter icon stay.
 void ClearPlayPuzzle(PlayState& play);
 
+// The time the puzzle has been played, in whole milliseconds: what its clear
+// is kept with.
+uint32_t PlayTimeMs(const PlayState& play);
+
+// The pause menu's items.
+enum PauseItem : int32_t {
+    PauseResume = 0,
+    PauseGiveUp = 1,
+    PauseHint = 2,
+    PauseItemCount = 3,
+};
+
+// A hint for the board as the player has marked it (scenes/play/hint.h),
+// shown and counted, with its sound.
+void AskHint(PlayState& play, Requests& requests);
+
 // The per-frame update of ScenePlay.
 void UpdatePlay(InputFrame& input, PlayState& play, Requests& requests, const PlayFrame& frame);
 

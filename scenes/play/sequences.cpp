@@ -17,13 +17,15 @@ void UpdatePause(InputFrame& input, PlayState& play, Requests& requests) {
     // Up and down, but not while confirm is held. No sounds.
     const bool confirmHeld = Held(input, InputConfirm);
     if (!confirmHeld && play.pauseCursor != 0 && TakePress(input, InputUp)) play.pauseCursor -= 1;
-    if (!confirmHeld && play.pauseCursor != 1 && TakePress(input, InputDown)) play.pauseCursor += 1;
-    // Confirm: resume at once, or give up and fade back to the puzzle grid.
+    if (!confirmHeld && play.pauseCursor != PauseItemCount - 1 && TakePress(input, InputDown)) play.pauseCursor += 1;
+    // Confirm: resume at once, give up and fade back to the puzzle grid, or
+    // resume with a hint.
     if (TakePress(input, InputConfirm)) {
-        if (play.pauseCursor == 0) {
+        if (play.pauseCursor != PauseGiveUp) {
             SwitchScene(requests, ScenePlay);
             // The confirm that resumed must not mark the cell under the cursor.
             play.inputHold = true;
+            if (play.pauseCursor == PauseHint) AskHint(play, requests);
         } else {
             FadeToScene(requests, ScenePuzzleSelect);
             StopSounds(requests);
@@ -59,7 +61,7 @@ void UpdateFailed(PlayState& play, Requests& requests, double dt) {
     if (play.failBannerTimer < BannerEntrance) play.failBannerTimer += dt;
 }
 
-int PausePointerItem(int x, int y) { return ItemInColumn(2, PauseItemRect, x, y); }
+int PausePointerItem(int x, int y) { return ItemInColumn(PauseItemCount, PauseItemRect, x, y); }
 
 void FollowPointerOnPause(const InputFrame& input, PlayState& play) {
     if (KeyConfirmHeld(input)) return;

@@ -5,12 +5,16 @@
 
 #include "core/screen_layout.h"
 #include "platform/draw.h"
+#include "render/clock_text.h"
 #include "render/menu_kit.h"
 #include "render/write_failure_text.h"
+#include "rules/puzzle_records.h"
 
 namespace {
 
 constexpr const char* ClearNotKeptText = "クリアを記録できませんでした";
+constexpr const char* BestTimeText = "ベスト";
+constexpr const char* NoBestTimeText = "ベスト --:--";
 
 int ProgressOf(const SceneView& view, int p) { return view.puzzleStateRow != nullptr ? view.puzzleStateRow[p] : ProgressOpen; }
 
@@ -31,7 +35,23 @@ void DrawPreviews(const PuzzleSelectState& grid, const SceneView& view, Graphics
     }
 }
 
+// The size of the puzzle under the cursor and its best time, in the band
+// right of the heading; nothing for a user slot without a file.
+void DrawCursorPuzzleInfo(const PuzzleSelectState& grid, const SceneView& view, Graphics& gfx) {
+    const int p = grid.selectRow * 5 + grid.selectColumn;
+    if (p < 0 || p >= PuzzlesPerCategory || ProgressOf(view, p) == ProgressFileMissing) return;
+    const PuzzlePreview& preview = grid.previews[p];
+    DrawBandRow(gfx, 528, 0, 4);
+    DrawBandRow(gfx, 528, 32, 4);
+    const std::string size = std::to_string(preview.width) + "×" + std::to_string(preview.height);
+    DrawScreenText(gfx, size.c_str(), 540, 8);
+    const PuzzleRecord* record = view.progress != nullptr ? FindPuzzleRecord(*view.progress, preview.clueHash) : nullptr;
+    const std::string best = record != nullptr ? std::string(BestTimeText) + " " + ClockText(record->bestMs) : NoBestTimeText;
+    DrawScreenText(gfx, best.c_str(), 540, 36);
+}
+
 }  // namespace
+
 
 void DrawPuzzleSelectScreen(const PuzzleSelectState& grid, const SceneView& view, Graphics& gfx) {
     const int fade = FadeAlpha(view);
@@ -49,6 +69,8 @@ void DrawPuzzleSelectScreen(const PuzzleSelectState& grid, const SceneView& view
     }
     // The previews of the cleared puzzles.
     DrawPreviews(grid, view, gfx, fade);
+    // The puzzle under the cursor: its size and best time.
+    DrawCursorPuzzleInfo(grid, view, gfx);
     // The cursor.
     DrawAtlas(gfx, MenuCursor, 40 + 112 * grid.selectColumn, 136 + 96 * grid.selectRow, fade);
     // A clear that progress.dat could not keep, and why, under the cards.

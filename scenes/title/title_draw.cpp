@@ -5,6 +5,7 @@
 
 #include "core/screen_layout.h"
 #include "platform/draw.h"
+#include "core/screen_layout.h"
 #include "render/menu_kit.h"
 #include "render/write_failure_text.h"
 
@@ -22,6 +23,8 @@ constexpr const char* TitleDescriptions[TitleItemCount] = {
 // menu; the notice's second line and the pad panel below it.
 constexpr int DescriptionBandY = 384;
 
+constexpr const char* ContinueItemText = "続きから";
+constexpr const char* ContinueDescription = "中断したパズルを続けます";
 constexpr const char* WindowModeNotice = "ウィンドウモードに切り替えました";
 constexpr const char* FullscreenNotice = "フルスクリーンに切り替えました";
 constexpr const char* NextStartNotice = "（次回起動時から有効です）";
@@ -59,7 +62,14 @@ void DrawTitleScreen(const TitleState& title, const SceneView& view, Graphics& g
     // The six menu items and the cursor, 35 pixels apart: each item's pill
     // 6 pixels below the top of its row, the cursor's tip 7 into the pill.
     for (int i = 0; i < TitleItemCount; ++i) DrawAtlas(gfx, TitleMenuItem(i), 380, TitleItemRect(i).top + 2, fade);
-    DrawAtlas(gfx, MenuCursor, 340, TitleItemRect(title.titleCursor).top + 12, fade);
+    // Continue, above them, only when a puzzle was left unfinished.
+    if (title.continueOffered) {
+        const ScreenRect item = TitleItemRect(-1);
+        DrawBandRow(gfx, item.left + 32, item.top + 4, 5);
+        DrawScreenText(gfx, ContinueItemText, item.left + 48, item.top + 12);
+    }
+    const int row = title.titleCursor == TitleItemContinue ? -1 : title.titleCursor;
+    DrawAtlas(gfx, MenuCursor, 340, TitleItemRect(row).top + 12, fade);
     // The pad panel during the capture of the pad configuration.
     if (IsPadCaptureStep(title.titleStep)) DrawPadPanel(title, view, gfx);
 }
@@ -77,6 +87,8 @@ void DrawTitleTexts(const TitleState& title, const SceneView& view, Graphics& gf
         line = NoControllerNotice;
     } else if (title.titleCursor >= 0 && title.titleCursor < TitleItemCount) {
         line = TitleDescriptions[title.titleCursor];
+    } else if (title.titleCursor == TitleItemContinue) {
+        line = ContinueDescription;
     }
     if (line != nullptr) DrawScreenText(gfx, line, 360, DescriptionBandY + 8);
     if (notice && kept) DrawScreenText(gfx, NextStartNotice, 360, DescriptionBandY + 40);

@@ -1,5 +1,5 @@
 // The title menu's update: six items (start, editor, pad configuration,
-// display mode, options, quit), moved over with up and down and chosen with confirm,
+// display mode, options, quit), and above them continue when a puzzle was left unfinished, moved over with up and down and chosen with confirm,
 // and the display-mode notice that stays until the cursor moves away.
 #include "scenes/title/title_scene.h"
 
@@ -12,8 +12,9 @@ namespace {
 // press on the same frame as a direction never both moves and acts. Each
 // returns true when the cursor moved.
 bool CursorUp(InputFrame& input, TitleState& title, Requests& requests) {
-    if (Held(input, InputConfirm) || title.titleCursor == TitleItemStart || !TakePress(input, InputUp)) return false;
-    title.titleCursor -= 1;
+    const bool top = title.titleCursor == TitleItemContinue || (title.titleCursor == TitleItemStart && !title.continueOffered);
+    if (Held(input, InputConfirm) || top || !TakePress(input, InputUp)) return false;
+    title.titleCursor = title.titleCursor == TitleItemStart ? TitleItemContinue : title.titleCursor - 1;
     title.noControllerNotice = false;
     PlaySound(requests, SoundCursor);
     return true;
@@ -21,7 +22,7 @@ bool CursorUp(InputFrame& input, TitleState& title, Requests& requests) {
 
 bool CursorDown(InputFrame& input, TitleState& title, Requests& requests) {
     if (Held(input, InputConfirm) || title.titleCursor == TitleItemQuit || !TakePress(input, InputDown)) return false;
-    title.titleCursor += 1;
+    title.titleCursor = title.titleCursor == TitleItemContinue ? TitleItemStart : title.titleCursor + 1;
     title.noControllerNotice = false;
     PlaySound(requests, SoundCursor);
     return true;
@@ -66,6 +67,12 @@ void Choose(TitleState& title, Requests& requests, const TitleFrame& frame) {
             break;
         case TitleItemOptions:
             FadeToScene(requests, SceneOptions);
+            break;
+        case TitleItemContinue:
+            // The puzzle left unfinished, where it stood.
+            if (!title.continueOffered) break;
+            FadeToScene(requests, ScenePlay);
+            AddRequest(requests, RequestContinuePuzzle);
             PlaySound(requests, SoundDecision);
             break;
         case TitleItemQuit:

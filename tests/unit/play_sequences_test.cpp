@@ -18,7 +18,7 @@ protected:
     }
 };
 
-TEST_F(SequencesTest, PauseMenuMovesWithinItsTwoItemsAndNotWhileConfirmIsHeld) {
+TEST_F(SequencesTest, PauseMenuMovesWithinItsThreeItemsAndNotWhileConfirmIsHeld) {
     state->machine.scene = ScenePause;
     PauseFrame({.up = true});
     EXPECT_EQ(state->play.pauseCursor, 0);
@@ -30,8 +30,11 @@ TEST_F(SequencesTest, PauseMenuMovesWithinItsTwoItemsAndNotWhileConfirmIsHeld) {
     PauseFrame({.down = true});
     EXPECT_EQ(state->play.pauseCursor, 1);
     PauseFrame({});
+    PauseFrame({.down = true});
+    EXPECT_EQ(state->play.pauseCursor, 2);
+    PauseFrame({});
     PauseFrame({.down = true, .cancel = true, .pause = true});
-    EXPECT_EQ(state->play.pauseCursor, 1);
+    EXPECT_EQ(state->play.pauseCursor, 2);
     EXPECT_EQ(state->machine.scene, ScenePause);  // neither cancel nor pause closes it
     EXPECT_TRUE(Scripted().sounds.empty());
 }
@@ -55,6 +58,20 @@ TEST_F(SequencesTest, ResumeHoldsTheButtonsAndGivingUpFadesToTheGrid) {
     EXPECT_EQ(Scripted().stops, 1);
     EXPECT_EQ(state->progress.puzzleState[0][3], 1);
     EXPECT_TRUE(Scripted().sounds.empty());
+}
+
+TEST_F(SequencesTest, TheHintItemResumesWithAHintShownAndCounted) {
+    // An empty 5 by 5 board whose first row is full: a step is there.
+    state->play.sizeClass = 0;
+    for (int x = 0; x < 5; ++x) state->play.solution[x][0] = 1;
+    state->machine.scene = ScenePause;
+    state->play.pauseCursor = 2;
+    PauseFrame({.confirm = true});
+    EXPECT_EQ(state->machine.scene, ScenePlay);
+    EXPECT_TRUE(state->play.inputHold) << "the confirm marks nothing";
+    EXPECT_EQ(state->play.hint.kind, HintFixes);
+    EXPECT_EQ(state->play.hints, 1);
+    EXPECT_EQ(Scripted().sounds, std::vector<int>{SoundCursor});
 }
 
 TEST_F(SequencesTest, ClearedRecordsThePuzzleAfterFourSeconds) {

@@ -10,7 +10,10 @@
 #include <iterator>
 
 #include "app/main_loop.h"
+#include "scenes/play/play_scene.h"
 #include "scenes/play/sequences.h"
+#include "game/scene_machine.h"
+#include "puzzle/catalogue.h"
 #include "puzzle/display_mode_file.h"
 #include "puzzle/progress_file.h"
 #include "puzzle/user_puzzle_file.h"
@@ -34,6 +37,34 @@ std::string GoodFile(std::initializer_list<int> cleared) {
     std::string bytes = std::string("TSPR") + '\x01' + std::string(40, '\0');
     for (int i : cleared) bytes[5 + i] = 1;
     return bytes;
+}
+
+// A version 2 file: the cleared entries, then the records as given.
+std::string RecordsFile(std::initializer_list<int> cleared, const std::vector<PuzzleRecord>& records) {
+    std::string bytes = GoodFile(cleared);
+    bytes[4] = 2;
+    auto put = [&bytes](uint64_t value, int count) {
+        for (int i = 0; i < count; ++i) bytes += static_cast<char>(value >> (8 * i));
+    };
+    put(records.size(), 4);
+    for (const PuzzleRecord& r : records) {
+        put(r.clueHash, 8);
+        put(r.bestMs, 4);
+        put(r.fewestMistakes, 4);
+        put((r.clearedWithoutHints ? 1 : 0) | (r.clearedWithHints ? 2 : 0), 1);
+    }
+    return bytes;
+}
+
+bool SameRecords(const std::vector<PuzzleRecord>& a, const std::vector<PuzzleRecord>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].clueHash != b[i].clueHash || a[i].bestMs != b[i].bestMs || a[i].fewestMistakes != b[i].fewestMistakes ||
+            a[i].clearedWithoutHints != b[i].clearedWithoutHints || a[i].clearedWithHints != b[i].clearedWithHints) {
+            return false;
+        }
+    }
+    return true;
 }
 
 int ClearedCount(const GameState& s) {
@@ -168,6 +199,91 @@ TEST_F(ProgressFileTest, KeptFilesGoToTheirFoldersMadeWhenFirstNeeded) {
     EXPECT_TRUE(UserPuzzleExists(*state, 2));
     EXPECT_FALSE(fs::exists("edit")) << "nothing in the working directory";
     Cleanup(platform);
+}
+
+// Records: a version 1 file is read as it always was and stays version 1 until
+// there is a record to keep; a record survives a restart; two copies keep the
+// best of both; a damaged version 2 file gives nothing.
+TEST_F(ProgressFileTest, RecordsAreKeptInVersionTwoAndVersionOneFilesStillLoad) {
+    WriteContents(File, GoodFile({2, 21}));
+    ASSERT_TRUE(StartUp(*state, platform));
+    EXPECT_EQ(state->progress.puzzleState[0][2], 1);
+    EXPECT_EQ(state->progress.puzzleState[1][1], 1);
+    EXPECT_TRUE(state->progress.records.empty());
+    EXPECT_TRUE(WriteProgress(*state));
+    EXPECT_EQ(Contents(File), GoodFile({2, 21})) << "nothing more to keep: the file is left as version 1";
+
+    // A clear through the requests play makes: its record, then the file.
+    state->machine.category = CategoryFirst;
+    state->machine.puzzleIndex = 4;
+    StartPlay(state->play, LoadPuzzle(CategoryFirst, 4, "", Puzzle{}));
+    state->play.clearMs = 61'500;
+    state->play.mistakes = 2;
+    AddRequest(state->requests, RequestNoteClear);
+    AddRequest(state->requests, RequestKeepClear);
+    RunPlatformRequests(*state, platform);
+    const PuzzleRecord kept{state->play.clueHash, 61'500, 2, true, false};
+    EXPECT_EQ(Contents(File), RecordsFile({2, 4, 21}, {kept}));
+    Cleanup(platform);
+
+    ResetScriptedDevices();
+    GameState next;
+    Platform nextPlatform;
+    ASSERT_TRUE(StartUp(next, nextPlatform));
+    EXPECT_EQ(ClearedCount(next), 3);
+    EXPECT_TRUE(SameRecords(next.progress.records, {kept}));
+    Cleanup(nextPlatform);
+}
+
+TEST_F(ProgressFileTest, TwoCopiesKeepTheBestOfBothRecords) {
+    // The other copy wrote a faster time with more mistakes, with hints, and
+    // a puzzle this copy never cleared.
+    WriteContents(File, RecordsFile({}, {{11, 5'000, 3, false, true}, {22, 9'000, 0, true, false}}));
+    state->progress.records = {{11, 7'000, 1, true, false}, {33, 4'000, 0, true, true}};
+    EXPECT_TRUE(WriteProgress(*state));
+    const std::vector<PuzzleRecord> both = {{11, 5'000, 1, true, true}, {33, 4'000, 0, true, true}, {22, 9'000, 0, true, false}};
+    EXPECT_TRUE(SameRecords(state->progress.records, both));
+    EXPECT_EQ(Contents(File), RecordsFile({}, both));
+}
+
+TEST_F(ProgressFileTest, ADamagedVersionTwoFileGivesNothing) {
+    const std::string good = RecordsFile({1}, {{11, 5'000, 3, false, true}, {22, 9'000, 0, true, false}});
+    std::string noFlags = good;
+    noFlags[49 + 16] = 0;
+    std::string unknownFlag = good;
+    unknownFlag[49 + 16] = 4;
+    std::string tooMany = good;
+    tooMany[45] = 3;
+    std::string hugeCount = good;
+    hugeCount[48] = 0x7f;
+    const std::string twice = RecordsFile({1}, {{11, 5'000, 3, false, true}, {11, 9'000, 0, true, false}});
+    std::string badEntry = good;
+    badEntry[6] = 5;
+    const std::pair<const char*, std::string> cases[] = {
+        {"no count", good.substr(0, 47)},
+        {"a record cut short", good.substr(0, good.size() - 1)},
+        {"a byte too many", good + '\0'},
+        {"a count beyond the records", tooMany},
+        {"a count beyond any file", hugeCount},
+        {"a record with no flag", noFlags},
+        {"a flag the game never writes", unknownFlag},
+        {"one puzzle twice", twice},
+        {"an entry that is neither 0 nor 1", badEntry},
+    };
+    ASSERT_TRUE(StartUp(*state, platform));
+    Cleanup(platform);
+    for (const auto& [name, bytes] : cases) {
+        WriteContents(File, bytes);
+        GameState s;
+        ReadProgress(s);
+        EXPECT_EQ(ClearedCount(s), 0) << name;
+        EXPECT_TRUE(s.progress.records.empty()) << name;
+    }
+    WriteContents(File, good);
+    GameState s;
+    ReadProgress(s);
+    EXPECT_EQ(s.progress.puzzleState[0][1], 1);
+    EXPECT_EQ(s.progress.records.size(), 2u);
 }
 
 }  // namespace

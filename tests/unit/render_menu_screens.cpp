@@ -148,13 +148,14 @@ void WriteFilledUserPuzzle(int n, int sizeClass) {
     std::fclose(file);
 }
 
-TEST_F(MenuScreenTest, PuzzleGridWithoutClearedPuzzlesDrawsCardsAndLabelsOnly) {
+TEST_F(MenuScreenTest, PuzzleGridWithoutClearedPuzzlesDrawsCardsLabelsAndTheCursorPuzzlesSize) {
     state->machine.scene = ScenePuzzleSelect;
     state->machine.category = CategorySecond;
     state->machine.puzzleIndex = 13;
     state->progress.puzzleState[1][6] = 2;
     state->select.selectColumn = 3;
     state->select.selectRow = 2;
+    RefreshPreviews(state->select.previews, CategorySecond, state->settings.puzzleFolder, Puzzle{});
     Frame();
     EXPECT_EQ(DrawsOf(PuzzleCards(0)).size() + DrawsOf(PuzzleCards(2)).size(), 20u);
     EXPECT_GE(IndexOf(PuzzleCards(2), 56 + 112, 72 + 96), 0);
@@ -170,8 +171,35 @@ TEST_F(MenuScreenTest, PuzzleGridWithoutClearedPuzzlesDrawsCardsAndLabelsOnly) {
     EXPECT_EQ(AlphaAt(MenuCursor, 376, 328), 255);
     EXPECT_EQ(Scripted().draws.back().rect, MenuCursor);
     EXPECT_EQ(AlphaAt(HeadingBackingNarrow, 128, 0), 63);
-    EXPECT_TRUE(Texts().empty());
+    const PuzzlePreview& under = state->select.previews[13];
+    const std::string size = std::to_string(under.width) + "×" + std::to_string(under.height);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{size, "ベスト --:--"})) << "never cleared: no best time";
     EXPECT_EQ(state->machine.puzzleIndex, 13);
+}
+
+TEST_F(MenuScreenTest, PuzzleGridShowsTheBestTimeOfThePuzzleUnderTheCursorOnly) {
+    state->machine.scene = ScenePuzzleSelect;
+    state->machine.category = CategoryFirst;
+    RefreshPreviews(state->select.previews, CategoryFirst, state->settings.puzzleFolder, Puzzle{});
+    state->progress.records.push_back({state->select.previews[1].clueHash, 83'999, 0, true, false});
+    state->progress.records.push_back({state->select.previews[2].clueHash, 6'000'000, 0, true, false});
+    struct Case {
+        int column;
+        const char* best;
+    };
+    // Whole seconds, cut (not rounded); beyond 99:59 the clock stops there.
+    for (const Case& c : {Case{0, "ベスト --:--"}, Case{1, "ベスト 01:23"}, Case{2, "ベスト 99:59"}}) {
+        state->select.selectColumn = c.column;
+        Frame();
+        ASSERT_EQ(Texts().size(), 2u) << c.column;
+        EXPECT_EQ(Texts()[1], c.best) << c.column;
+    }
+    // A user slot without a file says nothing.
+    state->machine.category = CategoryUser;
+    state->progress.puzzleState[2][0] = ProgressFileMissing;
+    state->select.selectColumn = 0;
+    Frame();
+    EXPECT_TRUE(Texts().empty());
 }
 
 TEST_F(MenuScreenTest, PreviewsOfClearedPuzzlesAreCentredOnTheirCards) {

@@ -93,7 +93,10 @@ const std::vector<FieldEntry>& Table() {
         BOARD(historyDone),
         // Sequences
         IN(play, pauseCursor), IN(play, clearTimer), IN(play, clearBannerTimer), IN(play, failTimer),
-        IN(play, failBannerTimer),
+        IN(play, failBannerTimer), IN(play, clearNewBest), IN(play, clearMs),
+        // Hints
+        IN(play, hints), AT(hintKind, play.hint.kind), AT(hintColumn, play.hint.column),
+        AT(hintIndex, play.hint.index), AT(hintFixed, play.hint.fixed), AT(hintTimer, play.hint.timer),
         // Menus, pad configuration, editor
         IN(title, titleCursor), IN(title, titleStep), IN(options, optionsCursor), IN(categoryMenu, categoryCursor),
         IN(select, selectColumn), IN(select, selectRow), IN(title, padCaptureLatch), IN(editor, editorEditing),
@@ -103,6 +106,8 @@ const std::vector<FieldEntry>& Table() {
         IN(editor, replaceAnswer), IN(editor, saveFailure), IN(editor, openedSlot), IN(editor, openFailed),
         // Files that could not be written
         IN(progress, progressUnsaved), IN(select, keepFailure), IN(title, displayModeFailure), IN(title, noControllerNotice),
+        // The unfinished puzzle
+        IN(title, continueOffered), IN(resume, continuing), IN(resume, live), IN(resume, writes),
         // Window
         IN(devices, windowActive),
         // Input frame: each logical input held, and its press taken (its latch)
@@ -110,13 +115,13 @@ const std::vector<FieldEntry>& Table() {
         Bit("up", &InputFrame::held, InputUp), Bit("down", &InputFrame::held, InputDown),
         Bit("confirm", &InputFrame::held, InputConfirm), Bit("cancel", &InputFrame::held, InputCancel),
         Bit("pause", &InputFrame::held, InputPause), Bit("undo", &InputFrame::held, InputUndo),
-        Bit("redo", &InputFrame::held, InputRedo),
+        Bit("redo", &InputFrame::held, InputRedo), Bit("hint", &InputFrame::held, InputHint),
         Bit("leftLatch", &InputFrame::taken, InputLeft), Bit("rightLatch", &InputFrame::taken, InputRight),
         Bit("upLatch", &InputFrame::taken, InputUp), Bit("downLatch", &InputFrame::taken, InputDown),
         Bit("confirmLatch", &InputFrame::taken, InputConfirm), Bit("cancelLatch", &InputFrame::taken, InputCancel),
         Bit("pauseLatch", &InputFrame::taken, InputPause), Bit("undoLatch", &InputFrame::taken, InputUndo),
-        Bit("redoLatch", &InputFrame::taken, InputRedo),
-        IN(input, showSolution), IN(settings, ButtonMap), IN(input, pendingInputs),
+        Bit("redoLatch", &InputFrame::taken, InputRedo), Bit("hintLatch", &InputFrame::taken, InputHint),
+        IN(input, showSolution), IN(settings, ButtonMap), IN(settings, hintButton), IN(input, pendingInputs),
         // Mouse
         IN(input, pointerInside), IN(input, pointerX), IN(input, pointerY), IN(input, pointerMoved),
         IN(input, mouseLeft), IN(input, mouseRight), IN(input, mouseConfirm), IN(input, mouseCancel),
@@ -145,7 +150,7 @@ const std::map<std::string, int>& Enumerators() {
         {"TitleStepCaptureEnd", TitleStepCaptureEnd}, {"TitleStepNotice", TitleStepNotice},
         {"TitleItemStart", TitleItemStart}, {"TitleItemEditor", TitleItemEditor},
         {"TitleItemPadConfiguration", TitleItemPadConfiguration}, {"TitleItemDisplayMode", TitleItemDisplayMode},
-        {"TitleItemQuit", TitleItemQuit},
+        {"TitleItemQuit", TitleItemQuit}, {"TitleItemContinue", TitleItemContinue},
         {"CategoryFirst", CategoryFirst}, {"CategorySecond", CategorySecond}, {"CategoryUser", CategoryUser},
         {"ProgressOpen", ProgressOpen}, {"ProgressCleared", ProgressCleared},
         {"ProgressFileMissing", ProgressFileMissing},
@@ -158,6 +163,8 @@ const std::map<std::string, int>& Enumerators() {
         {"WriteDone", WriteDone}, {"WriteProtected", WriteProtected}, {"WriteReadOnly", WriteReadOnly},
         {"WriteNoSpace", WriteNoSpace}, {"WriteNoFolder", WriteNoFolder}, {"WriteSlotHeld", WriteSlotHeld},
         {"WriteFailed", WriteFailed},
+        {"HintNone", HintNone}, {"HintFixes", HintFixes}, {"HintWrongMark", HintWrongMark},
+        {"HintGuess", HintGuess},
         {"true", 1}, {"false", 0},
     };
     return names;

@@ -111,7 +111,7 @@ std::optional<Violation> CheckProgressAndMenus(const GameState& s) {
     if (auto v = OutOfRange("categoryCursor", s.categoryMenu.categoryCursor, 0, 2)) return v;
     if (auto v = OutOfRange("selectColumn", s.select.selectColumn, 0, 4)) return v;
     if (auto v = OutOfRange("selectRow", s.select.selectRow, 0, 3)) return v;
-    if (auto v = OutOfRange("pauseCursor", s.play.pauseCursor, 0, 1)) return v;
+    if (auto v = OutOfRange("pauseCursor", s.play.pauseCursor, 0, 2)) return v;
     if (auto v = OutOfRange("editorRow", s.editor.editorRow, 0, 4)) return v;
     if (auto v = OutOfRange("editSlot", s.editor.editSlot, 0, 19)) return v;
     for (int i = 0; i < 3; ++i) {
