@@ -16,7 +16,7 @@ int PointerItem(const GameState& state) {
     const int x = input.pointerX;
     const int y = input.pointerY;
     switch (state.machine.scene) {
-        case SceneTitle: return TitlePointerItem(x, y);
+        case SceneTitle: return TitlePointerItem(state.title, x, y);
         case SceneCategory: return CategoryPointerItem(x, y);
         case SceneOptions: return OptionsPointerItem(x, y);
         case ScenePause: return PausePointerItem(x, y);

@@ -103,12 +103,16 @@ void UpdateTitle(InputFrame& input, TitleState& title, Requests& requests, const
     }
 }
 
-int TitlePointerItem(int x, int y) { return ItemInColumn(TitleItemCount, TitleItemRect, x, y); }
+int TitlePointerItem(const TitleState& title, int x, int y) {
+    // Continue stands in the row above the others, when it is shown.
+    if (title.continueOffered && TitleItemRect(-1).Contains(x, y)) return TitleItemContinue;
+    return ItemInColumn(TitleItemCount, TitleItemRect, x, y);
+}
 
 void FollowPointerOnTitle(const InputFrame& input, TitleState& title, Requests& requests) {
     // As the keys: not while confirm is held, not during the capture; a move
     // ends the display-mode notice.
-    const int item = TitlePointerItem(input.pointerX, input.pointerY);
+    const int item = TitlePointerItem(title, input.pointerX, input.pointerY);
     if (KeyConfirmHeld(input) || item == NoItem || item == title.titleCursor) return;
     if (title.titleStep != TitleStepMenu && title.titleStep != TitleStepNotice) return;
     MoveCursorTo(title.titleCursor, item, requests, true);

@@ -14,8 +14,9 @@ struct TitleFrame {
 // The per-frame update of SceneTitle.
 void UpdateTitle(InputFrame& input, TitleState& title, Requests& requests, const TitleFrame& frame);
 
-// The title's item under the pointer at (x, y), or -1.
-int TitlePointerItem(int x, int y);
+// The title's item under the pointer at (x, y), or -1; continue only when the
+// title offers it.
+int TitlePointerItem(const TitleState& title, int x, int y);
 
 // A moved pointer chooses the item under it, as the keys would.
 void FollowPointerOnTitle(const InputFrame& input, TitleState& title, Requests& requests);
