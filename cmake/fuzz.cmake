@@ -17,7 +17,7 @@ if(CLANGXX_FOR_FUZZING)
     ${CMAKE_SOURCE_DIR}/core/*.h ${CMAKE_SOURCE_DIR}/puzzle/*.h ${CMAKE_SOURCE_DIR}/rules/*.h
     ${CMAKE_SOURCE_DIR}/scenes/*.h ${CMAKE_SOURCE_DIR}/game/*.h ${CMAKE_SOURCE_DIR}/render/*.h
     ${CMAKE_SOURCE_DIR}/app/*.h
-    ${CMAKE_SOURCE_DIR}/platform/*.h)
+    ${CMAKE_SOURCE_DIR}/platform/*.h ${CMAKE_SOURCE_DIR}/tests/fuzz/*.h)
   set(FUZZ_FLAGS -std=c++20 -g -O1 -Wall -Wextra -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
   set(FUZZ_OBJECT_DIR ${CMAKE_BINARY_DIR}/user_puzzle_fuzz_objects)
   file(MAKE_DIRECTORY ${FUZZ_OBJECT_DIR})
@@ -61,7 +61,8 @@ endif()
 if(CLANGXX_FOR_FUZZING)
   file(GLOB NON_FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/puzzle/*.cpp)
   list(APPEND NON_FUZZ_SOURCES ${CMAKE_SOURCE_DIR}/tests/fuzz/non_file_fuzz.cpp)
-  file(GLOB NON_FUZZ_HEADERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/core/*.h ${CMAKE_SOURCE_DIR}/puzzle/*.h)
+  file(GLOB NON_FUZZ_HEADERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/core/*.h ${CMAKE_SOURCE_DIR}/puzzle/*.h
+    ${CMAKE_SOURCE_DIR}/tests/fuzz/*.h)
   set(NON_FUZZ_OBJECT_DIR ${CMAKE_BINARY_DIR}/non_file_fuzz_objects)
   file(MAKE_DIRECTORY ${NON_FUZZ_OBJECT_DIR})
   set(NON_FUZZ_OBJECTS)

@@ -19,29 +19,11 @@
 #include "puzzle/non_file.h"
 #include "puzzle/puzzle_import.h"
 #include "puzzle/puzzle_model.h"
+#include "tests/fuzz/fuzz_support.h"
 
 namespace {
 
-// A private folder, removed when the fuzzer ends.
-const std::string& WorkFolder() {
-    static std::string work;
-    if (!work.empty()) return work;
-    std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
-    std::string pattern = (base / "tesseram-non-fuzz-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) abort();
-    work = pattern + "/";
-    std::atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(work, ec);
-    });
-    return work;
-}
-
-void Check(bool holds, const char* what) {
-    if (holds) return;
-    std::fprintf(stderr, "broken promise: %s\n", what);
-    abort();
-}
+const std::string& WorkFolder() { return FuzzWorkFolder("tesseram-non-fuzz"); }
 
 bool SameClues(const Puzzle& a, const Puzzle& b) {
     if (a.width != b.width || a.height != b.height) return false;

@@ -25,6 +25,7 @@
 #include "puzzle/user_puzzle_file.h"
 #include "scenes/play/play_scene.h"
 #include "game/frame_renderer.h"
+#include "tests/fuzz/fuzz_support.h"
 
 #ifndef FUZZ_ASSET_FOLDER
 #define FUZZ_ASSET_FOLDER "game/"
@@ -34,26 +35,7 @@ namespace {
 
 constexpr size_t MaxInputBytes = 1 << 20;  // far beyond -max_len
 
-// A private folder, removed when the fuzzer ends.
-const std::string& WorkFolder() {
-    static std::string work;
-    if (!work.empty()) return work;
-    std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
-    std::string pattern = (base / "tesseram-fuzz-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) abort();
-    work = pattern + "/";
-    std::atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(work, ec);
-    });
-    return work;
-}
-
-void Check(bool holds, const char* what) {
-    if (holds) return;
-    std::fprintf(stderr, "broken promise: %s\n", what);
-    abort();
-}
+const std::string& WorkFolder() { return FuzzWorkFolder("tesseram-fuzz"); }
 
 // The byte at offset k of the input as the reader must see it: 0 past the end.
 int ByteAt(const uint8_t* data, size_t size, size_t k) { return k < size ? data[k] : 0; }
