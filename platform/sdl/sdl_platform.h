@@ -30,7 +30,8 @@ void NoteFramePresented();
 // ---- Stop signals (sdl_signals.cpp) ----
 
 // First thing in main, before any other thread exists: SIGTERM and SIGINT are
-// blocked in every thread, and one thread of their own waits for them.
+// blocked in every thread, and one thread of their own waits for them; SIGPIPE
+// is ignored, so a write to a closed connection fails instead of ending the game.
 void WatchStopSignals();
 
 // The stop signal that arrived (SIGTERM or SIGINT), or 0. The window's message

@@ -63,6 +63,10 @@ void HelperEndsWithTheGame() {
 }  // namespace
 
 void WatchStopSignals() {
+    // A write to a connection the other end has closed (the display server
+    // turning a new connection away, a sound FIFO with no reader) fails with
+    // EPIPE where the game reports it, rather than ending the game unseen.
+    signal(SIGPIPE, SIG_IGN);
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGTERM);
     sigaddset(&stopSignals, SIGINT);
