@@ -17,7 +17,7 @@ constexpr const char* RowDescriptions[OptionsRowCount] = {
     "左右で言語を切り替えます",
     "左右で音楽の音量を変えます",
     "左右で効果音の音量を変えます",
-    "ウィンドウとフルスクリーンを切り替えます",
+    "ウィンドウと全画面を切り替えます",
     "タイトルにもどります",
 };
 // Each language by its own name.
