@@ -68,7 +68,7 @@ start_display() {
 # Starts the game in $work, or the command given (e.g. valgrind with the game).
 start_game() {
   if [ $# -eq 0 ]; then set -- "$game"; fi
-  for attempt in 1 2 3; do
+  for attempt in 1 2 3 4 5; do
     (cd "$work" && exec "$@" >"$work/game.out" 2>&1) &
     game_pid=$!
     [ -n "${DISPLAY:-}" ] || return 0
@@ -84,6 +84,7 @@ start_game() {
     grep -q "no display could be reached" "$work/game.out" 2>/dev/null || return 0
     wait "$game_pid" 2>/dev/null
     echo "($case: the game found no display on attempt $attempt; starting it again)"
+    sleep 0.5
   done
 }
 
