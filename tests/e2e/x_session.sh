@@ -43,6 +43,12 @@ for f in "$assets"/*; do
   [ -e "$f" ] && ln -s "$f" "$work/game/$(basename "$f")"
 done
 export SDL_AUDIODRIVER=dummy
+# No session bus here. Left unset, the D-Bus library that SDL asks for one
+# forks a child to start one; in the sanitizer build that child can deadlock
+# on the sanitizer's allocator lock before it execs, and the game waits on it
+# forever inside its window's set-up. An address that refuses at once avoids
+# the fork; SDL goes on without the bus, as on any machine that has none.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 
 # A virtual display of the given size; DISPLAY names it afterwards.
 start_display() {
