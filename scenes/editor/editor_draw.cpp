@@ -121,7 +121,7 @@ void DrawReplaceQuestion(const EditorState& editor, Graphics& gfx, int fade) {
 void DrawSaveFailure(const EditorState& editor, Graphics& gfx) {
     DrawBandRow(gfx, 0, 432, 16);
     DrawBandRow(gfx, 0, 448, 16);
-    const std::string why = std::string(SaveRefusedText) + WriteFailureReason(editor.saveFailure);
+    const std::string why = std::string(SaveRefusedText) + WriteFailureReason(LanguageJapanese, editor.saveFailure);
     DrawScreenText(gfx, why.c_str(), 16, 436);
     DrawScreenText(gfx, editor.saveFailurePath.c_str(), 16, 456);
 }

@@ -1,5 +1,5 @@
 // Every message the game draws fits: each screen that shows a text is drawn in
-// each of its message states, and every text it draws, measured with the game's
+// each of its message states and in every language, and every text it draws, measured with the game's
 // own face, lies inside the picture and inside the band drawn behind it (its
 // panel). The texts come from the drawing itself, so a text added or changed
 // in the game's tables, in any language, is measured as it is shown.
@@ -80,6 +80,15 @@ std::vector<Situation> Situations() {
                        s.title.titleCursor = TitleItemPadConfiguration;
                        s.title.noControllerNotice = true;
                    }});
+    for (int row = 0; row < OptionsRowCount; ++row) {
+        for (bool fullScreen : {false, true}) {
+            all.push_back({"options row", [row, fullScreen](GameState& s) {
+                               s.machine.scene = SceneOptions;
+                               s.options.optionsCursor = row;
+                               s.devices.fullscreenNow = fullScreen;
+                           }});
+        }
+    }
     for (int c = 0; c < CategoryCount; ++c) {
         all.push_back({"category", [c](GameState& s) {
                            s.machine.scene = SceneCategory;
@@ -126,26 +135,29 @@ TEST_F(TextFitTest, EveryMessageFitsThePictureAndItsPanel) {
     TextFont* font = platform.graphics.font.get();
     ASSERT_NE(font, nullptr);
     int measured = 0;
-    for (const Situation& situation : Situations()) {
-        state = std::make_unique<GameState>();
-        for (int32_t& glyph : state->editor.titleGlyphs) glyph = BlankGlyph;
-        situation.set(*state);
-        RenderFrame(*state, platform.graphics);
-        const std::vector<DrawCall> draws = Scripted().draws;
-        for (const DrawCall& d : draws) {
-            if (d.text.empty()) continue;
-            int width = 0;
-            int height = 0;
-            ASSERT_EQ(TTF_SizeUTF8(font->face, d.text.c_str(), &width, &height), 0) << d.text;
-            const int x = static_cast<int>(d.x);
-            const int y = static_cast<int>(d.y);
-            const Box panel = PanelAt(draws, x, y + TextCell / 2);
-            SCOPED_TRACE(std::string(situation.name) + ": " + d.text);
-            EXPECT_GE(x, panel.left);
-            EXPECT_LE(x + width, panel.right) << "the text is " << width << " pixels wide from x = " << x;
-            EXPECT_GE(y, panel.top);
-            EXPECT_LE(y + TextCell, panel.bottom);
-            measured += 1;
+    for (int language = 0; language < LanguageCount; ++language) {
+        for (const Situation& situation : Situations()) {
+            state = std::make_unique<GameState>();
+            for (int32_t& glyph : state->editor.titleGlyphs) glyph = BlankGlyph;
+            state->settings.language = language;
+            situation.set(*state);
+            RenderFrame(*state, platform.graphics);
+            const std::vector<DrawCall> draws = Scripted().draws;
+            for (const DrawCall& d : draws) {
+                if (d.text.empty()) continue;
+                int width = 0;
+                int height = 0;
+                ASSERT_EQ(TTF_SizeUTF8(font->face, d.text.c_str(), &width, &height), 0) << d.text;
+                const int x = static_cast<int>(d.x);
+                const int y = static_cast<int>(d.y);
+                const Box panel = PanelAt(draws, x, y + TextCell / 2);
+                SCOPED_TRACE(std::string(situation.name) + " (language " + std::to_string(language) + "): " + d.text);
+                EXPECT_GE(x, panel.left);
+                EXPECT_LE(x + width, panel.right) << "the text is " << width << " pixels wide from x = " << x;
+                EXPECT_GE(y, panel.top);
+                EXPECT_LE(y + TextCell, panel.bottom);
+                measured += 1;
+            }
         }
     }
     // The check saw the messages it is for.

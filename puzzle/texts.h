@@ -1,0 +1,67 @@
+// The game's words in every language. Each text the player reads has a name
+// here and a translation in every PO file of po/; the table behind TextOf is
+// made from those files at build time (tools/texts/make_texts.cpp), which fails
+// when a file leaves a text out. The names stand in the order of po/tesseram.pot.
+#pragma once
+
+#include <cstdint>
+
+#include "core/game_types.h"
+
+enum TextId : int32_t {
+    // The options screen.
+    TextOptionsLanguage,
+    TextOptionsMusic,
+    TextOptionsEffects,
+    TextOptionsFullScreen,
+    TextOptionsBack,
+    TextOptionsLanguageHelp,
+    TextOptionsMusicHelp,
+    TextOptionsEffectsHelp,
+    TextOptionsFullScreenHelp,
+    TextOptionsBackHelp,
+    TextOptionsLanguageName,  // the language by its own name
+    TextOn,
+    TextOff,
+    // The title screen.
+    TextTitleStartHelp,
+    TextTitleEditorHelp,
+    TextTitlePadHelp,
+    TextTitleDisplayModeHelp,
+    TextTitleOptionsHelp,
+    TextTitleQuitHelp,
+    TextTitleContinue,
+    TextTitleContinueHelp,
+    TextTitleWindowModeNotice,
+    TextTitleFullScreenNotice,
+    TextTitleNextStartNotice,
+    TextTitleModeNotKept,
+    TextTitleNoController,
+    TextFanGameNote,
+    // The category screen.
+    TextCategoryFirstSetter,
+    TextCategorySecondSetter,
+    TextCategoryUserSetter,
+    TextMistakesShown,
+    TextMistakesHidden,
+    // The puzzle grid.
+    TextClearNotKept,
+    TextBestTime,
+    TextNoBestTime,
+    // Why a write failed.
+    TextWriteProtected,
+    TextWriteReadOnly,
+    TextWriteNoSpace,
+    TextWriteNoFolder,
+    TextWriteFailed,
+    // Brackets around an aside, such as the reason of a failure.
+    TextOpenAside,
+    TextCloseAside,
+    TextCount
+};
+
+// A text in a language; a language out of range gives the first (Japanese).
+const char* TextOf(int language, TextId id);
+
+// The language's code, the name of its PO file ("ja", "en").
+const char* TextLanguageCode(int language);
