@@ -57,6 +57,27 @@ enum TextId : int32_t {
     // Brackets around an aside, such as the reason of a failure.
     TextOpenAside,
     TextCloseAside,
+    // The editor.
+    TextEditorReplaceQuestion,  // %d: the slot
+    TextEditorReplaceConfirm,
+    TextYes,
+    TextNo,
+    TextEditorSaveRefused,  // followed by the reason
+    TextEditorOpenSlot,
+    TextEditorOpenFailed,  // %d: the slot
+    // Play: the hint in the corner, the cleared screen's notes, the pause menu.
+    TextHintRow,     // %d: the row
+    TextHintColumn,  // %d: the column
+    TextHintRun,     // %d: the cells of the line, %d: the run
+    TextHintMiddle,  // %d: the cells the run fills
+    TextHintClues,
+    TextHintFixed,  // %d: the cells settled
+    TextHintWrong,
+    TextHintGuessFirst,
+    TextHintGuessSecond,
+    TextNewBest,    // %s: the time
+    TextHintCount,  // %d: the hints taken
+    TextPauseHint,
     TextCount
 };
 

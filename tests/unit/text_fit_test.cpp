@@ -101,6 +101,31 @@ std::vector<Situation> Situations() {
                            s.select.keepFailure = f;
                        }});
     }
+    // The hint in the corner, at the widest numbers a 20 by 20 board gives.
+    const struct {
+        HintKind kind;
+        int run;
+        bool column;
+    } hints[] = {{HintFixes, 12, false}, {HintFixes, 0, true}, {HintWrongMark, 0, true}, {HintGuess, 0, false}};
+    for (const auto& h : hints) {
+        all.push_back({"hint", [h](GameState& s) {
+                           s.machine.scene = ScenePlay;
+                           s.play.sizeClass = 3;
+                           s.play.hint.kind = h.kind;
+                           s.play.hint.column = h.column;
+                           s.play.hint.index = 19;
+                           s.play.hint.length = 20;
+                           s.play.hint.run = h.run;
+                           s.play.hint.fixed = 20;
+                       }});
+    }
+    all.push_back({"pause", [](GameState& s) { s.machine.scene = ScenePause; }});
+    all.push_back({"cleared with a new best and hints", [](GameState& s) {
+                       s.machine.scene = SceneCleared;
+                       s.play.clearNewBest = true;
+                       s.play.clearMs = 59 * 60000 + 59000;
+                       s.play.hints = 99;
+                   }});
     all.push_back({"editor menu", [](GameState& s) { s.machine.scene = SceneEditor; }});
     all.push_back({"replace question", [](GameState& s) {
                        s.machine.scene = SceneEditor;
@@ -154,8 +179,9 @@ TEST_F(TextFitTest, EveryMessageFitsThePictureAndItsPanel) {
                 SCOPED_TRACE(std::string(situation.name) + " (language " + std::to_string(language) + "): " + d.text);
                 EXPECT_GE(x, panel.left);
                 EXPECT_LE(x + width, panel.right) << "the text is " << width << " pixels wide from x = " << x;
-                EXPECT_GE(y, panel.top);
-                EXPECT_LE(y + TextCell, panel.bottom);
+                // Its top and its foot each on a band: rows of bands may be stacked.
+                EXPECT_GE(y, PanelAt(draws, x, y).top);
+                EXPECT_LE(y + TextCell, PanelAt(draws, x, y + TextCell - 1).bottom);
                 measured += 1;
             }
         }

@@ -93,6 +93,9 @@ TEST(PoCoverage, EveryGapInATranslationIsNamed) {
         {"another source text", "msgctxt \"Greeting\"\nmsgid \"Hi\"\nmsgstr \"Hallo\"\n\n" + good.substr(good.find("\n\n") + 2),
          "Greeting: its msgid differs from the template's"},
         {"a message the template lacks", good + "\nmsgctxt \"Extra\"\nmsgid \"e\"\nmsgstr \"f\"\n", "Extra: not in the template"},
+        {"a conversion lost", good.substr(0, good.find("\n\n") + 2) +
+                                  "msgctxt \"Farewell\"\nmsgid \"Goodbye\"\nmsgstr \"%d Tschüss\"\n",
+         "Farewell: its % conversions differ from the msgid's"},
         {"a message given twice", good + "\n" + good, "Greeting: given twice"},
         {"a message without a name", good + "\nmsgid \"e\"\nmsgstr \"f\"\n", "line 9: a message without msgctxt"},
     };

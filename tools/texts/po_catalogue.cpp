@@ -4,8 +4,23 @@
 
 #include <map>
 #include <sstream>
+#include <string_view>
 
 namespace {
+
+// The printf conversions of a text in their order ("%d", "%s"), which every
+// translation must keep: the game hands the same values to each.
+std::vector<std::string> Conversions(const std::string& text) {
+    std::vector<std::string> found;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') continue;
+        size_t end = i + 1;
+        while (end < text.size() && std::string_view("0123456789.-+ #").find(text[end]) != std::string_view::npos) ++end;
+        if (end < text.size()) found.push_back(text.substr(i, end - i + 1));
+        i = end;
+    }
+    return found;
+}
 
 // The string of a line such as `msgid "a\"b"` from its first quote, unescaped;
 // false when it is not one quoted string.
@@ -124,6 +139,9 @@ std::vector<std::string> CoverageProblems(const PoFile& templ, const PoFile& tra
         if (e.source != t.source) problems.push_back(t.context + ": its msgid differs from the template's");
         if (e.translation.empty()) problems.push_back(t.context + ": not translated");
         if (e.fuzzy) problems.push_back(t.context + ": fuzzy");
+        if (!e.translation.empty() && Conversions(e.translation) != Conversions(t.source)) {
+            problems.push_back(t.context + ": its % conversions differ from the msgid's");
+        }
     }
     for (const PoEntry& e : translation.entries) {
         if (!e.context.empty() && wanted.count(e.context) == 0) problems.push_back(e.context + ": not in the template");

@@ -24,7 +24,8 @@ struct PoFile {
 PoFile ParsePo(const std::string& text);
 
 // What keeps a translation from covering the template: a message missing, left
-// empty or fuzzy, a source text that differs, a message the template lacks.
+// empty or fuzzy, a source text that differs, printf conversions (%d, %s)
+// other than the source text's in their order, a message the template lacks.
 // Empty when it covers every message.
 std::vector<std::string> CoverageProblems(const PoFile& templ, const PoFile& translation);
 
