@@ -78,6 +78,8 @@ enum TextId : int32_t {
     TextNewBest,    // %s: the time
     TextHintCount,  // %d: the hints taken
     TextPauseHint,
+    // The window's caption.
+    TextWindowCaption,
     TextCount
 };
 

@@ -236,4 +236,17 @@ TEST_F(StartUpTest, StartsOnTheTitleWithTheTitleSongAndQuitsOnEscape) {
     EXPECT_EQ(platform.graphics.font, nullptr);
 }
 
+// The caption speaks the language of the start, and the next one as soon as
+// the options ask for it.
+TEST_F(StartUpTest, TheWindowCaptionFollowsTheLanguage) {
+    state->settings.language = LanguageEnglish;
+    ASSERT_TRUE(StartUp(*state, platform));
+    EXPECT_EQ(Scripted().caption, "Tesseram");
+    AddRequest(state->requests, RequestSetLanguage, LanguageJapanese);
+    RunPlatformRequests(*state, platform);
+    EXPECT_EQ(state->settings.language, LanguageJapanese);
+    EXPECT_EQ(Scripted().caption, "テッセラム");
+    Cleanup(platform);
+}
+
 }  // namespace
