@@ -80,11 +80,59 @@ enum TextId : int32_t {
     TextPauseHint,
     // The window's caption.
     TextWindowCaption,
+    // The built-in puzzles' titles: the first category's twenty in the order
+    // of its grid, then the second's.
+    TextPuzzleTitleFirst01,
+    TextPuzzleTitleFirst02,
+    TextPuzzleTitleFirst03,
+    TextPuzzleTitleFirst04,
+    TextPuzzleTitleFirst05,
+    TextPuzzleTitleFirst06,
+    TextPuzzleTitleFirst07,
+    TextPuzzleTitleFirst08,
+    TextPuzzleTitleFirst09,
+    TextPuzzleTitleFirst10,
+    TextPuzzleTitleFirst11,
+    TextPuzzleTitleFirst12,
+    TextPuzzleTitleFirst13,
+    TextPuzzleTitleFirst14,
+    TextPuzzleTitleFirst15,
+    TextPuzzleTitleFirst16,
+    TextPuzzleTitleFirst17,
+    TextPuzzleTitleFirst18,
+    TextPuzzleTitleFirst19,
+    TextPuzzleTitleFirst20,
+    TextPuzzleTitleSecond01,
+    TextPuzzleTitleSecond02,
+    TextPuzzleTitleSecond03,
+    TextPuzzleTitleSecond04,
+    TextPuzzleTitleSecond05,
+    TextPuzzleTitleSecond06,
+    TextPuzzleTitleSecond07,
+    TextPuzzleTitleSecond08,
+    TextPuzzleTitleSecond09,
+    TextPuzzleTitleSecond10,
+    TextPuzzleTitleSecond11,
+    TextPuzzleTitleSecond12,
+    TextPuzzleTitleSecond13,
+    TextPuzzleTitleSecond14,
+    TextPuzzleTitleSecond15,
+    TextPuzzleTitleSecond16,
+    TextPuzzleTitleSecond17,
+    TextPuzzleTitleSecond18,
+    TextPuzzleTitleSecond19,
+    TextPuzzleTitleSecond20,
     TextCount
 };
 
 // A text in a language; a language out of range gives the first (Japanese).
 const char* TextOf(int language, TextId id);
+
+// The title of built-in puzzle index of a category with built-in puzzles.
+inline TextId PuzzleTitleText(Category category, int index) {
+    const int first = category == CategorySecond ? TextPuzzleTitleSecond01 : TextPuzzleTitleFirst01;
+    return static_cast<TextId>(first + (index >= 0 && index < PuzzlesPerCategory ? index : 0));
+}
 
 // The language's code, the name of its PO file ("ja", "en").
 const char* TextLanguageCode(int language);

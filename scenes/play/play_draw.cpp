@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "core/screen_layout.h"
 #include "platform/draw.h"
@@ -169,7 +170,18 @@ void DrawClock(const PlayState& play, Graphics& gfx, int fade) {
 
 // Steps 14 to 16: the title of a solved puzzle, centred on x = 320, its backing
 // from half a second on and its glyphs one every 0.03 seconds from one second on.
-void DrawTitleReveal(const PlayState& play, Graphics& gfx, int fade) {
+void DrawTitleReveal(const PlayState& play, const SceneView& view, Graphics& gfx, int fade) {
+    // The glyphs are kana: in another language a built-in puzzle's title is
+    // its name in that language, written on a backing about its width.
+    if (view.language != LanguageJapanese && view.category != CategoryUser) {
+        if (play.clearTimer <= 0.5) return;
+        const char* name = TextOf(view.language, PuzzleTitleText(view.category, view.puzzleIndex));
+        const int cells = std::clamp(static_cast<int>(std::string_view(name).size()) * 9 / 40 + 1, 1, TitleLength);
+        const double left = 120 + 20 * (10 - cells);
+        DrawAtlas(gfx, TitleBacking(cells), left, 436, AlphaDim);
+        DrawScreenText(gfx, name, static_cast<int>(left) + 8, 448);
+        return;
+    }
     int k = 0;
     for (int i = 0; i < TitleLength; ++i) {
         if (!IsBlank(play.titleGlyphs[i])) k = i + 1;
@@ -264,7 +276,7 @@ void DrawPlayScreen(const PlayState& play, const SceneView& view, Graphics& gfx)
         DrawAtlas(gfx, ClearedBanner, 176, 32 + 96 * play.clearBannerTimer,
                   AlphaFromDouble(play.clearBannerTimer / 0.28 * 255));
         // 14 to 16. The title reveal.
-        DrawTitleReveal(play, gfx, fade);
+        DrawTitleReveal(play, view, gfx, fade);
         // A new best time, and the hints asked for.
         DrawClearNotes(play, view.language, gfx);
     }

@@ -126,6 +126,14 @@ std::vector<Situation> Situations() {
                        s.play.clearMs = 59 * 60000 + 59000;
                        s.play.hints = 99;
                    }});
+    for (int p = 0; p < PuzzlesPerCategory; ++p) {
+        all.push_back({"a built-in title revealed", [p](GameState& s) {
+                           s.machine.scene = SceneCleared;
+                           s.machine.category = CategorySecond;
+                           s.machine.puzzleIndex = p;
+                           s.play.clearTimer = 3;
+                       }});
+    }
     all.push_back({"editor menu", [](GameState& s) { s.machine.scene = SceneEditor; }});
     all.push_back({"replace question", [](GameState& s) {
                        s.machine.scene = SceneEditor;
