@@ -33,7 +33,7 @@ constexpr uint32_t InputWaitMs = 500;
 bool Fail(const GameState& state, const Platform& platform, const StartupStep& step) {
     std::fputs(StartupFailureConsoleText(state, platform, step).c_str(), stderr);
     std::fflush(stderr);
-    ShowMessageBox(StartupFailureCaption, StartupFailureBoxText(state, platform, step).c_str());
+    ShowMessageBox(StartupFailureCaption(state), StartupFailureBoxText(state, platform, step).c_str());
     return false;
 }
 

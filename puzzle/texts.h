@@ -122,6 +122,16 @@ enum TextId : int32_t {
     TextPuzzleTitleSecond18,
     TextPuzzleTitleSecond19,
     TextPuzzleTitleSecond20,
+    // The box of a failed start-up.
+    TextStartupFailureCaption,
+    TextStartupWindow,
+    TextStartupGraphics,
+    TextStartupInput,
+    TextStartupMusic,
+    TextStartupApology,
+    TextStartupFailedFile,
+    TextStartupFoldersSearched,
+    TextStartupCause,
     TextCount
 };
 

@@ -202,17 +202,31 @@ TEST_F(StartUpTest, EachFailingStepShowsItsMessageAndTheProgramReturnsOne) {
         Scripted().*(c.knob) = true;
         EXPECT_EQ(GameMain(fresh, freshPlatform), 1);
         EXPECT_EQ(Scripted().messageCaption, "初期化失敗");
-        EXPECT_EQ(Scripted().messageText.rfind(c.step.japanese, 0), 0u) << "Japanese first: " << Scripted().messageText;
+        EXPECT_EQ(Scripted().messageText.rfind(TextOf(LanguageJapanese, c.step.line), 0), 0u) << "Japanese first: " << Scripted().messageText;
         EXPECT_NE(Scripted().messageText.find(c.step.english), std::string::npos) << "then English";
         EXPECT_EQ(freshPlatform.graphics.device, nullptr) << "resources of earlier steps are released";
         EXPECT_EQ(freshPlatform.window, nullptr);
     }
 }
 
+// In English the box says it once, in English.
+TEST_F(StartUpTest, TheFailureBoxSpeaksThePlayersLanguage) {
+    ResetScriptedDevices();
+    GameState fresh;
+    fresh.settings.language = LanguageEnglish;
+    Platform freshPlatform;
+    Scripted().failWindow = true;
+    EXPECT_EQ(GameMain(fresh, freshPlatform), 1);
+    EXPECT_EQ(Scripted().messageCaption, "Start-up failed");
+    EXPECT_EQ(Scripted().messageText.rfind("The game could not open its window.\nSorry, the game will close now.", 0), 0u)
+        << Scripted().messageText;
+    EXPECT_EQ(Scripted().messageText.find("Sorry, the game could not"), std::string::npos) << "said once";
+}
+
 TEST_F(StartUpTest, MissingAtlasIsAGraphicsFailure) {
     std::filesystem::remove("game/bitmap.png");
     EXPECT_EQ(GameMain(*state, platform), 1);
-    EXPECT_EQ(Scripted().messageText.rfind(GraphicsStep.japanese, 0), 0u);
+    EXPECT_EQ(Scripted().messageText.rfind(TextOf(LanguageJapanese, GraphicsStep.line), 0), 0u);
     EXPECT_NE(Scripted().messageText.find((dir.Path() / "game/bitmap.png").string()), std::string::npos)
         << "the missing file, in full: " << Scripted().messageText;
 }
