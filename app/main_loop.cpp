@@ -14,6 +14,7 @@
 #include "puzzle/display_mode_file.h"
 #include "puzzle/progress_file.h"
 #include "puzzle/settings_file.h"
+#include "puzzle/texts.h"
 #include "puzzle/resume_file.h"
 #include "puzzle/user_puzzle_file.h"
 #include "game/frame_renderer.h"
@@ -32,7 +33,7 @@ constexpr uint32_t InputWaitMs = 500;
 bool Fail(const GameState& state, const Platform& platform, const StartupStep& step) {
     std::fputs(StartupFailureConsoleText(state, platform, step).c_str(), stderr);
     std::fflush(stderr);
-    ShowMessageBox(StartupFailureCaption, StartupFailureBoxText(state, platform, step).c_str());
+    ShowMessageBox(StartupFailureCaption(state), StartupFailureBoxText(state, platform, step).c_str());
     return false;
 }
 
@@ -155,6 +156,7 @@ bool StartUp(GameState& state, Platform& platform) {
     if (!InitWindow(platform, state.settings.fullscreenSetting != 0, state.settings.placement)) {
         return Fail(state, platform, WindowStep);
     }
+    SetWindowCaption(platform, TextOf(state.settings.language, TextWindowCaption));
     if (ShowGameWindow(platform)) WindowProcedure(state, platform, MessageActivate);
     // Graphics.
     if (!InitGraphics(platform)) return Fail(state, platform, GraphicsStep);
@@ -273,6 +275,7 @@ void RunPlatformRequests(GameState& state, Platform& platform) {
                 break;
             case RequestSetLanguage:
                 if (request.value >= 0 && request.value < LanguageCount) state.settings.language = request.value;
+                SetWindowCaption(platform, TextOf(state.settings.language, TextWindowCaption));
                 KeepOptions(state);
                 break;
             case RequestSetFullScreen: {

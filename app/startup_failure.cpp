@@ -36,13 +36,23 @@ std::string EnglishDetails(const GameState& state, const Platform& platform, con
 
 }  // namespace
 
+const char* StartupFailureCaption(const GameState& state) {
+    return TextOf(state.settings.language, TextStartupFailureCaption);
+}
+
 std::string StartupFailureBoxText(const GameState& state, const Platform& platform, const StartupStep& step) {
     const StartupFailureReport& failure = platform.failure;
-    std::string text = std::string(step.japanese) + "\n申し訳ありません。ゲームを終了します。\n";
-    if (!failure.failedFile.empty()) text += "読めなかったファイル: " + ShownPath(failure.failedFile) + "\n";
-    if (IsAsset(platform) && !state.settings.assetSearch.empty()) text += "探したフォルダ: " + state.settings.assetSearch + "\n";
-    if (!failure.failureReason.empty()) text += "原因: " + failure.failureReason + "\n";
-    text += "\nSorry, " + std::string(step.english) + ".\n" + EnglishDetails(state, platform, "", true);
+    const int language = state.settings.language;
+    std::string text = std::string(TextOf(language, step.line)) + "\n" + TextOf(language, TextStartupApology) + "\n";
+    if (!failure.failedFile.empty()) text += TextOf(language, TextStartupFailedFile) + ShownPath(failure.failedFile) + "\n";
+    if (IsAsset(platform) && !state.settings.assetSearch.empty()) {
+        text += TextOf(language, TextStartupFoldersSearched) + state.settings.assetSearch + "\n";
+    }
+    if (!failure.failureReason.empty()) text += TextOf(language, TextStartupCause) + failure.failureReason + "\n";
+    // Someone helping the player may read English better than the player's language.
+    if (language != LanguageEnglish) {
+        text += "\nSorry, " + std::string(step.english) + ".\n" + EnglishDetails(state, platform, "", true);
+    }
     if (text.back() == '\n') text.pop_back();
     return text;
 }

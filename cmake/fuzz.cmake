@@ -12,6 +12,8 @@ if(CLANGXX_FOR_FUZZING)
     ${CMAKE_SOURCE_DIR}/platform/scripted/*.cpp ${CMAKE_SOURCE_DIR}/platform/renderer/*.cpp
     ${CMAKE_SOURCE_DIR}/platform/input_sampling.cpp ${CMAKE_SOURCE_DIR}/platform/window_fit.cpp)
   list(FILTER FUZZ_GAME_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
+  # The table of texts is made from po/ at build time (cmake/texts.cmake).
+  list(APPEND FUZZ_GAME_SOURCES ${TEXT_TABLE})
   set(FUZZ_SOURCES ${CMAKE_SOURCE_DIR}/tests/fuzz/user_puzzle_fuzz.cpp ${FUZZ_GAME_SOURCES})
   file(GLOB_RECURSE FUZZ_HEADERS CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/core/*.h ${CMAKE_SOURCE_DIR}/puzzle/*.h ${CMAKE_SOURCE_DIR}/rules/*.h
@@ -60,7 +62,7 @@ endif()
 # import, from the puzzle layer's sources alone.
 if(CLANGXX_FOR_FUZZING)
   file(GLOB NON_FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/puzzle/*.cpp)
-  list(APPEND NON_FUZZ_SOURCES ${CMAKE_SOURCE_DIR}/tests/fuzz/non_file_fuzz.cpp)
+  list(APPEND NON_FUZZ_SOURCES ${CMAKE_SOURCE_DIR}/tests/fuzz/non_file_fuzz.cpp ${TEXT_TABLE})
   file(GLOB NON_FUZZ_HEADERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/core/*.h ${CMAKE_SOURCE_DIR}/puzzle/*.h
     ${CMAKE_SOURCE_DIR}/tests/fuzz/*.h)
   set(NON_FUZZ_OBJECT_DIR ${CMAKE_BINARY_DIR}/non_file_fuzz_objects)

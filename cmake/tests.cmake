@@ -52,3 +52,15 @@ add_test(NAME replay/resume_across_runs
   COMMAND ${CMAKE_SOURCE_DIR}/tests/progress/run_two_runs.sh $<TARGET_FILE:tesseram-replay>
           ${CMAKE_SOURCE_DIR}/tests/progress/quit_mid_puzzle.replay
           ${CMAKE_SOURCE_DIR}/tests/progress/continue_at_start.replay ${GAME_ASSET_DIR} resume.dat)
+
+# The translations: gettext's own check of each PO file, and the proof that
+# every PO file translates every message of the template. The unit tests cover
+# the reader and the coverage check on damaged files.
+find_program(MSGFMT msgfmt REQUIRED)
+foreach(po ${TESSERAM_PO_FILES})
+  get_filename_component(language ${po} NAME_WE)
+  add_test(NAME texts/msgfmt_check_${language} COMMAND ${MSGFMT} --check --output-file=/dev/null ${po})
+endforeach()
+add_test(NAME texts/every_po_covers_every_message
+  COMMAND make-texts --check ${TESSERAM_PO_TEMPLATE} ${TESSERAM_PO_FILES})
+target_sources(tesseram_tests PRIVATE tools/texts/po_catalogue.cpp)

@@ -38,7 +38,7 @@ void DrawScene(const GameState& state, const SceneView& view, Graphics& gfx) {
             break;
         case SceneCategory:
             DrawCategoryScreen(state.categoryMenu, view, gfx);
-            DrawCategoryTexts(state.categoryMenu, gfx);
+            DrawCategoryTexts(state.categoryMenu, view, gfx);
             break;
         case SceneOptions:
             DrawOptionsScreen(state.options, view, gfx);

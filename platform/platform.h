@@ -122,6 +122,9 @@ WindowPlacement ReadWindowPlacement(const Platform& platform);
 // Switches the window between full screen and a window at once.
 void SetFullScreen(Platform& platform, bool fullscreen);
 
+// The window's caption, in the player's language; nothing without a window.
+void SetWindowCaption(Platform& platform, const char* caption);
+
 // True while the window is full screen.
 bool IsFullScreen(const Platform& platform);
 

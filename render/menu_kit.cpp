@@ -2,11 +2,11 @@
 #include "render/menu_kit.h"
 
 #include "platform/draw.h"
+#include "puzzle/texts.h"
 
 namespace {
 
 constexpr const char* VersionText = "Ver 0.50";
-constexpr const char* NoteText = "（注）このゲームはVeldmoorの作品を元とした二次同人ゲームです。";
 
 }  // namespace
 
@@ -20,7 +20,7 @@ void DrawHeadingAndIllustration(Graphics& gfx) {
     DrawAtlas(gfx, SideIllustration, 64, 112, AlphaOpaque);
 }
 
-void DrawSharedTexts(Graphics& gfx) {
+void DrawSharedTexts(Graphics& gfx, int language) {
     DrawScreenText(gfx, VersionText, 448, 8);
-    DrawScreenText(gfx, NoteText, 70, 456);
+    DrawScreenText(gfx, TextOf(language, TextFanGameNote), 70, 456);
 }

@@ -11,4 +11,4 @@ void DrawBandRow(Graphics& gfx, int x, int y, int count);
 void DrawHeadingAndIllustration(Graphics& gfx);
 
 // The version label and the note line, shared by the title and category screens.
-void DrawSharedTexts(Graphics& gfx);
+void DrawSharedTexts(Graphics& gfx, int language);

@@ -1,13 +1,19 @@
 // The reasons a write failed, in the player's language.
 #include "render/write_failure_text.h"
 
-const char* WriteFailureReason(WriteFailure failure) {
+#include "puzzle/texts.h"
+
+const char* WriteFailureReason(int language, WriteFailure failure) {
     switch (failure) {
-        case WriteProtected: return "ファイルが保護されています";
-        case WriteReadOnly: return "書き込みが禁止されています";
-        case WriteNoSpace: return "ディスクの空きがありません";
-        case WriteNoFolder: return "保存先のフォルダがありません";
-        case WriteFailed: return "書き込みに失敗しました";
+        case WriteProtected: return TextOf(language, TextWriteProtected);
+        case WriteReadOnly: return TextOf(language, TextWriteReadOnly);
+        case WriteNoSpace: return TextOf(language, TextWriteNoSpace);
+        case WriteNoFolder: return TextOf(language, TextWriteNoFolder);
+        case WriteFailed: return TextOf(language, TextWriteFailed);
         default: return "";
     }
+}
+
+std::string Aside(int language, const char* text) {
+    return std::string(TextOf(language, TextOpenAside)) + text + TextOf(language, TextCloseAside);
 }

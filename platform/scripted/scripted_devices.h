@@ -43,6 +43,7 @@ struct ScriptedDevices {
     int windowWidth = ScreenWidth;
     int windowHeight = ScreenHeight;
     bool fullscreen = false;
+    std::string caption;  // the window's caption
     int windowedWidth = ScreenWidth;  // the window's size before full screen
     int windowedHeight = ScreenHeight;
     bool mouseInside = false;

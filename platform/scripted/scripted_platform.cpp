@@ -112,6 +112,10 @@ WindowPlacement ReadWindowPlacement(const Platform&) {
     return {};
 }
 
+void SetWindowCaption(Platform& platform, const char* caption) {
+    if (platform.window != nullptr) devices.caption = caption;
+}
+
 void SetFullScreen(Platform& platform, bool fullscreen) {
     if (platform.window == nullptr || devices.fullscreen == fullscreen) return;
     devices.fullscreen = fullscreen;

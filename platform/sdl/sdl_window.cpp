@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr const char* WindowCaption = "テッセラム";
 constexpr const char* IconName = "icon.png";  // in assetFolder
 
 // Messages the game posted to itself (close request, quit), handled before the
@@ -250,7 +249,7 @@ bool InitWindow(Platform& platform, bool fullscreen, const WindowPlacement& plac
             height = ScreenHeight * scale;
         }
     }
-    SDL_Window* window = SDL_CreateWindow(WindowCaption, x, y, width, height, flags);
+    SDL_Window* window = SDL_CreateWindow("", x, y, width, height, flags);
     if (window == nullptr) {
         platform.failure.failureReason = std::string("the window could not be created: ") + SDL_GetError();
         return false;
@@ -290,6 +289,11 @@ void SetFullScreen(Platform& platform, bool fullscreen) {
     NoteNormalPlacement(platform.window.get());
     SDL_SetWindowFullscreen(platform.window->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     RedrawWindow(platform.graphics);
+}
+
+void SetWindowCaption(Platform& platform, const char* caption) {
+    if (platform.window == nullptr || platform.window->window == nullptr) return;
+    SDL_SetWindowTitle(platform.window->window, caption);
 }
 
 bool ShowGameWindow(Platform& platform) {

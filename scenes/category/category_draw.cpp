@@ -2,17 +2,16 @@
 #include "scenes/category/category_draw.h"
 
 #include "platform/draw.h"
+#include "puzzle/texts.h"
 #include "render/menu_kit.h"
 
 namespace {
 
-constexpr const char* CategorySetters[CategoryCount] = {
-    "ゆずりが出題する問題です。",
-    "ちさめが出題する問題です。",
-    "霧ヶ原の住人からのお便り問題です。",
+constexpr TextId CategorySetters[CategoryCount] = {
+    TextCategoryFirstSetter,
+    TextCategorySecondSetter,
+    TextCategoryUserSetter,
 };
-constexpr const char* MistakesShownText = "間違いを３回まで教えてくれます。";
-constexpr const char* MistakesHiddenText = "間違いを教えてくれません。";
 
 }  // namespace
 
@@ -31,10 +30,11 @@ void DrawCategoryScreen(const CategoryMenuState& menu, const SceneView& view, Gr
 }
 
 // The lines follow the item under the cursor, before any category is chosen.
-void DrawCategoryTexts(const CategoryMenuState& menu, Graphics& gfx) {
-    DrawSharedTexts(gfx);
+void DrawCategoryTexts(const CategoryMenuState& menu, const SceneView& view, Graphics& gfx) {
+    const int language = view.language;
+    DrawSharedTexts(gfx, language);
     const int c = menu.categoryCursor;
-    if (c >= 0 && c < CategoryCount) DrawScreenText(gfx, CategorySetters[c], 360, 344);
-    if (c == CategoryFirst) DrawScreenText(gfx, MistakesShownText, 360, 376);
-    if (c == CategorySecond || c == CategoryUser) DrawScreenText(gfx, MistakesHiddenText, 360, 376);
+    if (c >= 0 && c < CategoryCount) DrawScreenText(gfx, TextOf(language, CategorySetters[c]), 360, 344);
+    if (c == CategoryFirst) DrawScreenText(gfx, TextOf(language, TextMistakesShown), 360, 376);
+    if (c == CategorySecond || c == CategoryUser) DrawScreenText(gfx, TextOf(language, TextMistakesHidden), 360, 376);
 }

@@ -5,4 +5,4 @@
 #include "render/draw_kit.h"
 
 void DrawCategoryScreen(const CategoryMenuState& menu, const SceneView& view, Graphics& gfx);
-void DrawCategoryTexts(const CategoryMenuState& menu, Graphics& gfx);
+void DrawCategoryTexts(const CategoryMenuState& menu, const SceneView& view, Graphics& gfx);

@@ -10,17 +10,13 @@
 
 #include "core/screen_layout.h"
 #include "platform/draw.h"
+#include "puzzle/texts.h"
 #include "render/menu_kit.h"
 #include "render/write_failure_text.h"
 
 namespace {
 
-constexpr const char* ReplaceQuestionFormat = "スロット%dには問題が入っています";
-constexpr const char* ReplaceQuestionText = "上書きしますか？";
-constexpr const char* ReplaceAnswerTexts[2] = {"はい", "いいえ"};
-constexpr const char* SaveRefusedText = "保存できませんでした：";
-constexpr const char* OpenSlotText = "問題を開く";
-constexpr const char* OpenFailedFormat = "スロット%dの問題を読めませんでした";
+constexpr TextId ReplaceAnswerTexts[2] = {TextYes, TextNo};
 
 // The slot row's second choice, opening the puzzle the slot holds: a label on a
 // band, where the row's second choice lies.
@@ -99,38 +95,38 @@ void DrawWorkingState(const EditorState& editor, Graphics& gfx, int s, int fade)
 
 // The question before a save replaces a puzzle, over the menu: the slot, the
 // question, and yes and no with the cursor beside the answer chosen.
-void DrawReplaceQuestion(const EditorState& editor, Graphics& gfx, int fade) {
+void DrawReplaceQuestion(const EditorState& editor, int language, Graphics& gfx, int fade) {
     const ScreenRect panel = EditorQuestionRect;
     for (int y = panel.top; y < panel.bottom; y += 32) {
         // Three times, so the menu behind shows only faintly.
         for (int layer = 0; layer < 3; ++layer) DrawBandRow(gfx, panel.left, y, (panel.right - panel.left) / 32);
     }
     char question[96];
-    std::snprintf(question, sizeof question, ReplaceQuestionFormat, editor.editSlot + 1);
+    std::snprintf(question, sizeof question, TextOf(language, TextEditorReplaceQuestion), editor.editSlot + 1);
     DrawScreenText(gfx, question, panel.left + 40, panel.top + 16);
-    DrawScreenText(gfx, ReplaceQuestionText, panel.left + 40, panel.top + 40);
+    DrawScreenText(gfx, TextOf(language, TextEditorReplaceConfirm), panel.left + 40, panel.top + 40);
     for (int answer : {ReplaceYes, ReplaceNo}) {
         const ScreenRect place = EditorAnswerRect(answer);
-        DrawScreenText(gfx, ReplaceAnswerTexts[answer], place.left + 32, place.top + 8);
+        DrawScreenText(gfx, TextOf(language, ReplaceAnswerTexts[answer]), place.left + 32, place.top + 8);
     }
     const ScreenRect chosen = EditorAnswerRect(editor.replaceAnswer == ReplaceYes ? ReplaceYes : ReplaceNo);
     DrawAtlas(gfx, EditorMenuCursor, chosen.left, chosen.top + 4, fade);
 }
 
 // Why the last save was refused, and the file it was for, at the foot of the screen.
-void DrawSaveFailure(const EditorState& editor, Graphics& gfx) {
+void DrawSaveFailure(const EditorState& editor, int language, Graphics& gfx) {
     DrawBandRow(gfx, 0, 432, 16);
     DrawBandRow(gfx, 0, 448, 16);
-    const std::string why = std::string(SaveRefusedText) + WriteFailureReason(editor.saveFailure);
+    const std::string why = std::string(TextOf(language, TextEditorSaveRefused)) + WriteFailureReason(language, editor.saveFailure);
     DrawScreenText(gfx, why.c_str(), 16, 436);
     DrawScreenText(gfx, editor.saveFailurePath.c_str(), 16, 456);
 }
 
 // The slot whose puzzle could not be read, on the same line.
-void DrawOpenFailure(const EditorState& editor, Graphics& gfx) {
+void DrawOpenFailure(const EditorState& editor, int language, Graphics& gfx) {
     DrawBandRow(gfx, 0, 432, 16);
     char line[96];
-    std::snprintf(line, sizeof line, OpenFailedFormat, editor.editSlot + 1);
+    std::snprintf(line, sizeof line, TextOf(language, TextEditorOpenFailed), editor.editSlot + 1);
     DrawScreenText(gfx, line, 16, 440);
 }
 
@@ -179,7 +175,7 @@ void DrawEditorScreen(const EditorState& editor, const SceneView& view, Graphics
     // Opening the slot's puzzle, beside the slot. Texts lie above every
     // sprite, so its label shows only while no canvas or picker covers it.
     DrawBandRow(gfx, OpenChoiceX, OpenChoiceY, 3);
-    if (!editor.editorEditing) DrawScreenText(gfx, OpenSlotText, OpenChoiceX + 8, OpenChoiceY + 8);
+    if (!editor.editorEditing) DrawScreenText(gfx, TextOf(view.language, TextEditorOpenSlot), OpenChoiceX + 8, OpenChoiceY + 8);
     // The leave choices of row 4.
     DrawAtlas(gfx, EditorLeaveChoices, 160, 384, fade);
     // The menu cursor, in both states: one choice's width to the right per
@@ -190,7 +186,7 @@ void DrawEditorScreen(const EditorState& editor, const SceneView& view, Graphics
     // The canvas or a picker while a row is worked on.
     if (editor.editorEditing) DrawWorkingState(editor, gfx, s, fade);
     // A refused save's reason, and the question before replacing a puzzle.
-    if (editor.saveFailure != WriteDone) DrawSaveFailure(editor, gfx);
-    if (editor.openFailed) DrawOpenFailure(editor, gfx);
-    if (editor.replaceAsked) DrawReplaceQuestion(editor, gfx, fade);
+    if (editor.saveFailure != WriteDone) DrawSaveFailure(editor, view.language, gfx);
+    if (editor.openFailed) DrawOpenFailure(editor, view.language, gfx);
+    if (editor.replaceAsked) DrawReplaceQuestion(editor, view.language, gfx, fade);
 }

@@ -6,24 +6,18 @@
 
 #include "core/screen_layout.h"
 #include "platform/draw.h"
+#include "puzzle/texts.h"
 #include "render/menu_kit.h"
 
 namespace {
 
-constexpr const char* RowLabels[OptionsRowCount] = {
-    "言語", "音楽の音量", "効果音の音量", "フルスクリーン", "タイトルへもどる",
+constexpr TextId RowLabels[OptionsRowCount] = {
+    TextOptionsLanguage, TextOptionsMusic, TextOptionsEffects, TextOptionsFullScreen, TextOptionsBack,
 };
-constexpr const char* RowDescriptions[OptionsRowCount] = {
-    "左右で言語を切り替えます",
-    "左右で音楽の音量を変えます",
-    "左右で効果音の音量を変えます",
-    "ウィンドウと全画面を切り替えます",
-    "タイトルにもどります",
+constexpr TextId RowDescriptions[OptionsRowCount] = {
+    TextOptionsLanguageHelp, TextOptionsMusicHelp, TextOptionsEffectsHelp, TextOptionsFullScreenHelp,
+    TextOptionsBackHelp,
 };
-// Each language by its own name.
-constexpr const char* LanguageNames[LanguageCount] = {"日本語", "English"};
-constexpr const char* OnText = "オン";
-constexpr const char* OffText = "オフ";
 
 constexpr int LabelX = 364;
 constexpr int ValueX = 512;
@@ -45,22 +39,23 @@ void DrawOptionsScreen(const OptionsState& options, const SceneView& view, Graph
 }
 
 void DrawOptionsTexts(const OptionsState& options, const SceneView& view, Graphics& gfx) {
-    DrawSharedTexts(gfx);
+    const int language = view.language;
+    DrawSharedTexts(gfx, language);
     for (int row = 0; row < OptionsRowCount; ++row) {
         const int y = OptionsRowRect(row).top + 12;
-        DrawScreenText(gfx, RowLabels[row], LabelX, y);
+        DrawScreenText(gfx, TextOf(language, RowLabels[row]), LabelX, y);
         std::string value;
         switch (row) {
             case OptionsRowLanguage:
-                value = LanguageNames[view.language >= 0 && view.language < LanguageCount ? view.language : 0];
+                value = TextOf(language, TextOptionsLanguageName);  // each language by its own name
                 break;
             case OptionsRowMusic: value = VolumeText(view.musicVolume); break;
             case OptionsRowEffects: value = VolumeText(view.effectsVolume); break;
-            case OptionsRowFullScreen: value = view.fullscreenNow ? OnText : OffText; break;
+            case OptionsRowFullScreen: value = TextOf(language, view.fullscreenNow ? TextOn : TextOff); break;
             default: break;
         }
         if (!value.empty()) DrawScreenText(gfx, value.c_str(), ValueX, y);
     }
     const int c = options.optionsCursor;
-    if (c >= 0 && c < OptionsRowCount) DrawScreenText(gfx, RowDescriptions[c], 360, 376);
+    if (c >= 0 && c < OptionsRowCount) DrawScreenText(gfx, TextOf(language, RowDescriptions[c]), 360, 376);
 }

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "core/screen_layout.h"
 #include "platform/draw.h"
+#include "puzzle/texts.h"
 #include "render/clock_text.h"
 #include "render/menu_kit.h"
 #include "scenes/play/play_scene.h"
@@ -39,18 +41,6 @@ int SizeClassOf(const PlayState& play) { return std::clamp(play.sizeClass, 0, 3)
 bool IsBlank(int glyph) { return glyph == BlankGlyph; }
 
 // The player's texts of play: the hint's and the clear's.
-constexpr const char* HintRowFormat = "%d行目：";
-constexpr const char* HintColumnFormat = "%d列目：";
-constexpr const char* HintRunFormat = "%dマスに%d";
-constexpr const char* HintMiddleFormat = "真ん中の%dマスは塗り";
-constexpr const char* HintCluesText = "手がかりから";
-constexpr const char* HintFixedFormat = "%dマスが決まります";
-constexpr const char* HintWrongText = "まちがった印があります";
-constexpr const char* HintGuessFirstText = "ここから先は";
-constexpr const char* HintGuessSecondText = "推測が必要です";
-constexpr const char* NewBestFormat = "新記録！ %s";
-constexpr const char* HintCountFormat = "ヒント %d回";
-constexpr const char* PauseHintText = "ヒント";
 
 constexpr int HintCellAlpha = 112;   // the cells a hint fixes, over the empty cells
 constexpr int HintLineAlpha = 224;   // the line a hint is about
@@ -74,7 +64,7 @@ void DrawCornerText(Graphics& gfx, const std::string (&lines)[3]) {
 
 // The hint on the board: its line lit, the cells it fixes as faint fills and
 // crosses, and why, in the corner.
-void DrawHint(const PlayState& play, const BoardGeometry& g, int s, Graphics& gfx) {
+void DrawHint(const PlayState& play, const BoardGeometry& g, int s, int language, Graphics& gfx) {
     const HintShown& hint = play.hint;
     if (hint.kind == HintNone) return;
     const int n = SideOf(s);
@@ -94,33 +84,33 @@ void DrawHint(const PlayState& play, const BoardGeometry& g, int s, Graphics& gf
     }
     std::string lines[3];
     if (hint.kind == HintGuess) {
-        lines[0] = HintGuessFirstText;
-        lines[1] = HintGuessSecondText;
+        lines[0] = TextOf(language, TextHintGuessFirst);
+        lines[1] = TextOf(language, TextHintGuessSecond);
     } else {
-        lines[0] = Format(hint.column ? HintColumnFormat : HintRowFormat, hint.index + 1);
+        lines[0] = Format(TextOf(language, hint.column ? TextHintColumn : TextHintRow), hint.index + 1);
         if (hint.kind == HintWrongMark) {
-            lines[1] = HintWrongText;
+            lines[1] = TextOf(language, TextHintWrong);
         } else if (hint.run > 0) {
-            lines[1] = Format(HintRunFormat, hint.length, hint.run);
-            lines[2] = Format(HintMiddleFormat, hint.fixed);
+            lines[1] = Format(TextOf(language, TextHintRun), hint.length, hint.run);
+            lines[2] = Format(TextOf(language, TextHintMiddle), hint.fixed);
         } else {
-            lines[1] = HintCluesText;
-            lines[2] = Format(HintFixedFormat, hint.fixed);
+            lines[1] = TextOf(language, TextHintClues);
+            lines[2] = Format(TextOf(language, TextHintFixed), hint.fixed);
         }
     }
     DrawCornerText(gfx, lines);
 }
 
 // The cleared screen's word on the time and the hints, when there is one.
-void DrawClearNotes(const PlayState& play, Graphics& gfx) {
+void DrawClearNotes(const PlayState& play, int language, Graphics& gfx) {
     std::string lines[3];
     int line = 0;
     if (play.clearNewBest) {
         char text[64];
-        std::snprintf(text, sizeof text, NewBestFormat, ClockText(play.clearMs).c_str());
+        std::snprintf(text, sizeof text, TextOf(language, TextNewBest), ClockText(play.clearMs).c_str());
         lines[line++] = text;
     }
-    if (play.hints > 0) lines[line++] = Format(HintCountFormat, play.hints);
+    if (play.hints > 0) lines[line++] = Format(TextOf(language, TextHintCount), play.hints);
     if (line > 0) DrawCornerText(gfx, lines);
 }
 
@@ -180,7 +170,18 @@ void DrawClock(const PlayState& play, Graphics& gfx, int fade) {
 
 // Steps 14 to 16: the title of a solved puzzle, centred on x = 320, its backing
 // from half a second on and its glyphs one every 0.03 seconds from one second on.
-void DrawTitleReveal(const PlayState& play, Graphics& gfx, int fade) {
+void DrawTitleReveal(const PlayState& play, const SceneView& view, Graphics& gfx, int fade) {
+    // The glyphs are kana: in another language a built-in puzzle's title is
+    // its name in that language, written on a backing about its width.
+    if (view.language != LanguageJapanese && view.category != CategoryUser) {
+        if (play.clearTimer <= 0.5) return;
+        const char* name = TextOf(view.language, PuzzleTitleText(view.category, view.puzzleIndex));
+        const int cells = std::clamp(static_cast<int>(std::string_view(name).size()) * 9 / 40 + 1, 1, TitleLength);
+        const double left = 120 + 20 * (10 - cells);
+        DrawAtlas(gfx, TitleBacking(cells), left, 436, AlphaDim);
+        DrawScreenText(gfx, name, static_cast<int>(left) + 8, 448);
+        return;
+    }
     int k = 0;
     for (int i = 0; i < TitleLength; ++i) {
         if (!IsBlank(play.titleGlyphs[i])) k = i + 1;
@@ -245,7 +246,7 @@ void DrawPlayScreen(const PlayState& play, const SceneView& view, Graphics& gfx)
         }
     }
     // The hint, while it shows.
-    if (view.scene == ScenePlay) DrawHint(play, g, s, gfx);
+    if (view.scene == ScenePlay) DrawHint(play, g, s, view.language, gfx);
     // The cell pointer, its corner at the centre of the cursor's cell.
     DrawAtlas(gfx, CellPointer(play.board.dragMode), g.gridX + 8 + 16 * play.board.cursorX, g.gridY + 8 + 16 * play.board.cursorY,
               fade);
@@ -275,9 +276,9 @@ void DrawPlayScreen(const PlayState& play, const SceneView& view, Graphics& gfx)
         DrawAtlas(gfx, ClearedBanner, 176, 32 + 96 * play.clearBannerTimer,
                   AlphaFromDouble(play.clearBannerTimer / 0.28 * 255));
         // 14 to 16. The title reveal.
-        DrawTitleReveal(play, gfx, fade);
+        DrawTitleReveal(play, view, gfx, fade);
         // A new best time, and the hints asked for.
-        DrawClearNotes(play, gfx);
+        DrawClearNotes(play, view.language, gfx);
     }
 
     if (view.scene == SceneFailed) {
@@ -303,7 +304,7 @@ void DrawPlayScreen(const PlayState& play, const SceneView& view, Graphics& gfx)
         DrawAtlas(gfx, PauseHeading, 180, 64, AlphaOpaque);
         DrawAtlas(gfx, PauseMenuImage, 230, 192, AlphaOpaque);
         DrawBandRow(gfx, 230, PauseItemRect(PauseHint).top + 4, 3);
-        DrawScreenText(gfx, PauseHintText, 246, PauseItemRect(PauseHint).top + 12);
+        DrawScreenText(gfx, TextOf(view.language, TextPauseHint), 246, PauseItemRect(PauseHint).top + 12);
         DrawAtlas(gfx, MenuCursor, 180, 200 + 40 * play.pauseCursor, fade);
     }
 }

@@ -5,16 +5,13 @@
 
 #include "core/screen_layout.h"
 #include "platform/draw.h"
+#include "puzzle/texts.h"
 #include "render/clock_text.h"
 #include "render/menu_kit.h"
 #include "render/write_failure_text.h"
 #include "rules/puzzle_records.h"
 
 namespace {
-
-constexpr const char* ClearNotKeptText = "クリアを記録できませんでした";
-constexpr const char* BestTimeText = "ベスト";
-constexpr const char* NoBestTimeText = "ベスト --:--";
 
 int ProgressOf(const SceneView& view, int p) { return view.puzzleStateRow != nullptr ? view.puzzleStateRow[p] : ProgressOpen; }
 
@@ -46,7 +43,9 @@ void DrawCursorPuzzleInfo(const PuzzleSelectState& grid, const SceneView& view, 
     const std::string size = std::to_string(preview.width) + "×" + std::to_string(preview.height);
     DrawScreenText(gfx, size.c_str(), 540, 8);
     const PuzzleRecord* record = view.progress != nullptr ? FindPuzzleRecord(*view.progress, preview.clueHash) : nullptr;
-    const std::string best = record != nullptr ? std::string(BestTimeText) + " " + ClockText(record->bestMs) : NoBestTimeText;
+    const std::string best = record != nullptr
+                                 ? std::string(TextOf(view.language, TextBestTime)) + " " + ClockText(record->bestMs)
+                                 : TextOf(view.language, TextNoBestTime);
     DrawScreenText(gfx, best.c_str(), 540, 36);
 }
 
@@ -76,7 +75,9 @@ void DrawPuzzleSelectScreen(const PuzzleSelectState& grid, const SceneView& view
     // A clear that progress.dat could not keep, and why, under the cards.
     if (grid.keepFailure != WriteDone) {
         DrawBandRow(gfx, 32, 444, 18);
-        const std::string line = std::string(ClearNotKeptText) + "（" + WriteFailureReason(grid.keepFailure) + "）";
+        const int language = view.language;
+        const std::string line = TextOf(language, TextClearNotKept) +
+                                 Aside(language, WriteFailureReason(language, grid.keepFailure));
         DrawScreenText(gfx, line.c_str(), 48, 452);
     }
 }

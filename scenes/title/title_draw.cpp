@@ -5,31 +5,20 @@
 
 #include "core/screen_layout.h"
 #include "platform/draw.h"
-#include "core/screen_layout.h"
+#include "puzzle/texts.h"
 #include "render/menu_kit.h"
 #include "render/write_failure_text.h"
 
 namespace {
 
-constexpr const char* TitleDescriptions[TitleItemCount] = {
-    "ゲームを開始します",
-    "問題を作成します",
-    "パッドのコンフィグをします",
-    "表示形式を切り替えます",
-    "言語や音量を設定します",
-    "ゲームを終了します",
+constexpr TextId TitleDescriptions[TitleItemCount] = {
+    TextTitleStartHelp,   TextTitleEditorHelp,  TextTitlePadHelp,
+    TextTitleDisplayModeHelp, TextTitleOptionsHelp, TextTitleQuitHelp,
 };
 // The band of the line that describes the item under the cursor, below the
 // menu; the notice's second line and the pad panel below it.
 constexpr int DescriptionBandY = 384;
 
-constexpr const char* ContinueItemText = "続きから";
-constexpr const char* ContinueDescription = "中断したパズルを続けます";
-constexpr const char* WindowModeNotice = "ウィンドウモードに切り替えました";
-constexpr const char* FullscreenNotice = "フルスクリーンに切り替えました";
-constexpr const char* NextStartNotice = "（次回起動時から有効です）";
-constexpr const char* ModeNotKeptNotice = "表示形式を保存できませんでした";
-constexpr const char* NoControllerNotice = "パッドが接続されていません";
 
 // The joystick button numbers of confirm, cancel and pause while they are being
 // captured; the one waiting for its button blinks.
@@ -66,7 +55,7 @@ void DrawTitleScreen(const TitleState& title, const SceneView& view, Graphics& g
     if (title.continueOffered) {
         const ScreenRect item = TitleItemRect(-1);
         DrawBandRow(gfx, item.left + 32, item.top + 4, 5);
-        DrawScreenText(gfx, ContinueItemText, item.left + 48, item.top + 12);
+        DrawScreenText(gfx, TextOf(view.language, TextTitleContinue), item.left + 48, item.top + 12);
     }
     const int row = title.titleCursor == TitleItemContinue ? -1 : title.titleCursor;
     DrawAtlas(gfx, MenuCursor, 340, TitleItemRect(row).top + 12, fade);
@@ -75,25 +64,26 @@ void DrawTitleScreen(const TitleState& title, const SceneView& view, Graphics& g
 }
 
 void DrawTitleTexts(const TitleState& title, const SceneView& view, Graphics& gfx) {
-    DrawSharedTexts(gfx);
+    const int language = view.language;
+    DrawSharedTexts(gfx, language);
     const bool notice = title.titleStep == TitleStepNotice;
     const char* line = nullptr;
     const bool kept = title.displayModeFailure == WriteDone;
     if (title.titleCursor == TitleItemDisplayMode && notice) {
-        if (!kept) line = ModeNotKeptNotice;
-        else if (view.fullscreenSetting == 0) line = WindowModeNotice;
-        else if (view.fullscreenSetting == 1) line = FullscreenNotice;
+        if (!kept) line = TextOf(language, TextTitleModeNotKept);
+        else if (view.fullscreenSetting == 0) line = TextOf(language, TextTitleWindowModeNotice);
+        else if (view.fullscreenSetting == 1) line = TextOf(language, TextTitleFullScreenNotice);
     } else if (title.titleCursor == TitleItemPadConfiguration && title.noControllerNotice) {
-        line = NoControllerNotice;
+        line = TextOf(language, TextTitleNoController);
     } else if (title.titleCursor >= 0 && title.titleCursor < TitleItemCount) {
-        line = TitleDescriptions[title.titleCursor];
+        line = TextOf(language, TitleDescriptions[title.titleCursor]);
     } else if (title.titleCursor == TitleItemContinue) {
-        line = ContinueDescription;
+        line = TextOf(language, TextTitleContinueHelp);
     }
     if (line != nullptr) DrawScreenText(gfx, line, 360, DescriptionBandY + 8);
-    if (notice && kept) DrawScreenText(gfx, NextStartNotice, 360, DescriptionBandY + 40);
+    if (notice && kept) DrawScreenText(gfx, TextOf(language, TextTitleNextStartNotice), 360, DescriptionBandY + 40);
     if (notice && !kept) {
-        const std::string why = std::string("（") + WriteFailureReason(title.displayModeFailure) + "）";
+        const std::string why = Aside(language, WriteFailureReason(language, title.displayModeFailure));
         DrawScreenText(gfx, why.c_str(), 360, DescriptionBandY + 40);
     }
 }

@@ -75,7 +75,11 @@ start_display() {
 start_game() {
   if [ $# -eq 0 ]; then set -- "$game"; fi
   for attempt in 1 2 3 4 5; do
-    (cd "$work" && exec "$@" >"$work/game.out" 2>&1) &
+    # The game plays for a Japanese player, whose screens and caption the
+    # tests compare, whatever the locale of the run: the language follows
+    # LC_MESSAGES once LC_ALL is out of the way, the characters stay as they were.
+    (cd "$work" && exec env -u LC_ALL LC_CTYPE="${LC_ALL:-${LC_CTYPE:-${LANG:-}}}" LC_MESSAGES=ja_JP.UTF-8 "$@" \
+      >"$work/game.out" 2>&1) &
     game_pid=$!
     [ -n "${DISPLAY:-}" ] || return 0
     # Now and then the X library cannot connect to a virtual display that has

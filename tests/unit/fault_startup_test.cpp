@@ -55,8 +55,8 @@ TEST_F(FaultStartUpTest, BrokenAtlasEndsStartUpWithTheGraphicsMessage) {
         GameState s;
         Platform p;
         EXPECT_EQ(GameMain(s, p), 1) << c.name;
-        EXPECT_EQ(Scripted().messageCaption, StartupFailureCaption) << c.name;
-        EXPECT_EQ(Scripted().messageText.rfind(GraphicsStep.japanese, 0), 0u) << c.name;
+        EXPECT_EQ(Scripted().messageCaption, StartupFailureCaption(GameState{})) << c.name;
+        EXPECT_EQ(Scripted().messageText.rfind(TextOf(LanguageJapanese, GraphicsStep.line), 0), 0u) << c.name;
         EXPECT_NE(Scripted().messageText.find("game/bitmap.png"), std::string::npos) << c.name;
         EXPECT_EQ(p.graphics.device, nullptr) << c.name;
     }

@@ -202,17 +202,31 @@ TEST_F(StartUpTest, EachFailingStepShowsItsMessageAndTheProgramReturnsOne) {
         Scripted().*(c.knob) = true;
         EXPECT_EQ(GameMain(fresh, freshPlatform), 1);
         EXPECT_EQ(Scripted().messageCaption, "初期化失敗");
-        EXPECT_EQ(Scripted().messageText.rfind(c.step.japanese, 0), 0u) << "Japanese first: " << Scripted().messageText;
+        EXPECT_EQ(Scripted().messageText.rfind(TextOf(LanguageJapanese, c.step.line), 0), 0u) << "Japanese first: " << Scripted().messageText;
         EXPECT_NE(Scripted().messageText.find(c.step.english), std::string::npos) << "then English";
         EXPECT_EQ(freshPlatform.graphics.device, nullptr) << "resources of earlier steps are released";
         EXPECT_EQ(freshPlatform.window, nullptr);
     }
 }
 
+// In English the box says it once, in English.
+TEST_F(StartUpTest, TheFailureBoxSpeaksThePlayersLanguage) {
+    ResetScriptedDevices();
+    GameState fresh;
+    fresh.settings.language = LanguageEnglish;
+    Platform freshPlatform;
+    Scripted().failWindow = true;
+    EXPECT_EQ(GameMain(fresh, freshPlatform), 1);
+    EXPECT_EQ(Scripted().messageCaption, "Start-up failed");
+    EXPECT_EQ(Scripted().messageText.rfind("The game could not open its window.\nSorry, the game will close now.", 0), 0u)
+        << Scripted().messageText;
+    EXPECT_EQ(Scripted().messageText.find("Sorry, the game could not"), std::string::npos) << "said once";
+}
+
 TEST_F(StartUpTest, MissingAtlasIsAGraphicsFailure) {
     std::filesystem::remove("game/bitmap.png");
     EXPECT_EQ(GameMain(*state, platform), 1);
-    EXPECT_EQ(Scripted().messageText.rfind(GraphicsStep.japanese, 0), 0u);
+    EXPECT_EQ(Scripted().messageText.rfind(TextOf(LanguageJapanese, GraphicsStep.line), 0), 0u);
     EXPECT_NE(Scripted().messageText.find((dir.Path() / "game/bitmap.png").string()), std::string::npos)
         << "the missing file, in full: " << Scripted().messageText;
 }
@@ -234,6 +248,19 @@ TEST_F(StartUpTest, StartsOnTheTitleWithTheTitleSongAndQuitsOnEscape) {
     EXPECT_EQ(platform.graphics.device, nullptr);
     EXPECT_EQ(platform.graphics.atlas, nullptr);
     EXPECT_EQ(platform.graphics.font, nullptr);
+}
+
+// The caption speaks the language of the start, and the next one as soon as
+// the options ask for it.
+TEST_F(StartUpTest, TheWindowCaptionFollowsTheLanguage) {
+    state->settings.language = LanguageEnglish;
+    ASSERT_TRUE(StartUp(*state, platform));
+    EXPECT_EQ(Scripted().caption, "Tesseram");
+    AddRequest(state->requests, RequestSetLanguage, LanguageJapanese);
+    RunPlatformRequests(*state, platform);
+    EXPECT_EQ(state->settings.language, LanguageJapanese);
+    EXPECT_EQ(Scripted().caption, "テッセラム");
+    Cleanup(platform);
 }
 
 }  // namespace

@@ -18,11 +18,11 @@ constexpr uint32_t Black = 0xFF000000;
 // texts of the title and category screens.
 const char* const GameTexts[] = {
     "テッセラム",
-    StartupFailureCaption,
-    WindowStep.japanese,
-    GraphicsStep.japanese,
-    InputStep.japanese,
-    MusicStep.japanese,
+    "初期化失敗",
+    "アプリケーションの初期化を失敗しました(´･ω･`)",
+    "グラフィックスの初期化を失敗しました(´･ω･`)",
+    "キーボード入力の初期化を失敗しました(´･ω･`)",
+    "サウンドの初期化を失敗しました(´･ω･`)",
     "Ver 0.50",
     "（注）このゲームはVeldmoorの作品を元とした二次同人ゲームです。",
     "ゲームを開始します",
@@ -58,6 +58,13 @@ TEST_F(TextTest, EveryGameTextHasAllItsGlyphsInTheBoldFace) {
     RecordProperty("face", font->family + " " + style + " (" + font->path + ")");
     for (const char* text : GameTexts) {
         EXPECT_EQ(MissingGlyphs(font, text), "") << text << " in " << font->path;
+    }
+    // And every text of every language of po/.
+    for (int language = 0; language < LanguageCount; ++language) {
+        for (int id = 0; id < TextCount; ++id) {
+            const char* text = TextOf(language, static_cast<TextId>(id));
+            EXPECT_EQ(MissingGlyphs(font, text), "") << text << " in " << font->path;
+        }
     }
     // The check itself sees a character no Japanese face has.
     EXPECT_EQ(MissingGlyphs(font, "a\U000F0000b"), "\U000F0000");

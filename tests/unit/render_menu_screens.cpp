@@ -128,6 +128,35 @@ TEST_F(MenuScreenTest, CategoryTextsFollowTheCursorNotTheChosenCategory) {
     EXPECT_LT(IndexOf(BandTile, 608, 368), IndexOf(BandTile, 352, 336)) << "the lower band row comes first";
 }
 
+// The language of the options is read by every frame's drawing: the same
+// screen in the next frame speaks the other language, nothing else changed.
+TEST_F(MenuScreenTest, TextsFollowTheLanguageFromTheNextFrame) {
+    const char* const EnglishNote = "Note: a fan game built on the works of Veldmoor.";
+    const struct {
+        Scene scene;
+        int language;
+        Lines lines;
+    } cases[] = {
+        {SceneOptions, LanguageJapanese,
+         {Version, Note, "言語", "日本語", "音楽の音量", "10 / 10", "効果音の音量", "10 / 10", "フルスクリーン", "オフ",
+          "タイトルへもどる", "左右で言語を切り替えます"}},
+        {SceneOptions, LanguageEnglish,
+         {Version, EnglishNote, "Language", "English", "Music volume", "10 / 10", "Effects volume", "10 / 10",
+          "Full screen", "Off", "Back to the title", "Left and right change the language"}},
+        {SceneTitle, LanguageEnglish, {Version, EnglishNote, "Starts the game"}},
+        {SceneCategory, LanguageEnglish,
+         {Version, EnglishNote, "Puzzles set by Yuzuri.", "Up to three mistakes are shown."}},
+        {SceneTitle, LanguageJapanese, {Version, Note, "ゲームを開始します"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.scene) + " in language " + std::to_string(c.language));
+        state->machine.scene = c.scene;
+        state->settings.language = c.language;
+        Frame();
+        EXPECT_EQ(Texts(), c.lines);
+    }
+}
+
 // Writes slot n as a 62-byte user puzzle file of the given size class whose
 // whole square is filled.
 void WriteFilledUserPuzzle(int n, int sizeClass) {

@@ -335,6 +335,41 @@ TEST_F(PlayScreenTest, TitleRevealIsCentredAndComesInGlyphByGlyph) {
     EXPECT_TRUE(DrawsOf(LargeGlyphs(BlankGlyph)).empty());
 }
 
+// In English a built-in puzzle's title is its English name in text; the
+// player's own puzzles keep the glyphs they were given.
+TEST_F(PlayScreenTest, TitleRevealInEnglishNamesBuiltInPuzzlesInText) {
+    constexpr auto title = Title("ねこ");
+    state->machine.scene = SceneCleared;
+    state->settings.language = LanguageEnglish;
+    state->play.titleGlyphs[0] = title[0];
+    state->play.titleGlyphs[1] = title[1];
+    const struct {
+        Category category;
+        int index;
+        const char* name;  // none: the glyphs
+    } cases[] = {
+        {CategoryFirst, 6, "Cat"},
+        {CategorySecond, 3, "Crescent moon"},
+        {CategoryUser, 6, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        state->machine.category = c.category;
+        state->machine.puzzleIndex = c.index;
+        state->play.clearTimer = 0.5;
+        Frame();
+        EXPECT_TRUE(Texts().empty()) << "the name waits past half a second as the glyphs do";
+        state->play.clearTimer = 2.0;
+        Frame();
+        if (c.name != nullptr) {
+            EXPECT_EQ(Texts(), std::vector<std::string>{c.name});
+            EXPECT_EQ(IndexOf(LargeGlyphs(title[0]), 260, 436), -1);
+        } else {
+            EXPECT_GE(IndexOf(LargeGlyphs(title[0]), 280, 436), 0);
+        }
+    }
+}
+
 TEST_F(PlayScreenTest, AllBlankTitleDrawsAnEmptyBackingAndNoGlyph) {
     state->machine.scene = SceneCleared;
     state->play.clearTimer = 3.0;

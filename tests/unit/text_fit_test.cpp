@@ -1,5 +1,5 @@
 // Every message the game draws fits: each screen that shows a text is drawn in
-// each of its message states, and every text it draws, measured with the game's
+// each of its message states and in every language, and every text it draws, measured with the game's
 // own face, lies inside the picture and inside the band drawn behind it (its
 // panel). The texts come from the drawing itself, so a text added or changed
 // in the game's tables, in any language, is measured as it is shown.
@@ -80,6 +80,15 @@ std::vector<Situation> Situations() {
                        s.title.titleCursor = TitleItemPadConfiguration;
                        s.title.noControllerNotice = true;
                    }});
+    for (int row = 0; row < OptionsRowCount; ++row) {
+        for (bool fullScreen : {false, true}) {
+            all.push_back({"options row", [row, fullScreen](GameState& s) {
+                               s.machine.scene = SceneOptions;
+                               s.options.optionsCursor = row;
+                               s.devices.fullscreenNow = fullScreen;
+                           }});
+        }
+    }
     for (int c = 0; c < CategoryCount; ++c) {
         all.push_back({"category", [c](GameState& s) {
                            s.machine.scene = SceneCategory;
@@ -90,6 +99,39 @@ std::vector<Situation> Situations() {
         all.push_back({"clear not kept", [f](GameState& s) {
                            s.machine.scene = ScenePuzzleSelect;
                            s.select.keepFailure = f;
+                       }});
+    }
+    // The hint in the corner, at the widest numbers a 20 by 20 board gives.
+    const struct {
+        HintKind kind;
+        int run;
+        bool column;
+    } hints[] = {{HintFixes, 12, false}, {HintFixes, 0, true}, {HintWrongMark, 0, true}, {HintGuess, 0, false}};
+    for (const auto& h : hints) {
+        all.push_back({"hint", [h](GameState& s) {
+                           s.machine.scene = ScenePlay;
+                           s.play.sizeClass = 3;
+                           s.play.hint.kind = h.kind;
+                           s.play.hint.column = h.column;
+                           s.play.hint.index = 19;
+                           s.play.hint.length = 20;
+                           s.play.hint.run = h.run;
+                           s.play.hint.fixed = 20;
+                       }});
+    }
+    all.push_back({"pause", [](GameState& s) { s.machine.scene = ScenePause; }});
+    all.push_back({"cleared with a new best and hints", [](GameState& s) {
+                       s.machine.scene = SceneCleared;
+                       s.play.clearNewBest = true;
+                       s.play.clearMs = 59 * 60000 + 59000;
+                       s.play.hints = 99;
+                   }});
+    for (int p = 0; p < PuzzlesPerCategory; ++p) {
+        all.push_back({"a built-in title revealed", [p](GameState& s) {
+                           s.machine.scene = SceneCleared;
+                           s.machine.category = CategorySecond;
+                           s.machine.puzzleIndex = p;
+                           s.play.clearTimer = 3;
                        }});
     }
     all.push_back({"editor menu", [](GameState& s) { s.machine.scene = SceneEditor; }});
@@ -126,26 +168,30 @@ TEST_F(TextFitTest, EveryMessageFitsThePictureAndItsPanel) {
     TextFont* font = platform.graphics.font.get();
     ASSERT_NE(font, nullptr);
     int measured = 0;
-    for (const Situation& situation : Situations()) {
-        state = std::make_unique<GameState>();
-        for (int32_t& glyph : state->editor.titleGlyphs) glyph = BlankGlyph;
-        situation.set(*state);
-        RenderFrame(*state, platform.graphics);
-        const std::vector<DrawCall> draws = Scripted().draws;
-        for (const DrawCall& d : draws) {
-            if (d.text.empty()) continue;
-            int width = 0;
-            int height = 0;
-            ASSERT_EQ(TTF_SizeUTF8(font->face, d.text.c_str(), &width, &height), 0) << d.text;
-            const int x = static_cast<int>(d.x);
-            const int y = static_cast<int>(d.y);
-            const Box panel = PanelAt(draws, x, y + TextCell / 2);
-            SCOPED_TRACE(std::string(situation.name) + ": " + d.text);
-            EXPECT_GE(x, panel.left);
-            EXPECT_LE(x + width, panel.right) << "the text is " << width << " pixels wide from x = " << x;
-            EXPECT_GE(y, panel.top);
-            EXPECT_LE(y + TextCell, panel.bottom);
-            measured += 1;
+    for (int language = 0; language < LanguageCount; ++language) {
+        for (const Situation& situation : Situations()) {
+            state = std::make_unique<GameState>();
+            for (int32_t& glyph : state->editor.titleGlyphs) glyph = BlankGlyph;
+            state->settings.language = language;
+            situation.set(*state);
+            RenderFrame(*state, platform.graphics);
+            const std::vector<DrawCall> draws = Scripted().draws;
+            for (const DrawCall& d : draws) {
+                if (d.text.empty()) continue;
+                int width = 0;
+                int height = 0;
+                ASSERT_EQ(TTF_SizeUTF8(font->face, d.text.c_str(), &width, &height), 0) << d.text;
+                const int x = static_cast<int>(d.x);
+                const int y = static_cast<int>(d.y);
+                const Box panel = PanelAt(draws, x, y + TextCell / 2);
+                SCOPED_TRACE(std::string(situation.name) + " (language " + std::to_string(language) + "): " + d.text);
+                EXPECT_GE(x, panel.left);
+                EXPECT_LE(x + width, panel.right) << "the text is " << width << " pixels wide from x = " << x;
+                // Its top and its foot each on a band: rows of bands may be stacked.
+                EXPECT_GE(y, PanelAt(draws, x, y).top);
+                EXPECT_LE(y + TextCell, PanelAt(draws, x, y + TextCell - 1).bottom);
+                measured += 1;
+            }
         }
     }
     // The check saw the messages it is for.

@@ -10,7 +10,7 @@ packages="build-essential cmake pkg-config
   libcairo2-dev libpango1.0-dev"
 if [ "${1:-}" = "--tests" ]; then
   packages="$packages googletest libgtest-dev libbenchmark-dev clang xvfb xdotool x11-apps x11-utils imagemagick valgrind openbox
-    desktop-file-utils appstream dpkg-dev man-db shared-mime-info gdb"
+    desktop-file-utils appstream dpkg-dev man-db shared-mime-info gdb gettext"
 fi
 missing=""
 for p in $packages; do
