@@ -181,21 +181,30 @@ bool WaitForInput(Platform& platform, uint32_t ms, uint32_t longestMs) {
 
 namespace {
 
-// Opens the video and event system on a display that shows something; SDL
-// falls back to a driver that shows nothing when no display answers, which
-// counts as no display.
+// Opens the video and event system on a display that shows something. A busy
+// X server whose queue of new connections is full turns a connection away
+// (EAGAIN) rather than making it wait, and SDL then falls back to a driver
+// that shows nothing, which counts as no display: such a refusal passes in
+// moments, so a display that was named is asked again a few times before the
+// game gives up on it.
 bool OpenVideo(Platform& platform) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        platform.failure.failureReason = std::string("no display could be reached (") + SDL_GetError() + ")";
-        return false;
+    constexpr int Attempts = 10;
+    constexpr uint32_t PauseMs = 100;
+    for (int attempt = 1;; ++attempt) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            platform.failure.failureReason = std::string("no display could be reached (") + SDL_GetError() + ")";
+        } else if (VideoShowsNothing()) {
+            // Close the invisible driver again: a message box on it would crash.
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            platform.failure.failureReason = "no display could be reached (is DISPLAY or WAYLAND_DISPLAY set?)";
+        } else {
+            return true;
+        }
+        // Without a display named there is nothing to ask again.
+        const bool named = SDL_getenv("DISPLAY") != nullptr || SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+        if (!named || attempt == Attempts) return false;
+        SDL_Delay(PauseMs);
     }
-    if (VideoShowsNothing()) {
-        // Close the invisible driver again: a message box on it would crash.
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        platform.failure.failureReason = "no display could be reached (is DISPLAY or WAYLAND_DISPLAY set?)";
-        return false;
-    }
-    return true;
 }
 
 // The smallest window the picture is still readable in, at half its size.
