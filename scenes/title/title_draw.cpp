@@ -25,7 +25,7 @@ constexpr int PadDigitXs[4] = {422, 470, 518, 566};
 
 // The joystick button numbers of confirm, cancel, pause and the hint while they
 // are being captured; the one waiting for its button blinks. The hint's number
-// is left out while none of the buttons is the hint's.
+// is left out while confirm, cancel or pause holds it: then no button asks a hint.
 void DrawPadPanel(const TitleState& title, const SceneView& view, Graphics& gfx) {
     DrawAtlas(gfx, PadCaptions, 400, DescriptionBandY + 36, AlphaOpaque);
     DrawAtlas(gfx, BandTile, PadDigitXs[3] - 8, DescriptionBandY + 36, AlphaBand);
