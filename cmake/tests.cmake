@@ -20,6 +20,12 @@ foreach(script ${REPLAY_SCRIPTS})
     COMMAND ${CMAKE_SOURCE_DIR}/tests/run_replay.sh $<TARGET_FILE:tesseram-replay> ${script} ${GAME_ASSET_DIR})
 endforeach()
 
+# The checked-in replay that solves a puzzle by hints is the one the tool writes
+# today: a change to the hint's choice of line shows here, to be written anew.
+add_test(NAME replay/hints/solve_by_hints_is_current
+  COMMAND sh -c "\"$1\" | cmp - \"$2\"" sh $<TARGET_FILE:tesseram-hint-script>
+  ${CMAKE_SOURCE_DIR}/tests/replays/hints/solve_by_hints.replay)
+
 # The layers: an include of a higher layer does not compile.
 add_test(NAME layers/upward_includes_fail
   COMMAND ${CMAKE_SOURCE_DIR}/tests/layers/check_layers.sh ${CMAKE_CXX_COMPILER} ${TESSERAM_LAYER_ROOTS})

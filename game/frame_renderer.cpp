@@ -7,6 +7,7 @@
 #include "scenes/options/options_draw.h"
 #include "scenes/play/play_draw.h"
 #include "scenes/puzzle_grid/puzzle_grid_draw.h"
+#include "scenes/title/pad_configuration.h"
 #include "scenes/title/title_draw.h"
 
 namespace {
@@ -65,6 +66,7 @@ SceneView ViewOf(const GameState& state) {
     view.category = state.machine.category;
     view.puzzleIndex = state.machine.puzzleIndex;
     view.buttonMap = state.settings.ButtonMap;
+    view.hintButton = HintButtonOf(state.settings);
     view.fullscreenSetting = state.settings.fullscreenSetting;
     const int category = state.machine.category;
     view.puzzleStateRow =

@@ -27,16 +27,6 @@ struct InputFlags {
 
 uint32_t Bit(bool on, uint32_t bit) { return on ? bit : 0; }
 
-// The hint's button, unless the pad configuration gave it to confirm, cancel
-// or pause: a button does one thing.
-int32_t HintButtonOf(const Settings& settings) {
-    const int32_t hint = settings.hintButton;
-    for (int32_t mapped : settings.ButtonMap) {
-        if (mapped == hint) return -1;
-    }
-    return hint;
-}
-
 InputFlags FromController(const JoystickState& js, const int32_t map[3], int32_t hintButton) {
     InputFlags f;
     f.held = Bit(js.x <= -AxisThreshold, InputLeft) | Bit(js.x >= AxisThreshold, InputRight) |
@@ -132,7 +122,7 @@ void ApplyInput(GameState& state, const InputSample& sample) {
     if (sample.joystickRead) {
         pad = FromController(sample.joystick, state.settings.ButtonMap, HintButtonOf(state.settings));
         FreePresses(in, pad.tapped);
-        UpdatePadCapture(state.title, state.settings.ButtonMap, in, state.requests, state.clock.blinkTimer,
+        UpdatePadCapture(state.title, state.settings, in, state.requests, state.clock.blinkTimer,
                          sample.joystick, state.machine.scene == SceneTitle);
     }
     uint32_t held = pad.held;

@@ -26,6 +26,7 @@ struct SceneView {
     Category category = CategoryFirst;    // the category chosen
     int32_t puzzleIndex = 0;              // the puzzle chosen
     const int32_t* buttonMap = nullptr;   // the controller buttons for confirm, cancel, pause
+    int32_t hintButton = -1;              // the controller button for a hint, -1 when none
     int32_t fullscreenSetting = 0;        // the display mode from the next start
     const int32_t* puzzleStateRow = nullptr;  // the chosen category's PuzzleProgress row
     bool showSolution = false;            // the 9 key is held

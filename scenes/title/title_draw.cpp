@@ -20,16 +20,21 @@ constexpr TextId TitleDescriptions[TitleItemCount] = {
 constexpr int DescriptionBandY = 384;
 
 
-// The joystick button numbers of confirm, cancel and pause while they are being
-// captured; the one waiting for its button blinks.
+// The pad panel's digits: confirm, cancel, pause and the hint, 48 pixels apart.
+constexpr int PadDigitXs[4] = {422, 470, 518, 566};
+
+// The joystick button numbers of confirm, cancel, pause and the hint while they
+// are being captured; the one waiting for its button blinks. The hint's number
+// is left out while confirm, cancel or pause holds it: then no button asks a hint.
 void DrawPadPanel(const TitleState& title, const SceneView& view, Graphics& gfx) {
     DrawAtlas(gfx, PadCaptions, 400, DescriptionBandY + 36, AlphaOpaque);
-    const int xs[3] = {422, 470, 518};
-    for (int b = 0; b < 3; ++b) {
+    DrawAtlas(gfx, BandTile, PadDigitXs[3] - 8, DescriptionBandY + 36, AlphaBand);
+    for (int b = 0; b < 4; ++b) {
         const bool capturing = title.titleStep == TitleStepCaptureConfirm + b;
         if (capturing && view.blinkTimer <= 0.5) continue;
-        DrawAtlas(gfx, PadDigits(view.buttonMap != nullptr ? view.buttonMap[b] : b), xs[b], DescriptionBandY + 52,
-                  AlphaOpaque);
+        const int button = b == 3 ? view.hintButton : view.buttonMap != nullptr ? view.buttonMap[b] : b;
+        if (button < 0 || button > 9) continue;
+        DrawAtlas(gfx, PadDigits(button), PadDigitXs[b], DescriptionBandY + 52, AlphaOpaque);
     }
 }
 
@@ -81,6 +86,10 @@ void DrawTitleTexts(const TitleState& title, const SceneView& view, Graphics& gf
         line = TextOf(language, TextTitleContinueHelp);
     }
     if (line != nullptr) DrawScreenText(gfx, line, 360, DescriptionBandY + 8);
+    // The hint's caption beside the pad panel's three.
+    if (IsPadCaptureStep(title.titleStep)) {
+        DrawScreenText(gfx, TextOf(language, TextPauseHint), PadDigitXs[3] - 6, DescriptionBandY + 34);
+    }
     if (notice && kept) DrawScreenText(gfx, TextOf(language, TextTitleNextStartNotice), 360, DescriptionBandY + 40);
     if (notice && !kept) {
         const std::string why = Aside(language, WriteFailureReason(language, title.displayModeFailure));

@@ -44,6 +44,9 @@ TEST_F(MenuScreenTest, TitleTextsFollowTheCursorAndTheDisplayModeNotice) {
         Frame();
         Lines want = {Version, Note};
         want.insert(want.end(), c.lines.begin(), c.lines.end());
+        // The pad panel's hint caption, beside the three the picture holds.
+        const bool padPanel = IsPadCaptureStep(c.step);
+        if (padPanel) want.push_back("ヒント");
         EXPECT_EQ(Texts(), want);
         const auto& draws = Scripted().draws;
         auto at = [&](const std::string& text) {
@@ -58,8 +61,9 @@ TEST_F(MenuScreenTest, TitleTextsFollowTheCursorAndTheDisplayModeNotice) {
         if (c.lines.size() > 1) {
             EXPECT_EQ(at(c.lines[1]), (std::pair<float, float>(360, 424)));
         }
-        // The notice line gets a band of its own behind it.
-        EXPECT_EQ(DrawsOf(BandTile).size(), c.step == 9 ? 42u : 33u);
+        // The notice line gets a band of its own behind it, the hint's caption
+        // one tile.
+        EXPECT_EQ(DrawsOf(BandTile).size(), c.step == 9 ? 42u : padPanel ? 34u : 33u);
         EXPECT_EQ(AlphaAt(BandTile, 352, 416), c.step == 9 ? 120 : -1);
         // Texts lie above every sprite.
         EXPECT_TRUE(draws[draws.size() - want.size() - 1].text.empty());
@@ -89,22 +93,28 @@ TEST_F(MenuScreenTest, PadDigitBeingCapturedBlinks) {
     struct BlinkCase {
         int step;
         double blink;
-        bool shown[3];
+        int hint;  // the hint's button; 7 is cancel's, so no hint digit shows
+        bool shown[4];
     };
     const BlinkCase cases[] = {
-        {2, 0.5, {false, true, true}},    {2, 0.5001, {true, true, true}}, {3, 0.2, {true, false, true}},
-        {4, 0.0, {true, true, false}},    {4, 0.9, {true, true, true}},    {5, 0.1, {true, true, true}},
+        {2, 0.5, 3, {false, true, true, true}},   {2, 0.5001, 3, {true, true, true, true}},
+        {3, 0.2, 3, {true, false, true, true}},   {4, 0.0, 3, {true, true, false, true}},
+        {4, 0.9, 3, {true, true, true, true}},    {5, 0.1, 3, {true, true, true, false}},
+        {5, 0.9, 3, {true, true, true, true}},    {5, 0.9, 7, {true, true, true, false}},
     };
-    const float xs[3] = {422, 470, 518};
+    const float xs[4] = {422, 470, 518, 566};
     for (const BlinkCase& c : cases) {
-        SCOPED_TRACE(c.step * 10 + c.blink);
+        SCOPED_TRACE(c.step * 100 + c.hint * 10 + c.blink);
         state->title.titleStep = static_cast<TitleStep>(c.step);
         state->clock.blinkTimer = c.blink;
+        state->settings.hintButton = c.hint;
         state->machine.fadeLevel = 30;
         Frame();
         EXPECT_EQ(AlphaAt(PadCaptions, 400, 420), 255);
-        for (int b = 0; b < 3; ++b) {
-            EXPECT_EQ(AlphaAt(PadDigits(state->settings.ButtonMap[b]), xs[b], 436), c.shown[b] ? 255 : -1) << "digit " << b;
+        const int32_t buttons[4] = {state->settings.ButtonMap[0], state->settings.ButtonMap[1],
+                                    state->settings.ButtonMap[2], c.hint};
+        for (int b = 0; b < 4; ++b) {
+            EXPECT_EQ(AlphaAt(PadDigits(buttons[b]), xs[b], 436), c.shown[b] ? 255 : -1) << "digit " << b;
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +45,34 @@ int ParseInt(const std::string& text, int low, int high) {
                           ", got " + text};
     }
     return static_cast<int>(*value);
+}
+
+// hintcheck: the hint on the board fixes at least one cell, and every cell it
+// fixes is one the player has not marked and that the puzzle's answer has as
+// the hint says, filled or empty.
+void CheckHint(const PlayState& play) {
+    const HintShown& hint = play.hint;
+    if (hint.kind != HintFixes) throw CheckFailure{"expected a hint that fixes cells, got kind " + std::to_string(hint.kind)};
+    const char* line = hint.column ? "column " : "row ";
+    int count = 0;
+    for (int i = 0; i < std::min(hint.length, GridSize); ++i) {
+        if (hint.cells[i] == HintCellNone) continue;
+        const int x = hint.column ? hint.index : i;
+        const int y = hint.column ? i : hint.index;
+        const std::string where = line + std::to_string(hint.index) + " cell " + std::to_string(i);
+        if (hint.index < 0 || hint.index >= GridSize) throw CheckFailure{"the hint's line is off the board: " + where};
+        if (play.board.marks[x][y] != MarkEmpty) throw CheckFailure{"the hint fixes a marked cell: " + where};
+        const bool fill = hint.cells[i] == HintCellFill;
+        if (fill != (play.solution[x][y] == 1)) {
+            throw CheckFailure{std::string("the hint ") + (fill ? "fills " : "crosses ") + where +
+                               ", which the answer has " + (fill ? "empty" : "filled")};
+        }
+        count += 1;
+    }
+    if (count == 0) throw CheckFailure{"the hint fixes no cell"};
+    if (count != hint.fixed) {
+        throw CheckFailure{"the hint counts " + std::to_string(hint.fixed) + " cells and shows " + std::to_string(count)};
+    }
 }
 
 bool Compare(double a, const std::string& op, double b) {
@@ -149,6 +178,9 @@ private:
         } else if (command == "write") {
             if (w.size() < 2) throw ScriptError{"write takes PATH HEX..."};
             WriteBytes(w);
+        } else if (command == "hintcheck") {
+            Expect(w, 1);
+            CheckHint(state_->play);
         } else if (command == "remove") {
             Expect(w, 2);
             std::error_code ec;
