@@ -124,6 +124,13 @@ private:
             if (w[1] != "on" && w[1] != "off") throw ScriptError{"fullscreen takes on or off"};
             EnsureStarted();
             SetFullScreen(platform_, w[1] == "on");
+        } else if (command == "drop") {
+            // A file or folder dropped on the window: the rest of the line,
+            // its words joined by single spaces.
+            if (w.size() < 2) throw ScriptError{"drop takes PATH"};
+            std::string path = w[1];
+            for (size_t i = 2; i < w.size(); ++i) path += " " + w[i];
+            Scripted().dropped.push_back(path);
         } else if (command == "frames") {
             Expect(w, 2);
             RunFrames(ParseInt(w[1], 0, 1 << 30));
