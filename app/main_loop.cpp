@@ -141,17 +141,23 @@ constexpr double DropNoticeSeconds = 6.0;
 // imported every drop, its tally is shown over the scene for a few seconds.
 void FollowDrops(GameState& state, Platform& platform, const InputSample& sample) {
     PuzzleTransfer& transfer = state.transfer;
-    if (!sample.droppedPaths.empty()) HandDrop(DropImporterOf(platform), sample.droppedPaths, transfer.importFolder);
     if (transfer.dropNoticeLeft > 0) transfer.dropNoticeLeft = std::max(0.0, transfer.dropNoticeLeft - state.clock.dt);
-    if (!platform.dropImporter) return;
-    DropTally tally;
-    if (TakeDropTally(*platform.dropImporter, tally)) {
-        transfer.dropImported = tally.imported;
-        transfer.dropAlready = tally.already;
-        transfer.dropRefused = tally.refused;
-        transfer.dropNoticeLeft = DropNoticeSeconds;
+    if (platform.dropImporter) {
+        DropTally tally;
+        if (TakeDropTally(*platform.dropImporter, tally)) {
+            transfer.dropImported = tally.imported;
+            transfer.dropAlready = tally.already;
+            transfer.dropRefused = tally.refused;
+            transfer.dropNoticeLeft = DropNoticeSeconds;
+        }
+        transfer.dropBusy = DropImportBusy(*platform.dropImporter);
     }
-    transfer.dropBusy = DropImportBusy(*platform.dropImporter);
+    // A new drop is handed over last: its tally comes in a later frame, however
+    // fast the import.
+    if (!sample.droppedPaths.empty()) {
+        HandDrop(DropImporterOf(platform), sample.droppedPaths, transfer.importFolder);
+        transfer.dropBusy = true;
+    }
 }
 
 // Once a second: one millisecond more sleep above 60 frames, one less below.
