@@ -1,37 +1,26 @@
 #include "render/path_text.h"
 
-#include <vector>
-
 namespace {
 
-// Where each UTF-8 character of text starts; a stray byte counts alone.
-std::vector<size_t> CharacterStarts(const std::string& text) {
-    std::vector<size_t> starts;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
-    }
-    return starts;
-}
+constexpr const char* Ellipsis = "\xE2\x80\xA6";
 
-int ColumnsOf(const std::string& text, size_t start) {
-    return static_cast<unsigned char>(text[start]) < 0x80 ? 1 : 2;
-}
+bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
 
 }  // namespace
 
-std::string ShortenedPath(const std::string& path, int columns) {
-    const std::vector<size_t> starts = CharacterStarts(path);
-    int total = 0;
-    for (size_t start : starts) total += ColumnsOf(path, start);
-    if (total <= columns) return path;
-    // "…" takes two columns; the rest is the path's end.
-    int room = columns - 2;
+std::string ShortenedPath(const std::string& path, int maxWidth, const std::function<int(const std::string&)>& widthOf) {
+    if (widthOf(path) <= maxWidth) return path;
+    // One more character from the end at a time, as long as the whole fits
+    // (a face's widths need not add up character by character).
+    std::string shown = Ellipsis;
     size_t from = path.size();
-    for (size_t k = starts.size(); k > 0; --k) {
-        const int width = ColumnsOf(path, starts[k - 1]);
-        if (width > room) break;
-        room -= width;
-        from = starts[k - 1];
+    while (from > 0) {
+        size_t start = from - 1;
+        while (start > 0 && !StartsCharacter(path[start])) --start;
+        const std::string longer = Ellipsis + path.substr(start);
+        if (widthOf(longer) > maxWidth) break;
+        shown = longer;
+        from = start;
     }
-    return "\xE2\x80\xA6" + path.substr(from);
+    return shown;
 }

@@ -26,8 +26,10 @@ constexpr int OpenChoiceY = EditorItemTop(EditorRowSlot);
 // Its third, the export as a .non file, one choice further.
 constexpr int ExportChoiceX = OpenChoiceX + EditorChoiceWidth[EditorRowSlot];
 
-// The columns of a line at the foot (an ASCII character one, a Japanese one two).
-constexpr int FootColumns = 66;
+// The export's lines at the foot lie on bands across the whole picture, the
+// text 16 pixels in from either side.
+constexpr int FootTextLeft = 16;
+constexpr int FootTextWidth = ScreenWidth - 2 * FootTextLeft;
 
 // A held slot's mark: a filled square of 8 pixels in the top-right corner of
 // its icon (32 pixels a side), made of four miniature dots.
@@ -131,14 +133,17 @@ void DrawSaveFailure(const EditorState& editor, int language, Graphics& gfx) {
 // Where the export wrote the puzzle, or why it could not and for which file,
 // on the same two lines.
 void DrawExportOutcome(const EditorState& editor, int language, Graphics& gfx) {
-    DrawBandRow(gfx, 0, 432, 16);
-    DrawBandRow(gfx, 0, 448, 16);
+    DrawBandRow(gfx, 0, 432, ScreenWidth / 32);
+    DrawBandRow(gfx, 0, 448, ScreenWidth / 32);
     const std::string first = editor.exportFailure == WriteDone
                                   ? std::string(TextOf(language, TextEditorExported))
                                   : std::string(TextOf(language, TextEditorExportRefused)) +
                                         WriteFailureReason(language, editor.exportFailure);
-    DrawScreenText(gfx, first.c_str(), 16, 436);
-    DrawScreenText(gfx, ShortenedPath(editor.exportPath, FootColumns).c_str(), 16, 456);
+    DrawScreenText(gfx, first.c_str(), FootTextLeft, 436);
+    const std::string path = ShortenedPath(editor.exportPath, FootTextWidth, [&gfx](const std::string& text) {
+        return ScreenTextWidth(gfx, text.c_str());
+    });
+    DrawScreenText(gfx, path.c_str(), FootTextLeft, 456);
 }
 
 // The slot whose puzzle could not be read, on the same line.

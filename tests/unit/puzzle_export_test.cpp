@@ -204,26 +204,40 @@ TEST(DropImport, DropsImportOffTheFrameAndTallyOnce) {
     EXPECT_EQ(std::distance(fs::directory_iterator(kept), fs::directory_iterator()), 1);
 }
 
+// Widths as a cell font gives them: 8 pixels an ASCII character, 16 any other.
+int CellWidth(const std::string& text) {
+    int width = 0;
+    for (char c : text) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) width += 8;
+        else if ((byte & 0xC0) != 0x80) width += 16;
+    }
+    return width;
+}
+
 struct ShortCase {
     const char* path;
-    int columns;
+    int maxWidth;
     const char* want;
 };
 
 TEST(PathText, LongPathsKeepTheirEnd) {
+    // The ellipsis itself is 16 pixels wide here.
     const ShortCase cases[] = {
-        {"/home/ann/Documents/heart.non", 40, "/home/ann/Documents/heart.non"},
-        {"/home/ann/Documents/heart.non", 29, "/home/ann/Documents/heart.non"},
-        {"/home/ann/Documents/heart.non", 14, "\xE2\x80\xA6" "ts/heart.non"},
-        // Two columns a Japanese character: never cut inside one.
-        {"/home/ann/ドキュメント/ねこ.non", 13, "\xE2\x80\xA6" "ト/ねこ.non"},
-        {"/home/ann/ドキュメント/ねこ.non", 12, "\xE2\x80\xA6" "/ねこ.non"},
-        {"/home/ann/ドキュメント/ねこ.non", 10, "\xE2\x80\xA6" "ねこ.non"},
-        {"abc", 1, "\xE2\x80\xA6"},
+        {"/home/ann/Documents/heart.non", 400, "/home/ann/Documents/heart.non"},
+        {"/home/ann/Documents/heart.non", 232, "/home/ann/Documents/heart.non"},
+        {"/home/ann/Documents/heart.non", 112, "\xE2\x80\xA6" "ts/heart.non"},
+        {"/home/ann/Documents/heart.non", 119, "\xE2\x80\xA6" "ts/heart.non"},
+        // Never cut inside a Japanese character.
+        {"/home/ann/ドキュメント/ねこ.non", 104, "\xE2\x80\xA6" "ト/ねこ.non"},
+        {"/home/ann/ドキュメント/ねこ.non", 96, "\xE2\x80\xA6" "/ねこ.non"},
+        {"/home/ann/ドキュメント/ねこ.non", 80, "\xE2\x80\xA6" "ねこ.non"},
+        {"abc", 4, "\xE2\x80\xA6"},
     };
     for (const ShortCase& c : cases) {
         SCOPED_TRACE(c.path);
-        EXPECT_EQ(ShortenedPath(c.path, c.columns), c.want);
+        const std::string shown = ShortenedPath(c.path, c.maxWidth, CellWidth);
+        EXPECT_EQ(shown, c.want);
     }
 }
 
