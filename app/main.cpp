@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/data_folders.h"
+#include "app/puzzle_export.h"
 #include "app/main_loop.h"
 #include "app/puzzle_commands.h"
 #include "app/session_recorder.h"
@@ -90,6 +91,8 @@ int main(int argc, char** argv) {
     platform.assetFolder = folders.assets;
     state.settings.settingsFolder = folders.settings;
     state.settings.puzzleFolder = folders.puzzles;
+    state.transfer.importFolder = folders.imported;
+    state.transfer.documentsFolder = ProcessDocumentsFolder();
     state.settings.settingsInAssetFolder = folders.settings == folders.assets;
     state.settings.assetSearch = SearchedFolderList(folders);
     // Files handed over by a file manager are imported before the game starts;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/drop_import.h"
+#include "app/puzzle_export.h"
 #include "app/resume_keeper.h"
 #include "app/session_recorder.h"
 #include "app/startup_failure.h"
@@ -127,6 +129,37 @@ void KeepResume(GameState& state, Platform& platform, bool ending) {
     state.title.continueOffered = false;
 }
 
+DropImporter& DropImporterOf(Platform& platform) {
+    if (!platform.dropImporter) platform.dropImporter = std::make_shared<DropImporter>();
+    return *platform.dropImporter;
+}
+
+// How long the tally of a drop stays on screen.
+constexpr double DropNoticeSeconds = 6.0;
+
+// Files dropped on the window go to the importer's thread; once it has
+// imported every drop, its tally is shown over the scene for a few seconds.
+void FollowDrops(GameState& state, Platform& platform, const InputSample& sample) {
+    PuzzleTransfer& transfer = state.transfer;
+    if (transfer.dropNoticeLeft > 0) transfer.dropNoticeLeft = std::max(0.0, transfer.dropNoticeLeft - state.clock.dt);
+    if (platform.dropImporter) {
+        DropTally tally;
+        if (TakeDropTally(*platform.dropImporter, tally)) {
+            transfer.dropImported = tally.imported;
+            transfer.dropAlready = tally.already;
+            transfer.dropRefused = tally.refused;
+            transfer.dropNoticeLeft = DropNoticeSeconds;
+        }
+        transfer.dropBusy = DropImportBusy(*platform.dropImporter);
+    }
+    // A new drop is handed over last: its tally comes in a later frame, however
+    // fast the import.
+    if (!sample.droppedPaths.empty()) {
+        HandDrop(DropImporterOf(platform), sample.droppedPaths, transfer.importFolder);
+        transfer.dropBusy = true;
+    }
+}
+
 // Once a second: one millisecond more sleep above 60 frames, one less below.
 void AdaptPacing(GameState& state) {
     state.clock.fpsTimer -= 1.0;
@@ -204,6 +237,7 @@ void RunFrame(GameState& state, Platform& platform, SessionRecorder* recorder) {
     const InputSample sample = ReadInput(state, platform);
     state.devices.fullscreenNow = IsFullScreen(platform);
     UpdateFrame(state, waited);
+    FollowDrops(state, platform, sample);
     if (recorder != nullptr) recorder->Frame(state, sample);
     RunPlatformRequests(state, platform);
     KeepResume(state, platform, false);
@@ -315,6 +349,12 @@ void RunPlatformRequests(GameState& state, Platform& platform) {
                 ReportOpenOutcome(state, request.value, read ? &file : nullptr);
                 break;
             }
+            case RequestExportPuzzle: {
+                const WriteOutcome outcome = ExportEditorPuzzle(state.editor, state.transfer.documentsFolder);
+                if (!outcome) SayWriteFailure("the exported puzzle", outcome);
+                ReportExportOutcome(state, outcome.failure, outcome.path);
+                break;
+            }
             default: ApplySceneRequest(state, request); break;
         }
     }
@@ -322,8 +362,10 @@ void RunPlatformRequests(GameState& state, Platform& platform) {
 }
 
 void Cleanup(Platform& platform) {
-    // The unfinished puzzle's last write reaches the disk first.
+    // The unfinished puzzle's last write reaches the disk first; an import
+    // of dropped files finishes the drop under way.
     platform.resumeKeeper.reset();
+    platform.dropImporter.reset();
     // What start-up read ahead and no step took (after a failed start-up).
     platform.preload.reset();
     CleanupSound(platform.sound);

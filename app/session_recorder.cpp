@@ -112,6 +112,9 @@ void SessionRecorder::Frame(const GameState& state, const InputSample& sample) {
     }
     if (!(now == held_)) WriteDevices(now);
     if (tap) WriteTaps(sample.keyboard);
+    // A drop names the path as the player's machine had it.
+    if (!sample.droppedPaths.empty()) FlushFrames();
+    for (const std::string& path : sample.droppedPaths) out_ << "drop " << path << "\n";
     pendingFrames_ += 1;
     framesRun_ += 1;
 }

@@ -211,11 +211,28 @@ struct EditorState {
     std::string saveFailurePath;           // the file that save was for
     int32_t openedSlot = -1;       // the slot the puzzle was opened from, -1 a new puzzle; a save there replaces
     bool openFailed = false;       // the last slot chosen to open could not be read
+    // The last export of the puzzle as a .non file: shown at the foot until
+    // the next save, open or export.
+    bool exportShown = false;                // the line is shown
+    WriteFailure exportFailure = WriteDone;  // why it was not written
+    std::string exportPath;                  // the file written, or the one it was for
     // The puzzle being made.
     int32_t sizeClass = 0;                  // 0..3: 5, 10, 15, 20 cells a side
     int32_t titleGlyphs[TitleLength] = {};  // title as glyph codes, BlankGlyph padded
     int32_t setterIcon = 0;                 // the setter icon, 0..14
     Board board;                            // the canvas
+};
+
+// Puzzles that come and go as shared .non files: where they are kept and
+// written, and the notice of an import of files dropped on the window.
+struct PuzzleTransfer {
+    std::string importFolder = "imported/";     // the imported puzzles, a .non each
+    std::string documentsFolder = "documents/"; // the player's documents: the editor's exports go there
+    bool dropBusy = false;          // files dropped on the window are being imported
+    int32_t dropImported = 0;       // the last drop's tally: kept, already there, refused
+    int32_t dropAlready = 0;
+    int32_t dropRefused = 0;
+    double dropNoticeLeft = 0;      // seconds the tally stays on screen
 };
 
 struct GameState {
@@ -233,4 +250,5 @@ struct GameState {
     PuzzleSelectState select;
     PlayState play;
     EditorState editor;
+    PuzzleTransfer transfer;
 };

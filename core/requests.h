@@ -32,6 +32,8 @@ enum RequestKind : int32_t {
     RequestNoteClear = 17,        // the puzzle being played is solved: its time, mistakes and hints
                                   // join its record, and play learns whether the time is a new best
     RequestContinuePuzzle = 18,   // the puzzle left unfinished is chosen: play starts where it stood
+    RequestExportPuzzle = 19,     // write the editor's puzzle as a .non file into the documents folder;
+                                  // the outcome goes back to the editor
 };
 
 struct Request {

@@ -48,7 +48,7 @@ constexpr int EditorItemTop(int row) { return 128 + 64 * row; }
 // The horizontal choices of rows 0 (sizes), 1 (title places), 3 (the slot, and
 // opening the puzzle it holds) and 4 (leave).
 constexpr int EditorChoiceLeft[5] = {160, 164, 0, 160, 160};
-constexpr int EditorChoiceWidth[5] = {80, 32, 0, 160, 160};
+constexpr int EditorChoiceWidth[5] = {80, 32, 0, 120, 160};
 
 // The editor's pickers: the glyph palette (16 by 14 codes, 24 pixels apart),
 // the setter and slot palettes (5 wide, 32 pixels apart).

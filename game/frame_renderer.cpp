@@ -1,7 +1,11 @@
 // The frame sequence and the shared menu backdrop.
 #include "game/frame_renderer.h"
 
+#include <cstdio>
+
 #include "platform/draw.h"
+#include "puzzle/texts.h"
+#include "render/menu_kit.h"
 #include "scenes/category/category_draw.h"
 #include "scenes/editor/editor_draw.h"
 #include "scenes/options/options_draw.h"
@@ -80,6 +84,22 @@ SceneView ViewOf(const GameState& state) {
     return view;
 }
 
+// Over any scene, along the top: files dropped on the window being imported,
+// then for a few seconds what became of their puzzles. The band is laid three
+// times so the scene shows through only faintly.
+void DrawDropNotice(const PuzzleTransfer& transfer, int language, Graphics& gfx) {
+    if (!transfer.dropBusy && transfer.dropNoticeLeft <= 0) return;
+    for (int layer = 0; layer < 3; ++layer) DrawBandRow(gfx, 0, 0, 20);
+    char line[160];
+    if (transfer.dropBusy) {
+        std::snprintf(line, sizeof line, "%s", TextOf(language, TextDropImporting));
+    } else {
+        std::snprintf(line, sizeof line, TextOf(language, TextDropTally), transfer.dropImported, transfer.dropAlready,
+                      transfer.dropRefused);
+    }
+    DrawScreenText(gfx, line, 16, 8);
+}
+
 void RenderFrame(const GameState& state, Graphics& gfx) {
     ClearFrame(gfx, ClearColour);
     // If the scene cannot begin nothing is drawn, only presented.
@@ -87,6 +107,7 @@ void RenderFrame(const GameState& state, Graphics& gfx) {
         const SceneView view = ViewOf(state);
         DrawBackdrop(view, gfx);
         DrawScene(state, view, gfx);
+        DrawDropNotice(state.transfer, view.language, gfx);
     }
     PresentFrame(gfx);
 }

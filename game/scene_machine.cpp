@@ -189,6 +189,8 @@ bool SceneWaitsForInput(const GameState& state) {
     if (input.held != 0 || input.pendingInputs != 0 || input.pointerMoved || input.mouseLeft || input.mouseRight) {
         return false;
     }
+    // A drop's import runs, or its tally is on screen and counts down.
+    if (state.transfer.dropBusy || state.transfer.dropNoticeLeft > 0) return false;
     switch (state.machine.scene) {
         case SceneTitle: return state.title.titleStep == TitleStepMenu || state.title.titleStep == TitleStepNotice;
         case SceneCategory:
@@ -271,6 +273,10 @@ void ReportSaveOutcome(GameState& state, WriteFailure failure, const std::string
 
 void ReportOpenOutcome(GameState& state, int slot, const UserPuzzle* file) {
     FinishOpen(state.editor, state.requests, slot, file);
+}
+
+void ReportExportOutcome(GameState& state, WriteFailure failure, const std::string& path) {
+    FinishExport(state.editor, state.requests, failure, path);
 }
 
 void ReportKeepOutcome(GameState& state, WriteFailure failure) { NoteKeepOutcome(state.select, failure); }

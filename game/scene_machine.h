@@ -50,6 +50,10 @@ void ReportSaveOutcome(GameState& state, WriteFailure failure, const std::string
 // nullptr when it could not be read.
 void ReportOpenOutcome(GameState& state, int slot, const UserPuzzle* file);
 
+// The outcome of the editor's export as a .non file, handed back to the
+// editor: the file written, or why not and for which file.
+void ReportExportOutcome(GameState& state, WriteFailure failure, const std::string& path);
+
 // The outcome of keeping a clear in progress.dat, handed to the puzzle grid,
 // which says so when it failed.
 void ReportKeepOutcome(GameState& state, WriteFailure failure);

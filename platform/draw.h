@@ -25,5 +25,9 @@ void DrawSprite(Graphics& graphics, const AtlasRect& rect, float x, float y, uin
 // top left at (x, y), not clipped.
 void DrawScreenText(Graphics& graphics, const char* text, int x, int y);
 
+// The width in picture pixels DrawScreenText gives text, measured with the
+// game's face; without one, 8 pixels a character of ASCII and 16 any other.
+int ScreenTextWidth(const Graphics& graphics, const char* text);
+
 // Last in every frame: shows the picture.
 void PresentFrame(Graphics& graphics);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/game_state.h"
 #include "platform/platform.h"
@@ -104,7 +106,14 @@ struct InputSample {
     KeyboardState keyboard;
     bool mouseRead = false;     // the mouse's read succeeded
     MouseState mouse;
+    // Files and folders dropped on the window since the previous read, in the
+    // order dropped; taken whether or not the window has the focus (a drop
+    // comes from another window).
+    std::vector<std::string> droppedPaths;
 };
+
+// Moves the paths dropped on the window since the previous call into out.
+void TakeDroppedPaths(const Platform& platform, std::vector<std::string>& out);
 
 // First in every frame, after the sleep: the controller
 // (when there is one), the keyboard, then the mouse.

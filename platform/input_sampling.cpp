@@ -6,5 +6,6 @@ InputSample SampleInput(const Platform& platform, bool windowActive) {
     if (platform.joystick != nullptr) sample.joystickRead = ReadJoystickDevice(platform, windowActive, sample.joystick);
     sample.keyboardRead = ReadKeyboardDevice(platform, windowActive, sample.keyboard);
     sample.mouseRead = ReadMouseDevice(platform, windowActive, sample.mouse);
+    TakeDroppedPaths(platform, sample.droppedPaths);
     return sample;
 }

@@ -21,6 +21,7 @@ struct JoystickDevice;
 struct SoundEngine;
 struct AssetPreload;
 struct ResumeKeeper;  // the game's background writer of resume.dat (app/resume_keeper.h)
+struct DropImporter;  // the game's background import of dropped files (app/drop_import.h)
 
 // Releases one platform object. The SDL renderer code defines the operators of
 // the three drawing objects, each platform those of its own other objects.
@@ -67,6 +68,9 @@ struct Platform {
     // The writer of resume.dat, made by the game at its first write; it
     // finishes what was handed to it when released.
     std::shared_ptr<ResumeKeeper> resumeKeeper;
+    // The import of files dropped on the window, made at the first drop; it
+    // finishes the import under way when released.
+    std::shared_ptr<DropImporter> dropImporter;
 };
 
 // ---- Clock ----

@@ -65,6 +65,12 @@ enum TextId : int32_t {
     TextEditorSaveRefused,  // followed by the reason
     TextEditorOpenSlot,
     TextEditorOpenFailed,  // %d: the slot
+    TextEditorExport,
+    TextEditorExported,        // followed by the file
+    TextEditorExportRefused,   // followed by the reason
+    // Files dropped on the window.
+    TextDropImporting,
+    TextDropTally,  // %d: imported, %d: already there, %d: refused
     // Play: the hint in the corner, the cleared screen's notes, the pause menu.
     TextHintRow,     // %d: the row
     TextHintColumn,  // %d: the column

@@ -3,6 +3,7 @@
 // cache of rendered lines.
 #include <fontconfig/fontconfig.h>
 
+#include "platform/draw.h"
 #include "platform/renderer/font_choice.h"
 #include "platform/renderer/sdl_renderer.h"
 #include "puzzle/file_read.h"
@@ -124,6 +125,21 @@ void PlatformRelease::operator()(TextFont* font) const {
     ClearTextCache(font);
     if (font->face != nullptr) TTF_CloseFont(font->face);
     delete font;
+}
+
+int ScreenTextWidth(const Graphics& graphics, const char* text) {
+    if (text == nullptr) return 0;
+    const TextFont* font = graphics.font.get();
+    int width = 0;
+    int height = 0;
+    if (font != nullptr && font->face != nullptr && TTF_SizeUTF8(font->face, text, &width, &height) == 0) return width;
+    width = 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        const unsigned char byte = static_cast<unsigned char>(*c);
+        if (byte < 0x80) width += 8;
+        else if ((byte & 0xC0) != 0x80) width += 16;
+    }
+    return width;
 }
 
 void RendererDrawText(GraphicsDevice* device, TextFont* font, const char* text, int x, int y) {

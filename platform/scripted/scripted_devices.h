@@ -60,6 +60,9 @@ struct ScriptedDevices {
     int32_t stickX = 0;
     int32_t stickY = 0;
 
+    // Paths dropped on the window, taken by the next input read.
+    std::vector<std::string> dropped;
+
     // Window messages waiting for the main loop.
     std::deque<WindowMessage> messages;
 

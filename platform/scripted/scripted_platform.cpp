@@ -292,6 +292,11 @@ bool ReadMouseDevice(const Platform&, bool windowActive, MouseState& out) {
     return true;
 }
 
+void TakeDroppedPaths(const Platform&, std::vector<std::string>& out) {
+    out.insert(out.end(), devices.dropped.begin(), devices.dropped.end());
+    devices.dropped.clear();
+}
+
 void ShowSystemPointer(Platform&, bool shown) { devices.pointerShown = shown; }
 
 void CleanupInput(Platform& platform) { platform.joystick.reset(); }

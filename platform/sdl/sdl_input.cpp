@@ -202,6 +202,13 @@ bool ReadMouseDevice(const Platform& platform, bool, MouseState& out) {
     return true;
 }
 
+void TakeDroppedPaths(const Platform& platform, std::vector<std::string>& out) {
+    if (platform.window == nullptr) return;
+    std::vector<std::string>& dropped = platform.window->dropped;
+    out.insert(out.end(), std::make_move_iterator(dropped.begin()), std::make_move_iterator(dropped.end()));
+    dropped.clear();
+}
+
 void ShowSystemPointer(Platform&, bool shown) {
     const int wanted = shown ? SDL_ENABLE : SDL_DISABLE;
     if (SDL_ShowCursor(SDL_QUERY) != wanted) SDL_ShowCursor(wanted);

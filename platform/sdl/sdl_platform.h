@@ -2,6 +2,9 @@
 // input files.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <SDL.h>
 
 #include "platform/platform.h"
@@ -14,6 +17,8 @@ struct PlatformWindow {
     int normalY = 0;
     int normalWidth = 0;
     int normalHeight = 0;
+    // Files and folders dropped on the window, not yet taken by the input read.
+    std::vector<std::string> dropped;
 };
 
 // True while the game window has the keyboard focus: the devices read only then.

@@ -105,6 +105,12 @@ bool TranslateEvent(Platform& platform, const SDL_Event& event, WindowMessage& m
                 return true;
             }
             return false;
+        case SDL_DROPFILE:  // a file or a folder dropped on the window: kept for the next input read
+            if (event.drop.file != nullptr) {
+                if (platform.window != nullptr) platform.window->dropped.emplace_back(event.drop.file);
+                SDL_free(event.drop.file);
+            }
+            return false;
         case SDL_DISPLAYEVENT:  // a display's mode or orientation changed
             RedrawWindow(platform.graphics);
             return false;
@@ -264,12 +270,15 @@ bool InitWindow(Platform& platform, bool fullscreen, const WindowPlacement& plac
         return false;
     }
     SDL_SetWindowMinimumSize(window, MinimumWidth, MinimumHeight);
+    // Files dropped on the window are imported (the text drops are not wanted).
+    SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
+    SDL_EventState(SDL_DROPTEXT, SDL_DISABLE);
     SetGameIcon(platform.assetFolder, window);
     // No input method: the game reads keys by position, never text.
     SDL_StopTextInput();
     // The mouse pointer is hidden over the game until the mouse is used.
     SDL_ShowCursor(SDL_DISABLE);
-    platform.window.reset(new PlatformWindow{window, x, y, width, height});
+    platform.window.reset(new PlatformWindow{window, x, y, width, height, {}});
     NoteNormalPlacement(platform.window.get());
     NoteStartupPhase("window");
     return true;

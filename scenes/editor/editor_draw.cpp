@@ -12,6 +12,7 @@
 #include "platform/draw.h"
 #include "puzzle/texts.h"
 #include "render/menu_kit.h"
+#include "render/path_text.h"
 #include "render/write_failure_text.h"
 
 namespace {
@@ -22,6 +23,13 @@ constexpr TextId ReplaceAnswerTexts[2] = {TextYes, TextNo};
 // band, where the row's second choice lies.
 constexpr int OpenChoiceX = EditorChoiceLeft[EditorRowSlot] + EditorChoiceWidth[EditorRowSlot];
 constexpr int OpenChoiceY = EditorItemTop(EditorRowSlot);
+// Its third, the export as a .non file, one choice further.
+constexpr int ExportChoiceX = OpenChoiceX + EditorChoiceWidth[EditorRowSlot];
+
+// The export's lines at the foot lie on bands across the whole picture, the
+// text 16 pixels in from either side.
+constexpr int FootTextLeft = 16;
+constexpr int FootTextWidth = ScreenWidth - 2 * FootTextLeft;
 
 // A held slot's mark: a filled square of 8 pixels in the top-right corner of
 // its icon (32 pixels a side), made of four miniature dots.
@@ -122,6 +130,22 @@ void DrawSaveFailure(const EditorState& editor, int language, Graphics& gfx) {
     DrawScreenText(gfx, editor.saveFailurePath.c_str(), 16, 456);
 }
 
+// Where the export wrote the puzzle, or why it could not and for which file,
+// on the same two lines.
+void DrawExportOutcome(const EditorState& editor, int language, Graphics& gfx) {
+    DrawBandRow(gfx, 0, 432, ScreenWidth / 32);
+    DrawBandRow(gfx, 0, 448, ScreenWidth / 32);
+    const std::string first = editor.exportFailure == WriteDone
+                                  ? std::string(TextOf(language, TextEditorExported))
+                                  : std::string(TextOf(language, TextEditorExportRefused)) +
+                                        WriteFailureReason(language, editor.exportFailure);
+    DrawScreenText(gfx, first.c_str(), FootTextLeft, 436);
+    const std::string path = ShortenedPath(editor.exportPath, FootTextWidth, [&gfx](const std::string& text) {
+        return ScreenTextWidth(gfx, text.c_str());
+    });
+    DrawScreenText(gfx, path.c_str(), FootTextLeft, 456);
+}
+
 // The slot whose puzzle could not be read, on the same line.
 void DrawOpenFailure(const EditorState& editor, int language, Graphics& gfx) {
     DrawBandRow(gfx, 0, 432, 16);
@@ -175,7 +199,11 @@ void DrawEditorScreen(const EditorState& editor, const SceneView& view, Graphics
     // Opening the slot's puzzle, beside the slot. Texts lie above every
     // sprite, so its label shows only while no canvas or picker covers it.
     DrawBandRow(gfx, OpenChoiceX, OpenChoiceY, 3);
-    if (!editor.editorEditing) DrawScreenText(gfx, TextOf(view.language, TextEditorOpenSlot), OpenChoiceX + 8, OpenChoiceY + 8);
+    DrawBandRow(gfx, ExportChoiceX, OpenChoiceY, 3);
+    if (!editor.editorEditing) {
+        DrawScreenText(gfx, TextOf(view.language, TextEditorOpenSlot), OpenChoiceX + 8, OpenChoiceY + 8);
+        DrawScreenText(gfx, TextOf(view.language, TextEditorExport), ExportChoiceX + 8, OpenChoiceY + 8);
+    }
     // The leave choices of row 4.
     DrawAtlas(gfx, EditorLeaveChoices, 160, 384, fade);
     // The menu cursor, in both states: one choice's width to the right per
@@ -188,5 +216,6 @@ void DrawEditorScreen(const EditorState& editor, const SceneView& view, Graphics
     // A refused save's reason, and the question before replacing a puzzle.
     if (editor.saveFailure != WriteDone) DrawSaveFailure(editor, view.language, gfx);
     if (editor.openFailed) DrawOpenFailure(editor, view.language, gfx);
+    if (editor.exportShown) DrawExportOutcome(editor, view.language, gfx);
     if (editor.replaceAsked) DrawReplaceQuestion(editor, view.language, gfx, fade);
 }

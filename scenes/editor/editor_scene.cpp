@@ -15,7 +15,8 @@ namespace {
 
 constexpr int LeaveSaving = 0;
 constexpr int LeaveWithoutSaving = 1;
-constexpr int SlotOpen = 1;  // the slot row's second choice: open the puzzle the slot holds
+constexpr int SlotOpen = 1;    // the slot row's second choice: open the puzzle the slot holds
+constexpr int SlotExport = 2;  // its third: write the puzzle as a .non file into the documents folder
 
 // A tap moves one cell, as on the play board: the glide waits 0.2 s.
 constexpr GlideRule CanvasGlide = {0.2, 12.0};  // rest 0.2 s, then 12 cells a second
@@ -29,7 +30,7 @@ int LastColumn(int row) {
     switch (row) {
         case EditorRowCanvas: return SizeClassCount - 1;
         case EditorRowTitle: return TitleLength - 1;
-        case EditorRowSlot: return SlotOpen;
+        case EditorRowSlot: return SlotExport;
         case EditorRowLeave: return 1;
         default: return 0;
     }
@@ -184,6 +185,8 @@ void UpdateMenu(InputFrame& input, EditorState& editor, Requests& requests) {
             PlaySound(requests, SoundCursor);
         } else if (editor.editorRow == EditorRowSlot && editor.editorColumn == SlotOpen) {
             OpenSlot(editor, requests);
+        } else if (editor.editorRow == EditorRowSlot && editor.editorColumn == SlotExport) {
+            AddRequest(requests, RequestExportPuzzle);
         } else if (editor.editorRow == EditorRowLeave) {
             if (editor.editorColumn == LeaveSaving) {
                 // The slot a puzzle was opened from takes it back without asking.
@@ -326,6 +329,9 @@ void ResetEditor(EditorState& editor) {
     editor.saveFailurePath.clear();
     editor.openedSlot = -1;
     editor.openFailed = false;
+    editor.exportShown = false;
+    editor.exportFailure = WriteDone;
+    editor.exportPath.clear();
 }
 
 void TakeSlotsHeld(EditorState& editor, const bool (&held)[PuzzlesPerCategory]) {
@@ -349,6 +355,7 @@ void UpdateEditor(InputFrame& input, EditorState& editor, Requests& requests, do
 void FinishSave(EditorState& editor, Requests& requests, WriteFailure failure, const std::string& path) {
     editor.saveFailure = WriteDone;
     editor.saveFailurePath.clear();
+    editor.exportShown = false;
     if (failure == WriteDone) {
         FadeToScene(requests, SceneTitle);
         PlaySound(requests, SoundDecision);
@@ -369,6 +376,7 @@ void FinishSave(EditorState& editor, Requests& requests, WriteFailure failure, c
 void FinishOpen(EditorState& editor, Requests& requests, int slot, const UserPuzzle* file) {
     editor.saveFailure = WriteDone;
     editor.saveFailurePath.clear();
+    editor.exportShown = false;
     editor.openFailed = file == nullptr;
     if (file == nullptr) {
         PlaySound(requests, SoundRefusal);
@@ -392,6 +400,16 @@ void FinishOpen(EditorState& editor, Requests& requests, int slot, const UserPuz
     editor.openedSlot = slot;
     CheckPicture(editor);
     PlaySound(requests, SoundDecision);
+}
+
+void FinishExport(EditorState& editor, Requests& requests, WriteFailure failure, const std::string& path) {
+    editor.saveFailure = WriteDone;
+    editor.saveFailurePath.clear();
+    editor.openFailed = false;
+    editor.exportShown = true;
+    editor.exportFailure = failure;
+    editor.exportPath = path;
+    PlaySound(requests, failure == WriteDone ? SoundDecision : SoundRefusal);
 }
 
 BoardPlacement CanvasPlacement(const EditorState& editor) {

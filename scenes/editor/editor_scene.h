@@ -1,5 +1,5 @@
 // The puzzle editor: a menu of five rows (size and picture, title, setter icon,
-// slot, leave) and the working state of each row (the canvas or a picker); the
+// slot with open and export, leave) and the working state of each row (the canvas or a picker); the
 // picture is checked for a single answer whenever the canvas is closed.
 #pragma once
 
@@ -36,6 +36,12 @@ void FinishSave(EditorState& editor, Requests& requests, WriteFailure failure, c
 // asking. Without a file (it could not be read) the refusal sound plays and a
 // line says so; the editor keeps what it had.
 void FinishOpen(EditorState& editor, Requests& requests, int slot, const UserPuzzle* file);
+
+// The outcome of the export the slot row's third choice asked for: the file
+// written is named at the foot of the screen with the decision sound; a
+// refused export plays the refusal sound and says why and for which file.
+// The editor stays where it was either way.
+void FinishExport(EditorState& editor, Requests& requests, WriteFailure failure, const std::string& path);
 
 // Where the canvas lies on the picture, by the editor's size.
 BoardPlacement CanvasPlacement(const EditorState& editor);

@@ -32,9 +32,11 @@ TEST_F(EditorScreenTest, OwnBackdropMenuAndBlankTitle) {
     EXPECT_GE(IndexOf(SlotIcons(0), 160, 320), 0);
     EXPECT_GE(IndexOf(EditorLeaveChoices, 160, 384), 0);
     EXPECT_EQ(Scripted().draws.back().rect, EditorMenuCursor);
-    // The slot row's second choice, opening the slot's puzzle, is the one text.
-    EXPECT_EQ(Texts(), std::vector<std::string>{"問題を開く"});
-    EXPECT_GE(IndexOf(BandTile, 320, 320), 0);
+    // The slot row's second and third choices, opening the slot's puzzle and
+    // exporting the puzzle, are the only texts, each on its band.
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"問題を開く", "書き出す"}));
+    EXPECT_GE(IndexOf(BandTile, 280, 320), 0);
+    EXPECT_GE(IndexOf(BandTile, 400, 320), 0);
 }
 
 TEST_F(EditorScreenTest, OpenLabelHidesUnderTheCanvasAndPickers) {

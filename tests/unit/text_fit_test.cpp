@@ -152,6 +152,39 @@ std::vector<Situation> Situations() {
                        s.editor.editSlot = PuzzlesPerCategory - 1;
                        s.editor.openFailed = true;
                    }});
+    // The export's line: the file cut to fit from its end, at its widest
+    // letters and in Japanese, and each reason it may give.
+    const std::string widePath = "/home/" + std::string(120, 'W') + "/MMMMMMMM.non";
+    const std::string japanesePath = "/home/player/ドキュメント/パズル/ねこのパズルとその仲間たちのいちばん長い名前のファイル.non";
+    for (const std::string& path : {widePath, japanesePath}) {
+        all.push_back({"export written", [path](GameState& s) {
+                           s.machine.scene = SceneEditor;
+                           s.editor.exportShown = true;
+                           s.editor.exportPath = path;
+                       }});
+    }
+    for (WriteFailure f : failures) {
+        all.push_back({"export refused", [f, widePath](GameState& s) {
+                           s.machine.scene = SceneEditor;
+                           s.editor.exportShown = true;
+                           s.editor.exportFailure = f;
+                           s.editor.exportPath = widePath;
+                       }});
+    }
+    // The tally of files dropped on the window, over a menu and over play.
+    for (Scene scene : {SceneTitle, ScenePlay}) {
+        all.push_back({"drop importing", [scene](GameState& s) {
+                           s.machine.scene = scene;
+                           s.transfer.dropBusy = true;
+                       }});
+        all.push_back({"drop tally", [scene](GameState& s) {
+                           s.machine.scene = scene;
+                           s.transfer.dropNoticeLeft = 1;
+                           s.transfer.dropImported = 99999;
+                           s.transfer.dropAlready = 99999;
+                           s.transfer.dropRefused = 99999;
+                       }});
+    }
     return all;
 }
 

@@ -104,6 +104,10 @@ const std::vector<FieldEntry>& Table() {
         IN(editor, editorColumn), IN(editor, pickerX), IN(editor, pickerY), IN(editor, editorEntryHold),
         IN(editor, editSlot), IN(editor, editorVerdict), IN(editor, slotHeld), IN(editor, replaceAsked),
         IN(editor, replaceAnswer), IN(editor, saveFailure), IN(editor, openedSlot), IN(editor, openFailed),
+        IN(editor, exportShown), IN(editor, exportFailure),
+        // Files dropped on the window
+        IN(transfer, dropBusy), IN(transfer, dropImported), IN(transfer, dropAlready), IN(transfer, dropRefused),
+        IN(transfer, dropNoticeLeft),
         // Files that could not be written
         IN(progress, progressUnsaved), IN(select, keepFailure), IN(title, displayModeFailure), IN(title, noControllerNotice),
         // The unfinished puzzle

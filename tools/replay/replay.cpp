@@ -13,6 +13,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/drop_import.h"
 #include "app/main_loop.h"
 #include "platform/scripted/scripted_devices.h"
 #include "puzzle/file_read.h"
@@ -153,6 +154,18 @@ private:
             if (w[1] != "on" && w[1] != "off") throw ScriptError{"fullscreen takes on or off"};
             EnsureStarted();
             SetFullScreen(platform_, w[1] == "on");
+        } else if (command == "drop") {
+            // A file or folder dropped on the window: the rest of the line,
+            // its words joined by single spaces.
+            if (w.size() < 2) throw ScriptError{"drop takes PATH"};
+            std::string path = w[1];
+            for (size_t i = 2; i < w.size(); ++i) path += " " + w[i];
+            Scripted().dropped.push_back(path);
+        } else if (command == "settle") {
+            // Waits, in real time, until the game's import of dropped files is
+            // done; the scripted clock stands still. The next frame takes the tally.
+            Expect(w, 1);
+            if (platform_.dropImporter) FinishDrops(*platform_.dropImporter);
         } else if (command == "frames") {
             Expect(w, 2);
             RunFrames(ParseInt(w[1], 0, 1 << 30));
