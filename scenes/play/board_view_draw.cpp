@@ -16,6 +16,7 @@ constexpr int GuideAlpha = 120;      // the guide line every five cells, and the
 constexpr int HintCellAlpha = 112;   // as on the square boards
 constexpr int HintLineAlpha = 224;
 constexpr int SolutionDot = 2;       // pixels a cell of the solution miniature
+constexpr int StripeAlpha = 18;      // every other line's clues, shaded apart from their neighbours'
 
 // A 16-pixel sprite drawn size pixels square from its four corners.
 void DrawCorners(Graphics& gfx, const AtlasRect& r, int x, int y, int size, int alpha) {
@@ -92,6 +93,13 @@ void DrawBoardView(const PlayState& play, const SceneView& view, Graphics& gfx) 
     // The backdrop, then the paper under the board and its clues.
     FillRect(gfx, MenuBackdropTile, 0, 0, ScreenWidth, ScreenHeight, fade);
     FillRect(gfx, BoardPaper, clueLeft, clueTop, v.rowPlaces * c + gridW, v.columnPlaces * c + gridH, fade);
+    // Every other line's clues shaded, so that numbers side by side read apart.
+    for (int x = play.viewX; x < play.viewX + v.columns; ++x) {
+        if (x % 2 == 1) FillRect(gfx, DimTile, cellX(x), clueTop, c, v.columnPlaces * c, StripeAlpha);
+    }
+    for (int y = play.viewY; y < play.viewY + v.rows; ++y) {
+        if (y % 2 == 1) FillRect(gfx, DimTile, clueLeft, cellY(y), v.rowPlaces * c, c, StripeAlpha);
+    }
     // The cursor's row and column, clues included, one pixel inside.
     if (board.cursorY >= play.viewY && board.cursorY < play.viewY + v.rows) {
         DrawStrip(gfx, RowHighlight(3), clueLeft + 1, cellY(board.cursorY) + 1, v.rowPlaces * c + gridW - 2, c - 2,
