@@ -105,13 +105,16 @@ void SessionRecorder::Frame(const GameState& state, const InputSample& sample) {
     lastTick_ = state.clock.lastTick;
     const RecordedDevices now = DevicesOf(sample);
     const bool tap = AnyTap(sample);
-    if (step != step_ || !(now == held_) || tap) FlushFrames();
+    // The wheel's notches are a turn between frames, as a tap is.
+    const int32_t wheel = sample.mouseRead && sample.mouse.inside ? sample.mouse.wheel : 0;
+    if (step != step_ || !(now == held_) || tap || wheel != 0) FlushFrames();
     if (step != step_) {
         step_ = step;
         out_ << "step " << step_ << "\n";
     }
     if (!(now == held_)) WriteDevices(now);
     if (tap) WriteTaps(sample.keyboard);
+    if (wheel != 0) out_ << "wheel " << std::clamp(wheel, -100, 100) << "\n";
     pendingFrames_ += 1;
     framesRun_ += 1;
 }
