@@ -118,6 +118,8 @@ void DrawClearNotes(const PlayState& play, int language, Graphics& gfx) {
 // The puzzle number of the intro at height y: one digit cell for puzzles 0 to 9,
 // cell 0 and cell p - 10 side by side for puzzles 10 to 19.
 void DrawIntroNumber(const SceneView& view, Graphics& gfx, double y, int alpha) {
+    // An imported puzzle has no number among twenty.
+    if (view.category == CategoryImported) return;
     // The player counts puzzles from 1, as the cards on the grid do; numbers up
     // to 9 take one digit cell in the middle, 10 to 20 two cells side by side.
     int number = view.puzzleIndex + 1;
