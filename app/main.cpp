@@ -96,8 +96,10 @@ int main(int argc, char** argv) {
     state.settings.settingsInAssetFolder = folders.settings == folders.assets;
     state.settings.assetSearch = SearchedFolderList(folders);
     // Files handed over by a file manager are imported before the game starts;
-    // what became of each is said on standard output.
-    if (!openedFiles.empty()) RunImportCommand(openedFiles, folders, stdout);
+    // what became of each is said on standard output, and the game starts in
+    // play on the first puzzle kept.
+    state.settings.importedFolder = folders.imported;
+    if (!openedFiles.empty()) RunImportCommand(openedFiles, folders, stdout, &state.machine.importedFile);
     // The language of the player's locale, until settings.txt names one.
     state.settings.language = LanguageOfLocale(MessagesLocale());
     // The game.

@@ -91,6 +91,8 @@ void KeepWindowPlacement(GameState& state, const Platform& platform) {
 bool PuzzleInHand(const GameState& state) {
     const SceneMachine& machine = state.machine;
     if (machine.scene != ScenePlay && machine.scene != ScenePause) return false;
+    // resume.dat holds built-in and user puzzles only.
+    if (machine.category == CategoryImported) return false;
     return !(machine.fadePhase == FadeOut && machine.nextScene != ScenePlay);
 }
 
@@ -206,6 +208,8 @@ bool StartUp(GameState& state, Platform& platform) {
     state.clock.lastTick = ClockMs();
     // The title, with its song.
     ResetToTitle(state);
+    // Started with puzzle files: straight into play on the first one kept.
+    if (!state.machine.importedFile.empty()) PlayImportedPuzzle(state);
     RunPlatformRequests(state, platform);
     return true;
 }

@@ -7,11 +7,14 @@
 #include "puzzle/puzzle_import.h"
 #include "puzzle/user_puzzle_file.h"
 
-int RunImportCommand(const std::vector<std::string>& paths, const DataFolders& folders, std::FILE* out) {
+int RunImportCommand(const std::vector<std::string>& paths, const DataFolders& folders, std::FILE* out,
+                     std::string* firstKept) {
     bool allKept = true;
     for (const ImportLine& line : ImportPuzzleFiles(paths, folders.imported)) {
         std::fprintf(out, "%s\n", ImportLineText(line).c_str());
         if (line.result == ImportResult::Refused || line.result == ImportResult::NotSaved) allKept = false;
+        const bool kept = line.result == ImportResult::Imported || line.result == ImportResult::AlreadyThere;
+        if (kept && firstKept != nullptr && firstKept->empty()) *firstKept = line.keptPath;
     }
     return allKept ? 0 : 1;
 }

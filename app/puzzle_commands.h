@@ -13,7 +13,10 @@
 // Imports every puzzle of paths into folders.imported and prints one line per
 // puzzle on out (imported, already there, refused and why). 0 when none was
 // refused or left unsaved, else 1.
-int RunImportCommand(const std::vector<std::string>& paths, const DataFolders& folders, std::FILE* out);
+// firstKept, when given and empty, receives the kept file of the first puzzle
+// imported or already there: the one the game then starts on.
+int RunImportCommand(const std::vector<std::string>& paths, const DataFolders& folders, std::FILE* out,
+                     std::string* firstKept = nullptr);
 
 // Writes user puzzle slot (the text "1" to "20") of folders.puzzles to file as
 // .non: its picture as the goal, its title when it has one. A line on out when

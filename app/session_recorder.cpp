@@ -105,7 +105,9 @@ void SessionRecorder::Frame(const GameState& state, const InputSample& sample) {
     lastTick_ = state.clock.lastTick;
     const RecordedDevices now = DevicesOf(sample);
     const bool tap = AnyTap(sample);
-    if (step != step_ || !(now == held_) || tap) FlushFrames();
+    // The wheel's notches are a turn between frames, as a tap is.
+    const int32_t wheel = sample.mouseRead && sample.mouse.inside ? sample.mouse.wheel : 0;
+    if (step != step_ || !(now == held_) || tap || wheel != 0) FlushFrames();
     if (step != step_) {
         step_ = step;
         out_ << "step " << step_ << "\n";
@@ -115,6 +117,7 @@ void SessionRecorder::Frame(const GameState& state, const InputSample& sample) {
     // A drop names the path as the player's machine had it.
     if (!sample.droppedPaths.empty()) FlushFrames();
     for (const std::string& path : sample.droppedPaths) out_ << "drop " << path << "\n";
+    if (wheel != 0) out_ << "wheel " << std::clamp(wheel, -100, 100) << "\n";
     pendingFrames_ += 1;
     framesRun_ += 1;
 }

@@ -52,6 +52,7 @@ struct Settings {
     // folder itself belongs to the platform object).
     std::string settingsFolder = "game/";  // window.dat and progress.dat
     std::string puzzleFolder = "edit/";    // the user puzzle files 1.logic .. 20.logic
+    std::string importedFolder = "imported/";  // the imported puzzles, a .non file each
     bool settingsInAssetFolder = true;     // settingsFolder is the asset folder, which the game never makes
     std::string assetSearch;               // the folders searched for the assets, for failure messages
 };
@@ -98,6 +99,7 @@ struct SceneMachine {
     double fadeLevel = 255;          // opacity of faded elements, 0..255
     Category category = CategoryFirst;  // category being played: 0, 1 built-in, 2 user puzzles
     int32_t puzzleIndex = 0;         // puzzle in its category, row * 5 + column, 0..19
+    std::string importedFile;        // CategoryImported: the kept .non file of the puzzle played
 };
 
 // --- The title menu and its pad configuration ---
@@ -156,7 +158,7 @@ struct HintShown {
     HintKind kind = HintNone;
     bool column = false;              // the line is column index, else row index
     int32_t index = 0;
-    int8_t cells[GridSize] = {};      // HintCell of each cell of the line, from its start
+    int8_t cells[MaxSide] = {};       // HintCell of each cell of the line, from its start
     int32_t fixed = 0;                // cells of cells that are not HintCellNone
     int32_t run = 0;                  // the line's one run, when it has only one (0 else)
     int32_t length = 0;               // the line's length in cells
@@ -167,16 +169,23 @@ struct HintShown {
 struct PlayState {
     // The loaded puzzle.
     int32_t sizeClass = 0;                        // 0..3: 5, 10, 15, 20 cells a side
-    int32_t solution[GridSize][GridSize] = {};    // [x][y], 1 filled, 0 empty
-    int32_t rowClues[MaxRuns][GridSize] = {};     // [run][y], run 0 nearest the right end
-    int32_t columnClues[GridSize][MaxRuns] = {};  // [x][run], run 0 nearest the bottom
+    int32_t solution[MaxSide][MaxSide] = {};         // [x][y], 1 filled, 0 empty
+    int32_t rowClues[MaxLineRuns][MaxSide] = {};     // [run][y], run 0 nearest the right end
+    int32_t columnClues[MaxSide][MaxLineRuns] = {};  // [x][run], run 0 nearest the bottom
+    int32_t rowClueCount = 0;                     // the most runs of any row: clue places drawn left of the board
+    int32_t columnClueCount = 0;                  // the most runs of any column: places drawn above it
     int32_t titleGlyphs[TitleLength] = {};        // title as glyph codes, BlankGlyph padded
     int32_t setterIcon = 0;                       // icon shown with the puzzle, 0..14
     uint64_t clueHash = 0;                        // ClueHash of the puzzle: the key of its record
+    std::string titleText;                        // an imported puzzle's title, UTF-8, shown at its clear
     // The player's board.
     Board board;
     // Play.
     double timeLeft = 0;          // seconds left; a fresh puzzle starts at 1800.9
+    bool untimed = false;         // no time limit (an imported puzzle): the clock counts timePlayed up
+    double timePlayed = 0;        // seconds played, counted for an untimed puzzle
+    int32_t viewX = 0;            // a board larger than the screen: its first column in view
+    int32_t viewY = 0;            // and its first row in view
     int32_t mistakes = 0;         // wrong fills in category 0
     float introTimer = 0;         // seconds since the puzzle started, stops at 5
     float playCycleTimer = 0;     // looping one-second animation clock, 0 <= t < 1

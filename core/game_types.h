@@ -123,6 +123,7 @@ enum Category : int32_t {
     CategoryFirst = 0,   // mistakes are shown at once; the third loses
     CategorySecond = 1,  // fills are never compared while playing
     CategoryUser = 2,    // the puzzles of edit/1.logic .. edit/20.logic
+    CategoryImported = 3,  // a puzzle imported from a shared file: untimed, mistakes not pointed out
 };
 
 // What puzzleState records for one puzzle.
@@ -152,12 +153,13 @@ constexpr int LanguageCount = 2;
 
 constexpr int GridSize = 20;        // the built-in and user puzzles are at most 20 by 20, indexed [x][y]
 constexpr int MaxSide = 99;         // a board is at most 99 cells wide and 99 high
-constexpr int MaxRuns = 10;         // clue entries per line
+constexpr int MaxRuns = 10;         // clue entries per line of a built-in or user puzzle
+constexpr int MaxLineRuns = (MaxSide + 1) / 2;  // a line of 99 cells holds at most 50 runs
 constexpr int TitleLength = 10;     // glyph codes per title
 constexpr int BlankGlyph = 22;      // the blank glyph of the glyph strip
 constexpr int GlyphCount = 224;     // codes 0..223 of the glyph strip
 constexpr int MistakeLimit = 3;     // the third mistake loses the game
-constexpr int CategoryCount = 3;    // two built-in categories and the user puzzles
+constexpr int CategoryCount = 3;    // two built-in categories and the user puzzles (imported ones are kept apart)
 constexpr int PuzzlesPerCategory = 20;
 constexpr int ScreenWidth = 640;
 constexpr int ScreenHeight = 480;

@@ -43,6 +43,7 @@ struct InputFrame {
     bool mouseConfirm = false;   // the held left button counts as confirm
     bool mouseCancel = false;    // the held right button counts as cancel
     bool pointerShown = false;   // the system pointer is shown: the mouse is in use
+    int32_t wheel = 0;           // wheel notches turned since the last update, positive away from the player
 };
 
 inline bool Held(const InputFrame& input, uint32_t bit) { return (input.held & bit) != 0; }

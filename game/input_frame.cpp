@@ -78,6 +78,7 @@ void ApplyMouse(GameState& state, const InputSample& sample, uint32_t& tapped, b
         used = true;
     }
     in.pointerInside = inside;
+    in.wheel = inside ? m.wheel : 0;
     if (inside) {
         in.pointerX = m.x;
         in.pointerY = m.y;

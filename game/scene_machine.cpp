@@ -7,6 +7,7 @@
 #include "puzzle/resume_file.h"
 #include "puzzle/user_puzzle_file.h"
 #include "rules/puzzle_records.h"
+#include "puzzle/puzzle_import.h"
 #include "scenes/category/category_scene.h"
 #include "scenes/editor/editor_scene.h"
 #include "scenes/options/options_scene.h"
@@ -20,6 +21,8 @@ namespace {
 // The fade starts; the scene it leads to is set up when it is chosen, so that
 // a fade-out already shows nothing of the scene left behind.
 void StartFade(GameState& state, Scene next) {
+    // An imported puzzle has no grid to go back to: its end leads to the title.
+    if (next == ScenePuzzleSelect && state.machine.category == CategoryImported) next = SceneTitle;
     if (state.machine.scene == SceneTitle && next == SceneCategory) state.categoryMenu.categoryCursor = 0;
     if (next == SceneOptions) state.options.optionsCursor = 0;
     if (next == SceneTitle) {
@@ -92,11 +95,29 @@ void SwitchAtFadeEnd(GameState& state) {
         }
         machine.nextScene = ScenePuzzleSelect;
     }
-    if (machine.nextScene == ScenePlay) {
+    if (machine.nextScene == ScenePlay && machine.category == CategoryImported) {
+        NonPuzzle imported;
+        if (LoadImportedPuzzle(machine.importedFile, imported)) {
+            StartPlay(state.play, imported.puzzle);
+            state.play.titleText = imported.title;
+            PlaySound(state.requests, SoundPlaySong);
+        } else {
+            // The kept file went away or was spoilt: back to the title.
+            PlaySound(state.requests, SoundRefusal);
+            machine.category = CategoryFirst;
+            machine.nextScene = SceneTitle;
+        }
+    } else if (machine.nextScene == ScenePlay) {
         StartPlay(state.play, LoadPuzzle(machine.category, machine.puzzleIndex, state.settings.puzzleFolder,
                                          PlayPuzzle(state.play)));
+        state.play.titleText.clear();
         PlaySound(state.requests, SoundPlaySong);
         if (state.resume.continuing) ContinueFromSnapshot(state);
+    }
+    if (machine.nextScene == SceneTitle && machine.scene != SceneTitle && machine.scene != SceneCategory &&
+        machine.scene != SceneEditor && machine.scene != SceneOptions) {
+        // From play (an imported puzzle's end) the title song starts again.
+        PlaySound(state.requests, SoundTitleSong);
     }
     if (machine.nextScene == ScenePuzzleSelect && machine.scene != SceneCategory) {
         // Coming from the category screen the title song is already playing.
@@ -284,6 +305,14 @@ void ReportKeepOutcome(GameState& state, WriteFailure failure) { NoteKeepOutcome
 void ReportDisplayModeOutcome(GameState& state, WriteFailure failure) {
     if (failure != WriteDone) state.settings.fullscreenSetting = state.settings.fullscreenSetting == 0 ? 1 : 0;
     NoteDisplayModeOutcome(state.title, failure);
+}
+
+void PlayImportedPuzzle(GameState& state) {
+    state.machine.category = CategoryImported;
+    state.machine.puzzleIndex = 0;
+    // A key still down from the start must not mark a cell once play starts.
+    state.play.inputHold = true;
+    StartFade(state, ScenePlay);
 }
 
 void ResetToTitle(GameState& state) {

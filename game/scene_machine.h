@@ -33,6 +33,10 @@ void RunSceneUpdate(GameState& state);
 // Start-up: the title scene, empty grids, the title song.
 void ResetToTitle(GameState& state);
 
+// Straight into play on an imported puzzle: the kept file machine.importedFile
+// names is played in CategoryImported, after a fade from the title.
+void PlayImportedPuzzle(GameState& state);
+
 // The requests that change the scene or the choice of puzzle, and the mark of a
 // cleared puzzle and the display mode's switch, carried out on the state. The
 // others (sounds, files, the window) are the application's; this ignores them.

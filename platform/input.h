@@ -79,6 +79,7 @@ struct MouseState {
     // window that gains the focus, is shown again, or is uncovered when the
     // window above it goes away finds the pointer where it was: no move.
     bool moved = false;
+    int32_t wheel = 0;    // wheel notches turned since the previous read, positive away from the player
 };
 
 // When a controller exists: updates SDL's joystick state and reads the

@@ -12,9 +12,6 @@
 
 #include "core/game_types.h"
 
-// A line of 99 cells holds at most 50 runs.
-constexpr int MaxLineRuns = (MaxSide + 1) / 2;
-
 // The runs of one line in reading order: left to right along a row, top to
 // bottom down a column.
 struct LineClue {

@@ -37,6 +37,18 @@ std::string ImportedPuzzleName(uint64_t clueHash) {
     return name;
 }
 
+bool LoadImportedPuzzle(const std::string& path, NonPuzzle& out) {
+    std::vector<NonEntry> entries = ReadNonFile(path);
+    if (entries.empty() || !entries.front().Read()) return false;
+    NonPuzzle& puzzle = entries.front().puzzle;
+    // The game keeps the goal; a file changed by hand may have lost it.
+    if (!puzzle.hasGoal && FindClueAnswer(puzzle.puzzle) != AnswerSearch::Found) return false;
+    puzzle.hasGoal = true;
+    puzzle.puzzle.category = CategoryImported;
+    out = std::move(puzzle);
+    return true;
+}
+
 NonRefusal SettleImportedPuzzle(NonPuzzle& puzzle, PuzzleVerdict& verdict) {
     if (!puzzle.hasGoal) {
         switch (FindClueAnswer(puzzle.puzzle)) {

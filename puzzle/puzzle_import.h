@@ -50,6 +50,11 @@ std::vector<std::string> PuzzleFilesOf(const std::vector<std::string>& paths, st
 // batch). A folder that holds no puzzle file gives a refused line of its own.
 std::vector<ImportLine> ImportPuzzleFiles(const std::vector<std::string>& paths, const std::string& importFolder);
 
+// The first puzzle of a kept file of the import folder, to be played: false
+// when the file cannot be read, holds no puzzle or one without an answer. The
+// puzzle comes with its answer as its picture and CategoryImported.
+bool LoadImportedPuzzle(const std::string& path, NonPuzzle& out);
+
 // The line printed for it: "imported: FILE: "Title", 30 by 35, line-solvable",
 // "already there: ...", "refused: FILE: line 3: no size (no width)", "not
 // saved: ...".

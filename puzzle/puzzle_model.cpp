@@ -2,6 +2,8 @@
 // (puzzle.h); play turns them round for its tables (StartPlay).
 #include "puzzle/puzzle_model.h"
 
+#include <algorithm>
+
 LineClue LineRuns(const PictureRow& line, int length) {
     LineClue clue;
     bool inRun = false;
@@ -31,8 +33,10 @@ void ComputeClues(Puzzle& puzzle) {
 }
 
 bool IsSolved(const PlayState& play) {
-    for (int x = 0; x < GridSize; ++x) {
-        for (int y = 0; y < GridSize; ++y) {
+    const int width = std::clamp(play.board.width, 1, MaxSide);
+    const int height = std::clamp(play.board.height, 1, MaxSide);
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) {
             const bool filled = play.board.marks[x][y] == MarkFilled;
             if ((play.solution[x][y] == 1) != filled) return false;
         }

@@ -72,6 +72,7 @@ std::vector<AtlasEntry> AllAtlasEntries() {
     e.push_back({"EditorLeaveChoices", EditorLeaveChoices});
     AddFamily(e, "EditorPreviewBacking", 4, EditorPreviewBacking);
     AddFamily(e, "EditorGrids", 4, EditorGrids);
+    e.push_back({"BoardPaper", BoardPaper});
     AddFamily(e, "SlotIcons", 20, SlotIcons);
     AddFamily(e, "VerdictBadges", 4, VerdictBadges, VerdictLineSolvable);
     e.push_back({"SetterPalette", SetterPalette});

@@ -96,6 +96,9 @@ constexpr AtlasRect ColumnHighlight(int s) {
         default: return {ColumnHighlightLeft, 9, ColumnHighlightRight, 489};
     }
 }
+// A patch of the 20 by 20 board picture's paper, one colour throughout: the
+// backing of a board of any other shape and of its clues.
+constexpr AtlasRect BoardPaper{84, 1540, 124, 1580};
 constexpr AtlasRect IntroBanner{1376, 480, 1536, 512};
 constexpr AtlasRect StartBanner{1376, 512, 1584, 544};
 constexpr AtlasRect InfoFrame{1904, 80, 1968, 144};

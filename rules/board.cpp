@@ -156,10 +156,12 @@ bool PointerCell(const Board& board, const InputFrame& input, const BoardPlaceme
     if (!input.pointerInside) return false;
     const int w = board.width;
     const int h = board.height;
+    const int cell = std::max(where.cell, 1);
     // Floor division, so a pointer just left of the board is not cell 0.
-    int cx = (input.pointerX - where.left + CellPixels * w) / CellPixels - w;
-    int cy = (input.pointerY - where.top + CellPixels * h) / CellPixels - h;
-    const bool inside = cx >= 0 && cy >= 0 && cx < w && cy < h;
+    int cx = (input.pointerX - where.left + cell * w) / cell - w;
+    int cy = (input.pointerY - where.top + cell * h) / cell - h;
+    const bool inside =
+        cx >= 0 && cy >= 0 && cx < w && cy < h && where.shown.Contains(input.pointerX, input.pointerY);
     if (!inside && !clamp) return false;
     x = std::clamp(cx, 0, w - 1);
     y = std::clamp(cy, 0, h - 1);

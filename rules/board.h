@@ -7,6 +7,7 @@
 
 #include "core/board.h"
 #include "core/input_frame.h"
+#include "core/screen_layout.h"
 
 // A board of width by height cells, every mark empty, the cursor at (x, y),
 // nothing to undo or redo.
@@ -54,10 +55,15 @@ enum StrokeAction {
 // mode change. Confirm wins over cancel.
 StrokeAction NextStrokeAction(Board& board, InputFrame& input, bool cancelCrosses);
 
-// Where a board lies on the picture: the top-left corner of its cell (0, 0).
+// Where a board lies on the picture: the top-left corner of its cell (0, 0),
+// the size of a cell, and the part of the picture where its cells show (a
+// board that scrolls shows only some of them; the pointer beyond that part is
+// over no cell).
 struct BoardPlacement {
     int left;
     int top;
+    int cell = CellPixels;
+    ScreenRect shown = {-(1 << 20), -(1 << 20), 1 << 20, 1 << 20};
 };
 
 // The cell under the pointer. With clamp, a pointer beside the board gives the

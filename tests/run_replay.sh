@@ -2,7 +2,8 @@
 # run_replay.sh REPLAY-PROGRAM SCRIPT ASSET-DIR
 # Runs one replay script in a fresh working directory whose game/ folder holds
 # links to the built assets; the script is copied there first, so the pictures
-# its shot commands write land in that directory too. A script may declare the exit status it expects
+# its shot commands write land in that directory too, and so are the .non
+# puzzle files beside it. A script may declare the exit status it expects
 # ("# expect-exit: N") and text its output must contain ("# expect-output: TEXT").
 set -u
 program=$1
@@ -20,6 +21,10 @@ done
 want=$(sed -n 's/^# expect-exit: *\([0-9]*\).*/\1/p' "$script" | head -n 1)
 [ -n "$want" ] || want=0
 cp "$script" "$work/script.replay"
+# Puzzle files beside the script go with it, for its import command.
+for f in "$(dirname "$script")"/*.non; do
+  [ -e "$f" ] && cp "$f" "$work/"
+done
 output=$("$program" "$work/script.replay" --dir "$work" 2>&1)
 status=$?
 printf '%s\n' "$output"

@@ -52,6 +52,7 @@ struct ScriptedDevices {
     bool mouseLeft = false;
     bool mouseRight = false;
     bool mouseMoved = false;    // the script moved the pointer since the last read
+    int wheel = 0;              // wheel notches the script turned, taken by the next read
     int lastMouseX = -1;        // where the pointer last stood over the window
     int lastMouseY = -1;
     bool pointerShown = false;  // what the game last asked of the system pointer

@@ -279,6 +279,8 @@ bool ReadMouseDevice(const Platform&, bool windowActive, MouseState& out) {
     // moved while the window was in the background has not moved in it.
     out.moved = devices.mouseMoved && devices.mouseInside;
     devices.mouseMoved = false;
+    const int wheel = devices.wheel;
+    devices.wheel = 0;
     if (!windowActive) return false;
     // The screen pixel in the middle of the picture pixel, mapped back.
     const int w = devices.windowWidth;
@@ -289,6 +291,7 @@ bool ReadMouseDevice(const Platform&, bool windowActive, MouseState& out) {
     out.inside = devices.mouseInside && PictureFromWindow(w, h, wx, wy, out.x, out.y);
     out.left = devices.mouseLeft;
     out.right = devices.mouseRight;
+    out.wheel = out.inside ? wheel : 0;
     return true;
 }
 

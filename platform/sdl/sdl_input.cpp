@@ -41,6 +41,7 @@ struct Presses {
     bool buttons[JoystickButtonCount] = {};
     bool mouseLeft = false;
     bool mouseRight = false;
+    int32_t wheel = 0;  // notches turned, positive away from the player
 };
 Presses presses;
 bool keysDownAtLastRead[GameKeyCount] = {};
@@ -95,6 +96,9 @@ int WatchPresses(void*, SDL_Event* event) {
         case SDL_MOUSEBUTTONDOWN:
             if (event->button.button == SDL_BUTTON_LEFT) presses.mouseLeft = true;
             if (event->button.button == SDL_BUTTON_RIGHT) presses.mouseRight = true;
+            break;
+        case SDL_MOUSEWHEEL:
+            presses.wheel += event->wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event->wheel.y : event->wheel.y;
             break;
         default:
             break;
@@ -181,6 +185,7 @@ bool ReadMouseDevice(const Platform& platform, bool, MouseState& out) {
     const bool moved = PointerMovedOnDesktop();
     if (!WindowHasFocus(platform)) {
         presses.mouseLeft = presses.mouseRight = false;
+        presses.wheel = 0;
         return false;
     }
     // Window pixels (SDL_GetMouseState is not scaled by the renderer) mapped
@@ -198,7 +203,9 @@ bool ReadMouseDevice(const Platform& platform, bool, MouseState& out) {
     out.leftPressed = presses.mouseLeft && !out.left;
     out.rightPressed = presses.mouseRight && !out.right;
     out.moved = moved && out.inside;
+    out.wheel = out.inside ? presses.wheel : 0;
     presses.mouseLeft = presses.mouseRight = false;
+    presses.wheel = 0;
     return true;
 }
 

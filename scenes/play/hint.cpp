@@ -7,7 +7,7 @@
 
 namespace {
 
-// One row or column of the square board, read through the marks.
+// One row or column of the board, read through the marks.
 struct LineRef {
     bool column = false;
     int index = 0;
@@ -49,11 +49,14 @@ HintShown WrongMarkHint(LineRef line, int side) {
 
 HintShown FindHint(const PlayState& play) {
     const Puzzle puzzle = PlayPuzzle(play);
-    const int side = std::min(puzzle.width, GridSize);
+    // Rows are as long as the board is wide, and there are as many as it is high.
+    const auto linesOf = [&puzzle](int pass) { return pass == 1 ? puzzle.width : puzzle.height; };
+    const auto lengthOf = [&puzzle](int pass) { return pass == 1 ? puzzle.height : puzzle.width; };
     HintShown best;
     bool stepIsWrong = false;
     for (int pass = 0; pass < 2; ++pass) {
-        for (int index = 0; index < side; ++index) {
+        const int side = lengthOf(pass);
+        for (int index = 0; index < linesOf(pass); ++index) {
             const LineRef line{pass == 1, index};
             const LineClue& clue = line.column ? puzzle.columnClues[index] : puzzle.rowClues[index];
             int8_t cells[MaxSide] = {};
@@ -95,7 +98,8 @@ HintShown FindHint(const PlayState& play) {
     // that breaks no line yet: the first line holding one is shown instead.
     if (stepIsWrong) {
         for (int pass = 0; pass < 2; ++pass) {
-            for (int index = 0; index < side; ++index) {
+            const int side = lengthOf(pass);
+            for (int index = 0; index < linesOf(pass); ++index) {
                 if (LineHasWrongMark(play, {pass == 1, index}, side)) return WrongMarkHint({pass == 1, index}, side);
             }
         }

@@ -13,6 +13,7 @@
 #include "puzzle/texts.h"
 #include "render/clock_text.h"
 #include "render/menu_kit.h"
+#include "scenes/play/board_view_draw.h"
 #include "scenes/play/play_scene.h"
 
 namespace {
@@ -64,11 +65,11 @@ void DrawCornerText(Graphics& gfx, const std::string (&lines)[3]) {
 
 // The hint on the board: its line lit, the cells it fixes as faint fills and
 // crosses, and why, in the corner.
-void DrawHint(const PlayState& play, const BoardGeometry& g, int s, int language, Graphics& gfx) {
+void DrawHint(const PlayState& play, const BoardGeometry& g, int s, int language, bool onBoard, Graphics& gfx) {
     const HintShown& hint = play.hint;
     if (hint.kind == HintNone) return;
     const int n = SideOf(s);
-    if (hint.kind != HintGuess && hint.index >= 0 && hint.index < n) {
+    if (onBoard && hint.kind != HintGuess && hint.index >= 0 && hint.index < n) {
         if (hint.column) {
             DrawAtlas(gfx, ColumnHighlight(s), g.gridX + 1 + 16 * hint.index, g.columnHighlightY, HintLineAlpha);
         } else {
@@ -117,6 +118,8 @@ void DrawClearNotes(const PlayState& play, int language, Graphics& gfx) {
 // The puzzle number of the intro at height y: one digit cell for puzzles 0 to 9,
 // cell 0 and cell p - 10 side by side for puzzles 10 to 19.
 void DrawIntroNumber(const SceneView& view, Graphics& gfx, double y, int alpha) {
+    // An imported puzzle has no number among twenty.
+    if (view.category == CategoryImported) return;
     // The player counts puzzles from 1, as the cards on the grid do; numbers up
     // to 9 take one digit cell in the middle, 10 to 20 two cells side by side.
     int number = view.puzzleIndex + 1;
@@ -147,19 +150,22 @@ void DrawIntro(const PlayState& play, const SceneView& view, Graphics& gfx, int 
 
 // Step 11: the clock shows the whole seconds left as mm:ss. A time below zero
 // shows 00:00 and one beyond the four digits 99:59, so every digit stays 0..9.
+// An untimed puzzle's clock counts the time played up instead, never in the
+// warning colour.
 void DrawClock(const PlayState& play, Graphics& gfx, int fade) {
+    const double shown = play.untimed ? play.timePlayed : play.timeLeft;
     int s = 0;
-    if (play.timeLeft >= 5999) {
+    if (shown >= 5999) {
         s = 5999;
-    } else if (play.timeLeft > 0) {
-        s = static_cast<int>(play.timeLeft);
+    } else if (shown > 0) {
+        s = static_cast<int>(shown);
     }
     int m10 = s / 600;
     int m1 = (s - 600 * m10) / 60;
     int s10 = (s - 600 * m10 - 60 * m1) / 10;
     int s1 = s - 600 * m10 - 60 * m1 - 10 * s10;
     // The last minute in the warning colour.
-    const bool warning = play.timeLeft < TimeWarningSeconds;
+    const bool warning = !play.untimed && play.timeLeft < TimeWarningSeconds;
     AtlasRect (*digits)(int) = warning ? WarningClockDigits : ClockDigits;
     DrawAtlas(gfx, digits(m10), 566, 128, fade);
     DrawAtlas(gfx, digits(m1), 580, 128, fade);
@@ -171,6 +177,15 @@ void DrawClock(const PlayState& play, Graphics& gfx, int fade) {
 // Steps 14 to 16: the title of a solved puzzle, centred on x = 320, its backing
 // from half a second on and its glyphs one every 0.03 seconds from one second on.
 void DrawTitleReveal(const PlayState& play, const SceneView& view, Graphics& gfx, int fade) {
+    // An imported puzzle's title is text from its file, in any language.
+    if (view.category == CategoryImported) {
+        if (play.clearTimer <= 0.5 || play.titleText.empty()) return;
+        const int cells = std::clamp(static_cast<int>(play.titleText.size()) * 9 / 40 + 1, 1, TitleLength);
+        const double left = 120 + 20 * (10 - cells);
+        DrawAtlas(gfx, TitleBacking(cells), left, 436, AlphaDim);
+        DrawScreenText(gfx, play.titleText.c_str(), static_cast<int>(left) + 8, 448);
+        return;
+    }
     // The glyphs are kana: in another language a built-in puzzle's title is
     // its name in that language, written on a backing about its width.
     if (view.language != LanguageJapanese && view.category != CategoryUser) {
@@ -214,47 +229,53 @@ void DrawPlayScreen(const PlayState& play, const SceneView& view, Graphics& gfx)
     const int fade = FadeAlpha(view);
     const int highlight = AlphaFromDouble(0.75 * view.fadeLevel);
 
-    // The board picture; its last 32 rows lie below the screen.
-    DrawAtlas(gfx, PlayBoards(s), 0, 0, fade);
-    // Row highlight, one pixel inside the cursor's row.
-    DrawAtlas(gfx, RowHighlight(s), g.rowHighlightX, g.gridY + 1 + 16 * play.board.cursorY, highlight);
-    // Column highlight, one pixel inside the cursor's column.
-    DrawAtlas(gfx, ColumnHighlight(s), g.gridX + 1 + 16 * play.board.cursorX, g.columnHighlightY, highlight);
-    // Every cell of the grid by its mark.
-    for (int x = 0; x < n; ++x) {
-        for (int y = 0; y < n; ++y) {
-            int mark = play.board.marks[x][y];
-            const AtlasRect& cell = mark == MarkFilled ? FilledCell : mark == MarkCrossed ? CrossedCell : EmptyCell;
-            DrawAtlas(gfx, cell, g.gridX + 16 * x, g.gridY + 16 * y, fade);
-        }
-    }
-    // Row clues, all ten places, place 0 next to the grid; dimmed where the
-    // row's filled cells already form its runs.
-    for (int k = 0; k < MaxRuns; ++k) {
-        for (int y = 0; y < n; ++y) {
-            const int v = play.rowClues[k][y];
-            DrawAtlas(gfx, v != 0 && RowFinished(play, y) ? DimmedClueNumbers(v) : ClueNumbers(v), g.gridX - 16 - 16 * k,
-                      g.gridY + 16 * y, fade);
-        }
-    }
-    // Column clues, all ten places, place 0 next to the grid, dimmed likewise.
-    for (int k = 0; k < MaxRuns; ++k) {
+    if (!DrawnAsBuiltIn(play)) {
+        // A board of another shape, laid out for its size; the hint's words in the corner.
+        DrawBoardView(play, view, gfx);
+        if (view.scene == ScenePlay) DrawHint(play, g, s, view.language, false, gfx);
+    } else {
+        // The board picture; its last 32 rows lie below the screen.
+        DrawAtlas(gfx, PlayBoards(s), 0, 0, fade);
+        // Row highlight, one pixel inside the cursor's row.
+        DrawAtlas(gfx, RowHighlight(s), g.rowHighlightX, g.gridY + 1 + 16 * play.board.cursorY, highlight);
+        // Column highlight, one pixel inside the cursor's column.
+        DrawAtlas(gfx, ColumnHighlight(s), g.gridX + 1 + 16 * play.board.cursorX, g.columnHighlightY, highlight);
+        // Every cell of the grid by its mark.
         for (int x = 0; x < n; ++x) {
-            const int v = play.columnClues[x][k];
-            DrawAtlas(gfx, v != 0 && ColumnFinished(play, x) ? DimmedClueNumbers(v) : ClueNumbers(v), g.gridX + 16 * x,
-                      g.gridY - 16 - 16 * k, fade);
+            for (int y = 0; y < n; ++y) {
+                int mark = play.board.marks[x][y];
+                const AtlasRect& cell = mark == MarkFilled ? FilledCell : mark == MarkCrossed ? CrossedCell : EmptyCell;
+                DrawAtlas(gfx, cell, g.gridX + 16 * x, g.gridY + 16 * y, fade);
+            }
         }
-    }
-    // The hint, while it shows.
-    if (view.scene == ScenePlay) DrawHint(play, g, s, view.language, gfx);
-    // The cell pointer, its corner at the centre of the cursor's cell.
-    DrawAtlas(gfx, CellPointer(play.board.dragMode), g.gridX + 8 + 16 * play.board.cursorX, g.gridY + 8 + 16 * play.board.cursorY,
-              fade);
-    // The solution miniature while the 9 key is held.
-    if (view.showSolution) {
-        for (int x = 0; x < GridSize; ++x) {
-            for (int y = 0; y < GridSize; ++y) {
-                if (play.solution[x][y] == 1) DrawAtlas(gfx, PreviewDot, g.miniatureX + 3 * x, g.miniatureY + 3 * y, fade);
+        // Row clues, all ten places, place 0 next to the grid; dimmed where the
+        // row's filled cells already form its runs.
+        for (int k = 0; k < MaxRuns; ++k) {
+            for (int y = 0; y < n; ++y) {
+                const int v = play.rowClues[k][y];
+                DrawAtlas(gfx, v != 0 && RowFinished(play, y) ? DimmedClueNumbers(v) : ClueNumbers(v), g.gridX - 16 - 16 * k,
+                          g.gridY + 16 * y, fade);
+            }
+        }
+        // Column clues, all ten places, place 0 next to the grid, dimmed likewise.
+        for (int k = 0; k < MaxRuns; ++k) {
+            for (int x = 0; x < n; ++x) {
+                const int v = play.columnClues[x][k];
+                DrawAtlas(gfx, v != 0 && ColumnFinished(play, x) ? DimmedClueNumbers(v) : ClueNumbers(v), g.gridX + 16 * x,
+                          g.gridY - 16 - 16 * k, fade);
+            }
+        }
+        // The hint, while it shows.
+        if (view.scene == ScenePlay) DrawHint(play, g, s, view.language, true, gfx);
+        // The cell pointer, its corner at the centre of the cursor's cell.
+        DrawAtlas(gfx, CellPointer(play.board.dragMode), g.gridX + 8 + 16 * play.board.cursorX, g.gridY + 8 + 16 * play.board.cursorY,
+                  fade);
+        // The solution miniature while the 9 key is held.
+        if (view.showSolution) {
+            for (int x = 0; x < GridSize; ++x) {
+                for (int y = 0; y < GridSize; ++y) {
+                    if (play.solution[x][y] == 1) DrawAtlas(gfx, PreviewDot, g.miniatureX + 3 * x, g.miniatureY + 3 * y, fade);
+                }
             }
         }
     }

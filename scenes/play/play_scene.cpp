@@ -30,6 +30,20 @@ struct PlayUpdate {
     Scene scene = ScenePlay;
 };
 
+// A puzzle of the player's own or built in is solved when the marks are its
+// picture; an imported one, which may have several answers, when every row
+// and column matches its clues.
+bool Solved(const PlayState& play) {
+    if (!play.untimed) return IsSolved(play);
+    for (int y = 0; y < play.board.height; ++y) {
+        if (!RowFinished(play, y)) return false;
+    }
+    for (int x = 0; x < play.board.width; ++x) {
+        if (!ColumnFinished(play, x)) return false;
+    }
+    return true;
+}
+
 void EnterScene(PlayUpdate& u, Scene scene) {
     u.scene = scene;
     SwitchScene(u.requests, scene);
@@ -62,7 +76,7 @@ void Fill(PlayUpdate& u, int x, int y) {
     board.dragMode = DragFill;
     // A solving fill is heard as the solved sound alone; a fill in the update
     // that failed the puzzle is not heard at all.
-    if (IsSolved(u.play)) {
+    if (Solved(u.play)) {
         EnterCleared(u);
     } else if (u.scene == ScenePlay) {
         PlaySound(u.requests, SoundFill);
@@ -77,7 +91,7 @@ void Cross(PlayUpdate& u, int x, int y) {
 void Erase(PlayUpdate& u, int x, int y) {
     SetMark(u.play.board, x, y, MarkEmpty);
     // Erasing a wrongly filled cell can complete the picture.
-    if (IsSolved(u.play)) {
+    if (Solved(u.play)) {
         EnterCleared(u);
     } else if (u.scene == ScenePlay) {
         PlaySound(u.requests, SoundErase);
@@ -114,7 +128,7 @@ void UndoRedo(PlayUpdate& u) {
     }
     if (!changed) {
         PlaySound(u.requests, SoundRefusal);
-    } else if (IsSolved(u.play)) {
+    } else if (Solved(u.play)) {
         EnterCleared(u);
     } else {
         PlaySound(u.requests, undone ? SoundErase : SoundFill);
@@ -135,17 +149,30 @@ bool LineFinished(int n, const Cell& cell, const Clue& clue) {
         if (i < n && cell(i) == MarkFilled) {
             run += 1;
         } else if (run > 0) {
-            if (k >= MaxRuns || clue(k) != run) return false;
+            if (k >= MaxLineRuns || clue(k) != run) return false;
             k += 1;
             run = 0;
         }
     }
-    return k == MaxRuns || clue(k) == 0;
+    return k == MaxLineRuns || clue(k) == 0;
+}
+
+// The first cell in view along one axis: the cursor's cell stays in it.
+int FollowAxis(int first, int cursor, int shown, int cells) {
+    if (cursor < first) first = cursor;
+    if (cursor >= first + shown) first = cursor - shown + 1;
+    return std::clamp(first, 0, std::max(cells - shown, 0));
 }
 
 }  // namespace
 
 BoardPlacement PlayBoardPlacement(const PlayState& play) {
+    if (!DrawnAsBuiltIn(play)) {
+        const PlayView view = PlayViewOf(play);
+        const ScreenRect shown = {view.gridX, view.gridY, view.gridX + view.columns * view.cell,
+                                  view.gridY + view.rows * view.cell};
+        return {view.gridX - play.viewX * view.cell, view.gridY - play.viewY * view.cell, view.cell, shown};
+    }
     const int s = SizeClassOf(play);
     return {BoardGridX[s], BoardGridY[s]};
 }
@@ -156,24 +183,36 @@ void SetPlayPuzzle(PlayState& play, const Puzzle& puzzle) {
     std::memset(play.rowClues, 0, sizeof play.rowClues);
     std::memset(play.columnClues, 0, sizeof play.columnClues);
     std::memset(play.board.marks, 0, sizeof play.board.marks);
-    const int width = std::min(puzzle.width, GridSize);
-    const int height = std::min(puzzle.height, GridSize);
+    const int width = std::clamp(puzzle.width, 1, MaxSide);
+    const int height = std::clamp(puzzle.height, 1, MaxSide);
+    play.board.width = width;
+    play.board.height = height;
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) play.solution[x][y] = Filled(puzzle, x, y) ? 1 : 0;
     }
     // The tables count from the far end of each line: entry 0 is the last run.
+    play.rowClueCount = 0;
+    play.columnClueCount = 0;
     for (int y = 0; y < height; ++y) {
         const LineClue& clue = puzzle.rowClues[y];
-        for (int k = 0; k < std::min(clue.count, MaxRuns); ++k) play.rowClues[k][y] = clue.runs[clue.count - 1 - k];
+        const int count = std::clamp(clue.count, 0, MaxLineRuns);
+        for (int k = 0; k < count; ++k) play.rowClues[k][y] = clue.runs[count - 1 - k];
+        play.rowClueCount = std::max(play.rowClueCount, count);
     }
     for (int x = 0; x < width; ++x) {
         const LineClue& clue = puzzle.columnClues[x];
-        for (int k = 0; k < std::min(clue.count, MaxRuns); ++k) play.columnClues[x][k] = clue.runs[clue.count - 1 - k];
+        const int count = std::clamp(clue.count, 0, MaxLineRuns);
+        for (int k = 0; k < count; ++k) play.columnClues[x][k] = clue.runs[count - 1 - k];
+        play.columnClueCount = std::max(play.columnClueCount, count);
     }
     std::copy(puzzle.titleGlyphs.begin(), puzzle.titleGlyphs.end(), play.titleGlyphs);
     play.setterIcon = puzzle.setterIcon;
     play.clueHash = ClueHash(puzzle);
     play.timeLeft = TimeLimit;
+    play.untimed = puzzle.category == CategoryImported;
+    play.timePlayed = 0;
+    play.viewX = 0;
+    play.viewY = 0;
     play.hints = 0;
     play.hint = HintShown{};
     play.mistakes = 0;
@@ -183,30 +222,40 @@ void SetPlayPuzzle(PlayState& play, const Puzzle& puzzle) {
 
 void StartPlay(PlayState& play, const Puzzle& puzzle) {
     SetPlayPuzzle(play, puzzle);
-    const int side = SideOf(SizeClassOf(play));
-    const int start = side / 2 - 1;
+    const int width = play.board.width;
+    const int height = play.board.height;
     // A button still held from the last puzzle keeps doing what it did.
     const DragMode dragMode = play.board.dragMode;
     const double repeatDelay = play.board.repeatDelay;
-    ResetBoard(play.board, side, side, start, start);
+    ResetBoard(play.board, width, height, width / 2 - 1, height / 2 - 1);
     play.board.dragMode = dragMode;
     play.board.repeatDelay = repeatDelay;
+    FollowCursor(play);
 }
 
 Puzzle PlayPuzzle(const PlayState& play) {
-    const int side = SideOf(SizeClassOf(play));
-    Puzzle puzzle = EmptyPuzzle(side, side);
-    for (int x = 0; x < side; ++x) {
-        for (int y = 0; y < side; ++y) SetFilled(puzzle, x, y, play.solution[x][y] == 1);
+    const int width = std::clamp(play.board.width, 1, MaxSide);
+    const int height = std::clamp(play.board.height, 1, MaxSide);
+    Puzzle puzzle = EmptyPuzzle(width, height);
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) SetFilled(puzzle, x, y, play.solution[x][y] == 1);
     }
     ComputeClues(puzzle);
     std::copy(std::begin(play.titleGlyphs), std::end(play.titleGlyphs), puzzle.titleGlyphs.begin());
     puzzle.setterIcon = play.setterIcon;
+    if (play.untimed) puzzle.category = CategoryImported;
     return puzzle;
 }
 
 void ClearPlayPuzzle(PlayState& play) {
     play.sizeClass = 0;
+    play.board.width = SideOf(0);
+    play.board.height = SideOf(0);
+    play.rowClueCount = 0;
+    play.columnClueCount = 0;
+    play.untimed = false;
+    play.viewX = 0;
+    play.viewY = 0;
     std::memset(play.solution, 0, sizeof play.solution);
     std::memset(play.rowClues, 0, sizeof play.rowClues);
     std::memset(play.columnClues, 0, sizeof play.columnClues);
@@ -221,16 +270,20 @@ void UpdatePlay(InputFrame& input, PlayState& play, Requests& requests, const Pl
     if (play.introTimer < IntroLength) play.introTimer = static_cast<float>(play.introTimer + dt);
     play.playCycleTimer = static_cast<float>(play.playCycleTimer + dt);
     if (play.playCycleTimer >= 1.0f) play.playCycleTimer -= 1.0f;
-    const double before = play.timeLeft;
-    play.timeLeft -= dt;
-    // A soft tick as the clock passes a minute, half a minute and ten seconds left.
-    for (double mark : TimeTickMarks) {
-        if (before > mark && play.timeLeft <= mark) PlaySound(requests, SoundTimeTick);
+    if (play.untimed) {
+        play.timePlayed += dt;
+    } else {
+        const double before = play.timeLeft;
+        play.timeLeft -= dt;
+        // A soft tick as the clock passes a minute, half a minute and ten seconds left.
+        for (double mark : TimeTickMarks) {
+            if (before > mark && play.timeLeft <= mark) PlaySound(requests, SoundTimeTick);
+        }
     }
 
     // Failure test. The update carries on: a fill later in this update may
     // still solve the puzzle, and a pause press may still open the menu.
-    if (play.timeLeft <= 0 || play.mistakes >= MistakeLimit) {
+    if ((!play.untimed && play.timeLeft <= 0) || play.mistakes >= MistakeLimit) {
         if (play.timeLeft <= 0) play.timeLeft = 0;
         EnterScene(u, SceneFailed);
         play.failTimer = 0;
@@ -238,8 +291,12 @@ void UpdatePlay(InputFrame& input, PlayState& play, Requests& requests, const Pl
         PlaySound(requests, SoundFailed);
     }
 
-    // The cursor, one axis after the other, sharing one repeat delay.
+    // The wheel scrolls a board larger than the screen; the cursor, one axis
+    // after the other, sharing one repeat delay, takes the view with it.
+    if (input.wheel != 0 && !DrawnAsBuiltIn(play)) ScrollView(play, input.wheel);
+    input.wheel = 0;
     MoveCursor(play.board, input, dt, PlayGlide);
+    FollowCursor(play);
 
     // Release: with both buttons up the next press starts afresh.
     if (!Held(input, InputConfirm) && !Held(input, InputCancel)) {
@@ -249,6 +306,7 @@ void UpdatePlay(InputFrame& input, PlayState& play, Requests& requests, const Pl
 
     // Marking, on the cell under the mouse when the mouse is used.
     MarkWithPointer(play.board, input, PlayBoardPlacement(play), [&u] { return MarkCell(u); });
+    FollowCursor(play);
 
     // Undo and redo, while the puzzle is still being played.
     if (u.scene == ScenePlay) UndoRedo(u);
@@ -273,6 +331,7 @@ void AskHint(PlayState& play, Requests& requests) {
 }
 
 uint32_t PlayTimeMs(const PlayState& play) {
+    if (play.untimed) return static_cast<uint32_t>(std::clamp(play.timePlayed, 0.0, 4.0e6) * 1000.0);
     const double played = std::clamp(TimeLimit - play.timeLeft, 0.0, TimeLimit);
     return static_cast<uint32_t>(played * 1000.0);
 }
@@ -284,13 +343,69 @@ LossReason LossReasonOf(const PlayState& play) {
 }
 
 bool RowFinished(const PlayState& play, int y) {
-    const int n = SideOf(SizeClassOf(play));
+    const int n = std::clamp(play.board.width, 1, MaxSide);
     return LineFinished(
         n, [&](int i) { return play.board.marks[n - 1 - i][y]; }, [&](int k) { return play.rowClues[k][y]; });
 }
 
 bool ColumnFinished(const PlayState& play, int x) {
-    const int n = SideOf(SizeClassOf(play));
+    const int n = std::clamp(play.board.height, 1, MaxSide);
     return LineFinished(
         n, [&](int i) { return play.board.marks[x][n - 1 - i]; }, [&](int k) { return play.columnClues[x][k]; });
+}
+
+bool DrawnAsBuiltIn(const PlayState& play) {
+    // Built-in and user puzzles are always of the four square sizes.
+    if (!play.untimed) return true;
+    const int side = SideOf(SizeClassOf(play));
+    return play.board.width == side && play.board.height == side;
+}
+
+PlayView PlayViewOf(const PlayState& play) {
+    const int width = std::clamp(play.board.width, 1, MaxSide);
+    const int height = std::clamp(play.board.height, 1, MaxSide);
+    const int areaW = PlayViewArea.right - PlayViewArea.left;
+    const int areaH = PlayViewArea.bottom - PlayViewArea.top;
+    PlayView view;
+    const int rowPlaces = std::clamp(play.rowClueCount, 1, MaxLineRuns);
+    const int columnPlaces = std::clamp(play.columnClueCount, 1, MaxLineRuns);
+    view.cell = std::clamp(std::min(areaW / (rowPlaces + width), areaH / (columnPlaces + height)), 10, CellPixels);
+    // The clue places never take more than half the area: the nearest runs show.
+    view.rowPlaces = std::min(rowPlaces, areaW / view.cell / 2);
+    view.columnPlaces = std::min(columnPlaces, areaH / view.cell / 2);
+    view.columns = std::min(width, areaW / view.cell - view.rowPlaces);
+    view.rows = std::min(height, areaH / view.cell - view.columnPlaces);
+    const int usedW = (view.rowPlaces + view.columns) * view.cell;
+    const int usedH = (view.columnPlaces + view.rows) * view.cell;
+    view.gridX = PlayViewArea.left + (areaW - usedW) / 2 + view.rowPlaces * view.cell;
+    view.gridY = PlayViewArea.top + (areaH - usedH) / 2 + view.columnPlaces * view.cell;
+    return view;
+}
+
+void FollowCursor(PlayState& play) {
+    if (DrawnAsBuiltIn(play)) {
+        play.viewX = 0;
+        play.viewY = 0;
+        return;
+    }
+    const PlayView view = PlayViewOf(play);
+    play.viewX = FollowAxis(play.viewX, play.board.cursorX, view.columns, play.board.width);
+    play.viewY = FollowAxis(play.viewY, play.board.cursorY, view.rows, play.board.height);
+}
+
+void ScrollView(PlayState& play, int notches) {
+    const PlayView view = PlayViewOf(play);
+    Board& board = play.board;
+    const int step = -3 * notches;
+    if (view.rows < board.height) {
+        play.viewY = std::clamp(play.viewY + step, 0, board.height - view.rows);
+    } else if (view.columns < board.width) {
+        play.viewX = std::clamp(play.viewX + step, 0, board.width - view.columns);
+    } else {
+        return;
+    }
+    board.cursorX = std::clamp(board.cursorX, play.viewX, play.viewX + view.columns - 1);
+    board.cursorY = std::clamp(board.cursorY, play.viewY, play.viewY + view.rows - 1);
+    board.cursorXf = board.cursorX;
+    board.cursorYf = board.cursorY;
 }

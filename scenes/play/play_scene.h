@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "core/screen_layout.h"
 #include "puzzle/puzzle.h"
 #include "rules/board.h"
 
@@ -21,22 +22,50 @@ struct PlayFrame {
 // The play board's cell under the pointer fills or crosses: where it stands.
 BoardPlacement PlayBoardPlacement(const PlayState& play);
 
+// A square board of 5, 10, 15 or 20 cells a side (every built-in and user
+// puzzle) is drawn on its own board picture at 16 pixels a cell; an imported
+// board of any other shape is laid out by PlayViewOf.
+bool DrawnAsBuiltIn(const PlayState& play);
+
+// Where a board of any other shape stands: the clue places pinned left of and
+// above the part of the board in view, at the largest cell size from 16 down
+// to 10 pixels at which the board and its clues fit between the corner panel
+// and the clock. A board that does not fit at 10 pixels shows columns by rows
+// of its cells from (viewX, viewY) on, and scrolls.
+struct PlayView {
+    int cell = CellPixels;  // pixels a cell, 10..16
+    int gridX = 0;          // top-left corner of cell (viewX, viewY) on the picture
+    int gridY = 0;
+    int columns = 1;        // cells in view across and down
+    int rows = 1;
+    int rowPlaces = 1;      // clue places left of each row, the nearest first
+    int columnPlaces = 1;   // clue places above each column
+};
+constexpr ScreenRect PlayViewArea = {72, 8, 556, 472};  // the board and its clues stay inside
+PlayView PlayViewOf(const PlayState& play);
+
+// The view follows the cursor: its cell, row clues and column clues in view.
+void FollowCursor(PlayState& play);
+
+// The mouse wheel: notches away from the player scroll the view up (towards
+// row 0), three rows a notch, or three columns when every row is in view. The
+// cursor is kept in view, so its clues stay in view too.
+void ScrollView(PlayState& play, int notches);
+
 // Play's puzzle fields (sizeClass, solution, the clue tables, titleGlyphs,
-// setterIcon) from the puzzle, no mark on the board and the clocks at their
-// start; the cursor and the rest of the board stay. The screens draw square
-// boards of 5, 10, 15 or 20 cells a side: a puzzle of another shape takes the
-// smallest that holds it (SizeClassOf), cut at 20 cells. The tables hold the
-// clues from the far end of each line (entry 0 the run nearest the right of a
-// row, the bottom of a column), at most MaxRuns of them.
+// setterIcon, untimed) from the puzzle, a board of its width and height with
+// no mark and the clocks at their start; the cursor and the rest of the board
+// stay. The tables hold the clues from the far end of each line (entry 0 the
+// run nearest the right of a row, the bottom of a column).
 void SetPlayPuzzle(PlayState& play, const Puzzle& puzzle);
 
 // When a puzzle is chosen: SetPlayPuzzle, then a
-// fresh board with the cursor near its middle.
+// fresh board with the cursor near its middle, in view.
 void StartPlay(PlayState& play, const Puzzle& puzzle);
 
-// The puzzle play holds, as a value: its square, picture, clues (from the
-// picture), title and setter icon. Play keeps no category: the value's is
-// CategoryFirst.
+// The puzzle play holds, as a value: its width and height, picture, clues
+// (from the picture), title and setter icon. Play keeps no category: the
+// value's is CategoryFirst, or CategoryImported for an untimed puzzle.
 Puzzle PlayPuzzle(const PlayState& play);
 
 // No puzzle in play: an empty 5 by 5 picture without clues, no marks; the
@@ -44,7 +73,7 @@ Puzzle PlayPuzzle(const PlayState& play);
 void ClearPlayPuzzle(PlayState& play);
 
 // The time the puzzle has been played, in whole milliseconds: what its clear
-// is kept with.
+// is kept with. An untimed puzzle counts it up; the others from the limit.
 uint32_t PlayTimeMs(const PlayState& play);
 
 // The pause menu's items.

@@ -222,7 +222,8 @@ TEST(AtlasImage, NothingIsPaintedOutsideTheEntries) {
 // Entries may share pixels only where the map means them to: members of one
 // family that nest (title backings, mistake marks, highlight lengths), the
 // editor cursor inside the menu cursor, the preview dots inside the filled
-// cell, the editor canvases inside the boards, the palettes over their icons.
+// cell, the editor canvases and the board paper inside the boards, the
+// palettes over their icons.
 TEST(AtlasMap, EntriesOverlapOnlyWhereTheMapSharesThem) {
     auto family = [](const std::string& name) { return name.substr(0, name.find('[')); };
     const std::set<std::pair<std::string, std::string>> shared = {
@@ -230,7 +231,7 @@ TEST(AtlasMap, EntriesOverlapOnlyWhereTheMapSharesThem) {
         {"EditorPreviewDot", "FilledCell"},     {"EditorPreviewDot", "PreviewDot"},
         {"EditorGrids", "PlayBoards"},          {"GlyphPalette", "SmallGlyphs"},
         {"SetterIcons", "SetterPalette"},       {"SlotIcons", "SlotPalette"},
-        {"HeadingBackingNarrow", "HeadingBackingWide"},
+        {"HeadingBackingNarrow", "HeadingBackingWide"}, {"BoardPaper", "PlayBoards"},
     };
     std::vector<AtlasEntry> entries = AllAtlasEntries();
     for (size_t i = 0; i < entries.size(); ++i) {

@@ -1,5 +1,6 @@
 // The play screens' draw calls: where the board, highlights, clues, intro, clock,
 // corner figure, banners, title reveal and pause overlay go, with their alphas.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -433,3 +434,47 @@ TEST_F(PlayScreenTest, SolutionMiniatureShowsWhileNineIsHeldAndLiesUnderThePause
 }
 
 }  // namespace
+
+// An imported board too large for the screen, its cursor in the far corner:
+// the view has scrolled there, and the clues of the cursor's row and column
+// stand pinned beside it at the view's cell size, the middle of each clue
+// sprite, a clue over 20 as two digits.
+TEST_F(PlayScreenTest, AScrolledBoardKeepsTheCursorsCluesBesideIt) {
+    Puzzle puzzle = EmptyPuzzle(30, 35, CategoryImported);
+    for (int y = 0; y < 35; ++y) {
+        for (int x = 0; x < 6; ++x) SetFilled(puzzle, x, y, (x + y) % 2 == 0);
+        for (int x = std::max(8, 18 - y / 3); x <= std::min(29, 19 + y / 3); ++x) SetFilled(puzzle, x, y);
+    }
+    ::ComputeClues(puzzle);
+    state->machine.category = CategoryImported;
+    StartPlay(state->play, puzzle);
+    state->play.introTimer = 5;
+    state->play.board.cursorX = 29;
+    state->play.board.cursorY = 34;
+    FollowCursor(state->play);
+    Frame();
+    const PlayView v = PlayViewOf(state->play);
+    ASSERT_EQ(v.cell, 10);
+    ASSERT_GT(state->play.viewY, 0);
+    const int rowY = v.gridY + (34 - state->play.viewY) * v.cell;
+    const int columnX = v.gridX + (29 - state->play.viewX) * v.cell;
+    auto middle = [](const AtlasRect& r, int left, int width) {
+        return AtlasRect{r.left + left, r.top + 3, r.left + left + width, r.top + 13};
+    };
+    // Row 34 ends in a run of 22: a 2 and a 2, side by side in the place next to the board.
+    EXPECT_EQ(state->play.rowClues[0][34], 22);
+    EXPECT_GE(IndexOf(middle(ClueNumbers(2), 5, 6), v.gridX - 10 + 5 - 6, rowY), 0);
+    EXPECT_GE(IndexOf(middle(ClueNumbers(2), 5, 6), v.gridX - 10 + 5, rowY), 0);
+    // Column 29 ends in a run of 5, in the place above the board.
+    EXPECT_EQ(state->play.columnClues[29][0], 5);
+    EXPECT_GE(IndexOf(middle(ClueNumbers(5), 3, 10), columnX, v.gridY - 10), 0);
+    // The rows scrolled away draw nothing: no clue above the first row in view.
+    for (const DrawCall& call : Frame()) {
+        const AtlasRect& r = call.rect;
+        const bool clue = r.Height() == 10 && r.left >= 656 && r.right <= 656 + 16 * 21 &&
+                          ((r.top >= 72 && r.bottom <= 88) || (r.top >= 96 && r.bottom <= 112));
+        if (clue && call.x < v.gridX) {
+            EXPECT_GE(call.y, v.gridY) << "a row clue outside the view";
+        }
+    }
+}

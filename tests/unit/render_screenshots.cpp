@@ -133,6 +133,10 @@ TEST_P(ScreenshotTest, FrameMatchesTheKeptPicture) {
     }
     // The script runs from a copy, so its shots land in the scratch directory.
     fs::copy_file(ScreenshotDir() / c.script, dir.Path() / c.script);
+    // With the puzzle files a script imports.
+    for (const auto& entry : fs::directory_iterator(ScreenshotDir())) {
+        if (entry.path().extension() == ".non") fs::copy_file(entry.path(), dir.Path() / entry.path().filename());
+    }
     ReplayOptions options;
     options.script = (dir.Path() / c.script).string();
     options.dir = dir.Path().string();
@@ -157,6 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShotCase{"display_mode.replay", "display_mode.png", {{448, 8}, {360, 376}, {360, 408}, {70, 456}}},
                       ShotCase{"play_and_clear.replay", "play_20x20.png", {}},
                       ShotCase{"play_and_clear.replay", "cleared.png", {}},
+                      ShotCase{"play_imported.replay", "play_imported_30x35.png", {}},
                       ShotCase{"editor.replay", "editor.png", {}},
                       ShotCase{"editor_checked.replay", "editor_checked.png", {}}),
     [](const ::testing::TestParamInfo<ShotCase>& info) {

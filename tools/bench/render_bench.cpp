@@ -124,6 +124,30 @@ void Play20WithSolution(benchmark::State& bench, bool rasterise) {
     RunFrames(bench, rasterise);
 }
 
+// A 99 by 99 imported puzzle in play, part marked and scrolled to its middle,
+// with the 9 key held: the largest board, at 10 pixels a cell with as many
+// clue places as fit, and its 99 by 99 miniature.
+void Play99WithSolution(benchmark::State& bench, bool rasterise) {
+    HoldKeys(true);
+    Puzzle picture = EmptyPuzzle(MaxSide, MaxSide, CategoryImported);
+    for (int x = 0; x < MaxSide; ++x) {
+        for (int y = 0; y < MaxSide; ++y) SetFilled(picture, x, y, (x * 3 + y) % 4 != 0);
+    }
+    ComputeClues(picture);
+    StartPlay(game->play, picture);
+    for (int x = 0; x < MaxSide; ++x) {
+        for (int y = 0; y < MaxSide; ++y) {
+            game->play.board.marks[x][y] = (x + y) % 3 == 0 ? MarkFilled : (x + y) % 3 == 1 ? MarkCrossed : MarkEmpty;
+        }
+    }
+    game->play.board.cursorX = game->play.board.cursorY = 49;
+    FollowCursor(game->play);
+    game->machine.category = CategoryImported;
+    AtRest(*game, ScenePlay);
+    RunFrames(bench, rasterise);
+    game->machine.category = CategoryFirst;
+}
+
 // The editor's canvas open on a full 20 by 20 picture: 400 miniature dots and
 // 400 canvas cells.
 void EditorFullCanvas(benchmark::State& bench, bool rasterise) {
@@ -160,6 +184,7 @@ int main(int argc, char** argv) {
     Register("title_at_rest", TitleAtRest);
     Register("puzzle_grid_20_cleared_20x20", PuzzleGridAllCleared);
     Register("play_20x20_solution_shown", Play20WithSolution);
+    Register("play_99x99_solution_shown", Play99WithSolution);
     Register("editor_full_20x20_canvas", EditorFullCanvas);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

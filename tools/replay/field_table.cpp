@@ -88,6 +88,8 @@ const std::vector<FieldEntry>& Table() {
         // Play
         IN(play, timeLeft), IN(play, mistakes), IN(play, introTimer), IN(play, playCycleTimer), BOARD(cursorX),
         BOARD(cursorY), BOARD(cursorXf), BOARD(cursorYf), BOARD(repeatDelay), BOARD(dragMode), IN(play, inputHold),
+        IN(play, untimed), IN(play, timePlayed), IN(play, viewX), IN(play, viewY), IN(play, rowClueCount),
+        IN(play, columnClueCount), BOARD(width), BOARD(height),
         // Mouse strokes and the undo history
         BOARD(strokeX), BOARD(strokeY), BOARD(strokeLine), BOARD(mouseStroke), BOARD(historyStrokeCount),
         BOARD(historyDone),
@@ -156,6 +158,7 @@ const std::map<std::string, int>& Enumerators() {
         {"TitleItemPadConfiguration", TitleItemPadConfiguration}, {"TitleItemDisplayMode", TitleItemDisplayMode},
         {"TitleItemQuit", TitleItemQuit}, {"TitleItemContinue", TitleItemContinue},
         {"CategoryFirst", CategoryFirst}, {"CategorySecond", CategorySecond}, {"CategoryUser", CategoryUser},
+        {"CategoryImported", CategoryImported},
         {"ProgressOpen", ProgressOpen}, {"ProgressCleared", ProgressCleared},
         {"ProgressFileMissing", ProgressFileMissing},
         {"StrokeLineNone", StrokeLineNone}, {"StrokeLineRow", StrokeLineRow},

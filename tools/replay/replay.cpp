@@ -17,6 +17,7 @@
 #include "app/main_loop.h"
 #include "platform/scripted/scripted_devices.h"
 #include "puzzle/file_read.h"
+#include "puzzle/puzzle_import.h"
 #include "tools/replay/field_table.h"
 
 namespace fs = std::filesystem;
@@ -194,6 +195,20 @@ private:
         } else if (command == "hintcheck") {
             Expect(w, 1);
             CheckHint(state_->play);
+        } else if (command == "wheel") {
+            Expect(w, 2);
+            Scripted().wheel += ParseInt(w[1], -100, 100);
+        } else if (command == "import") {
+            // As `tesseram FILE`: the file (beside the script) is imported into
+            // DIR's imported/ and the game starts in play on its first puzzle.
+            Expect(w, 2);
+            if (started_) throw ScriptError{"import can only be used before the first frame"};
+            const fs::path source = scriptDir_ / w[1];
+            for (const ImportLine& line : ImportPuzzleFiles({source.string()}, state_->settings.importedFolder)) {
+                const bool kept = line.result == ImportResult::Imported || line.result == ImportResult::AlreadyThere;
+                if (!kept) throw CheckFailure{"import: " + ImportLineText(line)};
+                if (state_->machine.importedFile.empty()) state_->machine.importedFile = line.keptPath;
+            }
         } else if (command == "remove") {
             Expect(w, 2);
             std::error_code ec;
