@@ -23,7 +23,7 @@ constexpr int DescriptionBandY = 384;
 // The joystick button numbers of confirm, cancel and pause while they are being
 // captured; the one waiting for its button blinks.
 void DrawPadPanel(const TitleState& title, const SceneView& view, Graphics& gfx) {
-    DrawAtlas(gfx, PadCaptions, 400, DescriptionBandY + 36, AlphaOpaque);
+    DrawAtlas(gfx, InLanguage(PadCaptions, view.language), 400, DescriptionBandY + 36, AlphaOpaque);
     const int xs[3] = {422, 470, 518};
     for (int b = 0; b < 3; ++b) {
         const bool capturing = title.titleStep == TitleStepCaptureConfirm + b;
@@ -47,10 +47,10 @@ void DrawTitleScreen(const TitleState& title, const SceneView& view, Graphics& g
     }
     DrawBandRow(gfx, 64, 448, 16);
     // Heading and illustration.
-    DrawHeadingAndIllustration(gfx);
+    DrawHeadingAndIllustration(gfx, view.language);
     // The six menu items and the cursor, 35 pixels apart: each item's pill
     // 6 pixels below the top of its row, the cursor's tip 7 into the pill.
-    for (int i = 0; i < TitleItemCount; ++i) DrawAtlas(gfx, TitleMenuItem(i), 380, TitleItemRect(i).top + 2, fade);
+    for (int i = 0; i < TitleItemCount; ++i) DrawAtlas(gfx, InLanguage(TitleMenuItem(i), view.language), 380, TitleItemRect(i).top + 2, fade);
     // Continue, above them, only when a puzzle was left unfinished.
     if (title.continueOffered) {
         const ScreenRect item = TitleItemRect(-1);
