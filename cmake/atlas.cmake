@@ -9,6 +9,7 @@ file(GLOB ATLAS_TOOL_SOURCES CONFIGURE_DEPENDS tools/atlas/*.cpp)
 add_executable(make-atlas ${ATLAS_TOOL_SOURCES} render/atlas_map.cpp platform/renderer/atlas_bands.cpp
   puzzle/file_read.cpp puzzle/texts.cpp ${TEXT_TABLE})
 target_include_directories(make-atlas PRIVATE ${CMAKE_SOURCE_DIR})
+add_dependencies(make-atlas text_table)
 target_link_libraries(make-atlas PRIVATE PkgConfig::ATLAS_CAIRO PkgConfig::PNG PkgConfig::ATLAS_BANDS)
 
 set(LARGE_ICON ${CMAKE_BINARY_DIR}/icons/tesseram-256.png)
