@@ -1,13 +1,15 @@
 # The sprite atlas game/bitmap.png and the window icon game/icon.png, drawn by
-# the atlas tool (cairo and pango) from the drawing code in tools/atlas, the
+# the atlas tool (cairo and pango) from the drawing code in tools/atlas (its
+# words in every language from the table of texts made from po/), the
 # same atlas in bands for a quick start (game/bitmap.bands, made from the PNG
 # it writes), and the same icon at 256 by 256 for the desktop's launcher
 # (icons/, installed).
 pkg_check_modules(ATLAS_CAIRO REQUIRED IMPORTED_TARGET cairo pangocairo)
 file(GLOB ATLAS_TOOL_SOURCES CONFIGURE_DEPENDS tools/atlas/*.cpp)
 add_executable(make-atlas ${ATLAS_TOOL_SOURCES} render/atlas_map.cpp platform/renderer/atlas_bands.cpp
-  puzzle/file_read.cpp)
+  puzzle/file_read.cpp puzzle/texts.cpp ${TEXT_TABLE})
 target_include_directories(make-atlas PRIVATE ${CMAKE_SOURCE_DIR})
+add_dependencies(make-atlas text_table)
 target_link_libraries(make-atlas PRIVATE PkgConfig::ATLAS_CAIRO PkgConfig::PNG PkgConfig::ATLAS_BANDS)
 
 set(LARGE_ICON ${CMAKE_BINARY_DIR}/icons/tesseram-256.png)

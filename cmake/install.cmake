@@ -16,14 +16,13 @@ install(TARGETS tesseram RUNTIME DESTINATION bin)
 install(FILES ${GAME_ASSET_DIR}/bitmap.png ${GAME_ASSET_DIR}/bitmap.bands ${GAME_ASSET_DIR}/icon.png ${SOUND_FILES} ${EFFECT_FILES}
   DESTINATION share/tesseram/game)
 
-install(FILES packaging/${TESSERAM_APP_ID}.desktop DESTINATION share/applications)
+include(cmake/packaging_texts.cmake)
+install(FILES ${DESKTOP_FILE} DESTINATION share/applications)
 # The .non and .nonpack types the desktop entry opens.
 install(FILES packaging/${TESSERAM_APP_ID}.xml DESTINATION share/mime/packages)
 install(FILES ${GAME_ASSET_DIR}/icon.png DESTINATION share/icons/hicolor/64x64/apps RENAME tesseram.png)
 install(FILES ${LARGE_ICON} DESTINATION share/icons/hicolor/256x256/apps RENAME tesseram.png)
 
-set(METAINFO_FILE ${CMAKE_BINARY_DIR}/packaging/${TESSERAM_APP_ID}.metainfo.xml)
-configure_file(packaging/${TESSERAM_APP_ID}.metainfo.xml.in ${METAINFO_FILE} @ONLY)
 install(FILES ${METAINFO_FILE} DESTINATION share/metainfo)
 
 # The manual page, compressed as Debian keeps them when gzip is at hand.
@@ -57,8 +56,8 @@ set(CPACK_PACKAGE_DESCRIPTION
 5, 10, 15 or 20 cells a side until every row and column matches its clue
 numbers, and the finished grid is a picture. Two built-in categories of 20
 puzzles, a third of puzzles made in the game's editor, a 30-minute limit,
-keyboard and game controller, music and sound effects. The game's text is
-Japanese.")
+keyboard and game controller, music and sound effects. The game speaks
+Japanese and English.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CPACK_STRIP_FILES ON)

@@ -6,7 +6,7 @@
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
 find_program(APPSTREAMCLI appstreamcli REQUIRED)
 add_test(NAME packaging/desktop-entry
-  COMMAND ${DESKTOP_FILE_VALIDATE} ${CMAKE_SOURCE_DIR}/packaging/${TESSERAM_APP_ID}.desktop)
+  COMMAND ${DESKTOP_FILE_VALIDATE} ${DESKTOP_FILE})
 add_test(NAME packaging/metainfo COMMAND ${APPSTREAMCLI} validate --no-net ${METAINFO_FILE})
 # The puzzle file types: the shared MIME database takes them, and the
 # desktop entry opens each type they declare.
@@ -14,7 +14,7 @@ find_program(UPDATE_MIME_DATABASE update-mime-database)
 if(UPDATE_MIME_DATABASE)
   add_test(NAME packaging/mime-types
     COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/check_mime.sh ${UPDATE_MIME_DATABASE}
-            ${CMAKE_SOURCE_DIR}/packaging/${TESSERAM_APP_ID}.xml ${CMAKE_SOURCE_DIR}/packaging/${TESSERAM_APP_ID}.desktop)
+            ${CMAKE_SOURCE_DIR}/packaging/${TESSERAM_APP_ID}.xml ${DESKTOP_FILE})
 endif()
 
 # E2E_LEAK_OPTIONS: see cmake/platform_tests.cmake.

@@ -14,4 +14,7 @@ add_custom_command(
   COMMAND make-texts ${TEXT_TABLE} ${TESSERAM_PO_TEMPLATE} ${TESSERAM_PO_FILES}
   DEPENDS make-texts ${TESSERAM_PO_TEMPLATE} ${TESSERAM_PO_FILES}
   COMMENT "Making the table of texts from po/")
+# The game and the atlas tool both compile the table: it is made once, first.
+add_custom_target(text_table DEPENDS ${TEXT_TABLE})
 target_sources(tesseram_puzzle PRIVATE ${TEXT_TABLE})
+add_dependencies(tesseram_puzzle text_table)

@@ -1,6 +1,8 @@
 // The list of every atlas entry, families expanded, for the atlas tool and tests.
 #include "render/atlas_map.h"
 
+#include <utility>
+
 #include "core/game_state.h"
 
 namespace {
@@ -45,6 +47,7 @@ std::vector<AtlasEntry> AllAtlasEntries() {
     e.push_back({"TitleLogo", TitleLogo});
     e.push_back({"SelectHeading", SelectHeading});
     e.push_back({"SideIllustration", SideIllustration});
+    e.push_back({"SideIllustrationWords", SideIllustrationWords});
     e.push_back({"TitleMenuImage", TitleMenuImage});
     e.push_back({"CategoryMenuImage", CategoryMenuImage});
     e.push_back({"PadCaptions", PadCaptions});
@@ -77,5 +80,15 @@ std::vector<AtlasEntry> AllAtlasEntries() {
     AddFamily(e, "VerdictBadges", 4, VerdictBadges, VerdictLineSolvable);
     e.push_back({"SetterPalette", SetterPalette});
     e.push_back({"SlotPalette", SlotPalette});
+    // Every entry with painted words once more at its place in each other language.
+    const size_t japanese = e.size();
+    for (int language = LanguageJapanese + 1; language < LanguageCount; ++language) {
+        for (size_t i = 0; i < japanese; ++i) {
+            const AtlasRect moved = InLanguage(e[i].rect, language);
+            if (moved == e[i].rect) continue;
+            AtlasEntry copy{e[i].name + "@language" + std::to_string(language), moved};
+            e.push_back(std::move(copy));
+        }
+    }
     return e;
 }

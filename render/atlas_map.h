@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/atlas_rect.h"
+#include "core/game_types.h"
 
 constexpr int AtlasSize = 2048;
 
@@ -64,6 +65,9 @@ constexpr AtlasRect HeadingBackingNarrow{1376, 80, 1776, 144};  // puzzle select
 constexpr AtlasRect TitleLogo{864, 240, 1376, 320};
 constexpr AtlasRect SelectHeading{856, 320, 1256, 384};
 constexpr AtlasRect SideIllustration{655, 1424, 895, 1760};
+// The speech bubble of the side illustration, with the opaque scene around it:
+// in another language its own picture is drawn over the illustration's.
+constexpr AtlasRect SideIllustrationWords{773, 1708, 889, 1754};
 constexpr AtlasRect TitleMenuImage{656, 120, 864, 320};
 // Item i of the title menu with its shadow: 32 rows of TitleMenuImage each.
 constexpr AtlasRect TitleMenuItem(int i) { return {656, 122 + 32 * i, 864, 154 + 32 * i}; }
@@ -151,6 +155,54 @@ constexpr AtlasRect SlotIcons(int v) {
 constexpr AtlasRect VerdictBadges(int v) { return {1584, 1088 + 24 * v, 1704, 1112 + 24 * v}; }
 constexpr AtlasRect SetterPalette{1392, 1104, 1552, 1200};  // all SetterIcons, 5 by 3
 constexpr AtlasRect SlotPalette{1392, 1216, 1552, 1344};    // all SlotIcons, 5 by 4
+
+// --- Words in the player's language ---
+// An image with painted words lies once per language: the screens name its
+// Japanese place (every entry above), and InLanguage moves it, or any entry
+// inside it, to the place painted in the language shown. Every other language
+// has its strip in free parts of the atlas.
+struct LocalisedImage {
+    AtlasRect japanese;
+    int left[LanguageCount];  // the image's top-left corner in each language
+    int top[LanguageCount];
+};
+inline constexpr LocalisedImage LocalisedImages[] = {
+    {TitleMenuImage, {656, 1280}, {120, 544}},
+    {CategoryMenuImage, {656, 1184}, {320, 96}},
+    {SelectHeading, {856, 1280}, {320, 744}},
+    {PadCaptions, {1096, 1384}, {56, 64}},
+    {PuzzleCards(2), {1056, 1600}, {120, 808}},
+    {IntroBanner, {1376, 1304}, {480, 32}},
+    {StartBanner, {1376, 1536}, {512, 480}},
+    {TimeUpBanner, {1376, 1664}, {224, 264}},
+    {MistakesBanner, {1376, 1664}, {272, 312}},
+    {ClearedBanner, {1376, 1728}, {320, 400}},
+    {SetterCaption, {1760, 1952}, {32, 328}},
+    {TimeCaption, {1664, 1952}, {32, 360}},
+    {CornerPanel, {1376, 1952}, {368, 264}},
+    {PauseHeading, {864, 1744}, {384, 448}},
+    {PauseMenuImage, {656, 1280}, {440, 936}},
+    {EditorHeading, {864, 1280}, {448, 888}},
+    {{1056, 1088, 1296, 1248}, {1056, 1488}, {1088, 544}},  // every EditorRowHeadings
+    {EditorLeaveChoices, {1056, 1280}, {1280, 808}},
+    {{1584, 1112, 1704, 1208}, {1584, 1888}, {1112, 160}},  // every VerdictBadges
+    {SideIllustrationWords, {773, 1152}, {1708, 392}},
+};
+
+// The place of an atlas entry in a language: the entry itself when it holds no
+// words or the language is Japanese (or unknown).
+constexpr AtlasRect InLanguage(const AtlasRect& rect, int language) {
+    if (language <= LanguageJapanese || language >= LanguageCount) return rect;
+    for (const LocalisedImage& image : LocalisedImages) {
+        const AtlasRect& j = image.japanese;
+        if (rect.left >= j.left && rect.top >= j.top && rect.right <= j.right && rect.bottom <= j.bottom) {
+            const int dx = image.left[language] - j.left;
+            const int dy = image.top[language] - j.top;
+            return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
+        }
+    }
+    return rect;
+}
 
 // Every entry the screens draw, one line per rectangle (families expanded),
 // for the atlas tool and the atlas tests.

@@ -8,7 +8,7 @@
 void DrawBandRow(Graphics& gfx, int x, int y, int count);
 
 // The heading and the illustration that the title and category screens share.
-void DrawHeadingAndIllustration(Graphics& gfx);
+void DrawHeadingAndIllustration(Graphics& gfx, int language);
 
 // The version label and the note line, shared by the title and category screens.
 void DrawSharedTexts(Graphics& gfx, int language);

@@ -23,9 +23,9 @@ void DrawCategoryScreen(const CategoryMenuState& menu, const SceneView& view, Gr
     DrawBandRow(gfx, 352, 336, 9);
     DrawBandRow(gfx, 64, 448, 16);
     // Heading and illustration.
-    DrawHeadingAndIllustration(gfx);
+    DrawHeadingAndIllustration(gfx, view.language);
     // The three categories and 5. the cursor.
-    DrawAtlas(gfx, CategoryMenuImage, 380, 168, fade);
+    DrawAtlas(gfx, InLanguage(CategoryMenuImage, view.language), 380, 168, fade);
     DrawAtlas(gfx, MenuCursor, 340, 184 + 40 * menu.categoryCursor, fade);
 }
 

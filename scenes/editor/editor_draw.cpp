@@ -167,7 +167,7 @@ void DrawEditorScreen(const EditorState& editor, const SceneView& view, Graphics
         for (int j = 0; j < 16; ++j) DrawAtlas(gfx, EditorBackdropTile, 32 * i, 32 * j, AlphaOpaque);
     }
     // The heading.
-    DrawAtlas(gfx, EditorHeading, 132, 16, fade);
+    DrawAtlas(gfx, InLanguage(EditorHeading, view.language), 132, 16, fade);
     // The miniature's backing, centred on (560, 400).
     DrawAtlas(gfx, EditorPreviewBacking(s), 548 - 10 * s, 388 - 10 * s, AlphaPreviewBacking);
     // The miniature: the picture at 4 pixels a cell, inside a 2-pixel margin.
@@ -183,10 +183,10 @@ void DrawEditorScreen(const EditorState& editor, const SceneView& view, Graphics
     // judged, so the badge waits for the next close.
     const bool canvasOpen = editor.editorEditing && editor.editorRow == EditorRowCanvas;
     if (editor.editorVerdict >= VerdictLineSolvable && editor.editorVerdict <= VerdictSearchBoundHit && !canvasOpen) {
-        DrawAtlas(gfx, VerdictBadges(editor.editorVerdict), VerdictBadgeX, VerdictBadgeY(s), fade);
+        DrawAtlas(gfx, InLanguage(VerdictBadges(editor.editorVerdict), view.language), VerdictBadgeX, VerdictBadgeY(s), fade);
     }
     // The five row headings, then the size choices of row 0.
-    for (int r = 0; r < 5; ++r) DrawAtlas(gfx, EditorRowHeadings(r), 160, 96 + 64 * r, fade);
+    for (int r = 0; r < 5; ++r) DrawAtlas(gfx, InLanguage(EditorRowHeadings(r), view.language), 160, 96 + 64 * r, fade);
     DrawAtlas(gfx, EditorSizeChoices, EditorChoiceLeft[EditorRowCanvas], EditorItemTop(EditorRowCanvas), fade);
     // The title of row 1, all ten places, blanks included.
     for (int i = 0; i < TitleLength; ++i) DrawAtlas(gfx, SmallGlyphs(editor.titleGlyphs[i]), 164 + 32 * i, 196, fade);
@@ -205,7 +205,7 @@ void DrawEditorScreen(const EditorState& editor, const SceneView& view, Graphics
         DrawScreenText(gfx, TextOf(view.language, TextEditorExport), ExportChoiceX + 8, OpenChoiceY + 8);
     }
     // The leave choices of row 4.
-    DrawAtlas(gfx, EditorLeaveChoices, 160, 384, fade);
+    DrawAtlas(gfx, InLanguage(EditorLeaveChoices, view.language), 160, 384, fade);
     // The menu cursor, in both states: one choice's width to the right per
     // column (the icon and slot rows have a single item).
     const int row = std::clamp(editor.editorRow, 0, 4);

@@ -34,7 +34,7 @@ void DrawOptionsScreen(const OptionsState& options, const SceneView& view, Graph
     for (int row = 0; row < OptionsRowCount; ++row) DrawBandRow(gfx, 352, OptionsRowRect(row).top + 4, 9);
     DrawBandRow(gfx, 352, 368, 9);
     DrawBandRow(gfx, 64, 448, 16);
-    DrawHeadingAndIllustration(gfx);
+    DrawHeadingAndIllustration(gfx, view.language);
     DrawAtlas(gfx, MenuCursor, OptionsRowRect(0).left, OptionsRowRect(options.optionsCursor).top + 4, fade);
 }
 

@@ -136,15 +136,15 @@ void DrawIntro(const PlayState& play, const SceneView& view, Graphics& gfx, int 
     double t = play.introTimer;
     if (t < 0.5) {
         int alpha = AlphaFromDouble(2 * t * view.fadeLevel);
-        DrawAtlas(gfx, IntroBanner, 212, 32 + 64 * t, alpha);
+        DrawAtlas(gfx, InLanguage(IntroBanner, view.language), 212, 32 + 64 * t, alpha);
         DrawIntroNumber(view, gfx, 32 + 64 * t, alpha);
     } else if (t < 1.5) {
-        DrawAtlas(gfx, IntroBanner, 212, 64, fade);
+        DrawAtlas(gfx, InLanguage(IntroBanner, view.language), 212, 64, fade);
         DrawIntroNumber(view, gfx, 64, fade);
     } else if (t < 2.0) {
-        DrawAtlas(gfx, StartBanner, 228, 64, fade);
+        DrawAtlas(gfx, InLanguage(StartBanner, view.language), 228, 64, fade);
     } else if (t < 3.0) {
-        DrawAtlas(gfx, StartBanner, 228, 64 + 64 * (t - 2), AlphaFromDouble((3 - t) * view.fadeLevel));
+        DrawAtlas(gfx, InLanguage(StartBanner, view.language), 228, 64 + 64 * (t - 2), AlphaFromDouble((3 - t) * view.fadeLevel));
     }
 }
 
@@ -283,10 +283,10 @@ void DrawPlayScreen(const PlayState& play, const SceneView& view, Graphics& gfx)
     DrawIntro(play, view, gfx, fade);
     // Setter box and time box.
     DrawAtlas(gfx, InfoFrame, 568, 16, fade);
-    DrawAtlas(gfx, SetterCaption, 568, 16, fade);
+    DrawAtlas(gfx, InLanguage(SetterCaption, view.language), 568, 16, fade);
     DrawAtlas(gfx, SetterIcons(play.setterIcon), 584, 48, fade);
     DrawAtlas(gfx, InfoFrame, 568, 96, fade);
-    DrawAtlas(gfx, TimeCaption, 568, 96, fade);
+    DrawAtlas(gfx, InLanguage(TimeCaption, view.language), 568, 96, fade);
     // The clock.
     DrawClock(play, gfx, fade);
     // Mistake marks, opaque.
@@ -294,7 +294,7 @@ void DrawPlayScreen(const PlayState& play, const SceneView& view, Graphics& gfx)
 
     if (view.scene == SceneCleared) {
         // The cleared banner slides down and fades in.
-        DrawAtlas(gfx, ClearedBanner, 176, 32 + 96 * play.clearBannerTimer,
+        DrawAtlas(gfx, InLanguage(ClearedBanner, view.language), 176, 32 + 96 * play.clearBannerTimer,
                   AlphaFromDouble(play.clearBannerTimer / 0.28 * 255));
         // 14 to 16. The title reveal.
         DrawTitleReveal(play, view, gfx, fade);
@@ -307,13 +307,13 @@ void DrawPlayScreen(const PlayState& play, const SceneView& view, Graphics& gfx)
         const LossReason reason = LossReasonOf(play);
         const AtlasRect* banner = reason == LossTimeUp ? &TimeUpBanner : reason == LossMistakes ? &MistakesBanner : nullptr;
         if (banner != nullptr) {
-            DrawAtlas(gfx, *banner, 176, 32 + 96 * play.failBannerTimer,
+            DrawAtlas(gfx, InLanguage(*banner, view.language), 176, 32 + 96 * play.failBannerTimer,
                       AlphaFromDouble(play.failBannerTimer / 0.28 * 255));
         }
     }
 
     // The corner panel and 19. its figure.
-    DrawAtlas(gfx, CornerPanel, 4, 408, fade);
+    DrawAtlas(gfx, InLanguage(CornerPanel, view.language), 4, 408, fade);
     DrawAtlas(gfx, MascotFrames(MascotFrame(play, view)), 32, 411, fade);
 
     if (view.scene == ScenePause) {
@@ -322,8 +322,8 @@ void DrawPlayScreen(const PlayState& play, const SceneView& view, Graphics& gfx)
             for (int y = 0; y < 15; ++y) DrawAtlas(gfx, DimTile, 32 * x, 32 * y, AlphaDim);
         }
         // The pause heading and menu, opaque; 22. the pause cursor.
-        DrawAtlas(gfx, PauseHeading, 180, 64, AlphaOpaque);
-        DrawAtlas(gfx, PauseMenuImage, 230, 192, AlphaOpaque);
+        DrawAtlas(gfx, InLanguage(PauseHeading, view.language), 180, 64, AlphaOpaque);
+        DrawAtlas(gfx, InLanguage(PauseMenuImage, view.language), 230, 192, AlphaOpaque);
         DrawBandRow(gfx, 230, PauseItemRect(PauseHint).top + 4, 3);
         DrawScreenText(gfx, TextOf(view.language, TextPauseHint), 246, PauseItemRect(PauseHint).top + 12);
         DrawAtlas(gfx, MenuCursor, 180, 200 + 40 * play.pauseCursor, fade);

@@ -56,13 +56,13 @@ void DrawPuzzleSelectScreen(const PuzzleSelectState& grid, const SceneView& view
     const int fade = FadeAlpha(view);
     // The heading on its backing.
     DrawAtlas(gfx, HeadingBackingNarrow, 128, 0, AlphaBacking);
-    DrawAtlas(gfx, SelectHeading, 128, 0, AlphaOpaque);
+    DrawAtlas(gfx, InLanguage(SelectHeading, view.language), 128, 0, AlphaOpaque);
     // A card and a label for each of the 20 slots, column by column.
     for (int c = 0; c < 5; ++c) {
         for (int r = 0; r < 4; ++r) {
             const int p = 5 * r + c;
             const ScreenRect card = PuzzleCardRect(c, r);
-            DrawAtlas(gfx, PuzzleCards(ProgressOf(view, p)), card.left, card.top, fade);
+            DrawAtlas(gfx, InLanguage(PuzzleCards(ProgressOf(view, p)), view.language), card.left, card.top, fade);
             DrawAtlas(gfx, PuzzleNumbers(p), card.left, card.top, fade);
         }
     }

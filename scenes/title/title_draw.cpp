@@ -27,7 +27,7 @@ constexpr int PadDigitXs[4] = {422, 470, 518, 566};
 // are being captured; the one waiting for its button blinks. The hint's number
 // is left out while confirm, cancel or pause holds it: then no button asks a hint.
 void DrawPadPanel(const TitleState& title, const SceneView& view, Graphics& gfx) {
-    DrawAtlas(gfx, PadCaptions, 400, DescriptionBandY + 36, AlphaOpaque);
+    DrawAtlas(gfx, InLanguage(PadCaptions, view.language), 400, DescriptionBandY + 36, AlphaOpaque);
     DrawAtlas(gfx, BandTile, PadDigitXs[3] - 8, DescriptionBandY + 36, AlphaBand);
     for (int b = 0; b < 4; ++b) {
         const bool capturing = title.titleStep == TitleStepCaptureConfirm + b;
@@ -52,10 +52,10 @@ void DrawTitleScreen(const TitleState& title, const SceneView& view, Graphics& g
     }
     DrawBandRow(gfx, 64, 448, 16);
     // Heading and illustration.
-    DrawHeadingAndIllustration(gfx);
+    DrawHeadingAndIllustration(gfx, view.language);
     // The six menu items and the cursor, 35 pixels apart: each item's pill
     // 6 pixels below the top of its row, the cursor's tip 7 into the pill.
-    for (int i = 0; i < TitleItemCount; ++i) DrawAtlas(gfx, TitleMenuItem(i), 380, TitleItemRect(i).top + 2, fade);
+    for (int i = 0; i < TitleItemCount; ++i) DrawAtlas(gfx, InLanguage(TitleMenuItem(i), view.language), 380, TitleItemRect(i).top + 2, fade);
     // Continue, above them, only when a puzzle was left unfinished.
     if (title.continueOffered) {
         const ScreenRect item = TitleItemRect(-1);

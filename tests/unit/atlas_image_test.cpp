@@ -221,9 +221,9 @@ TEST(AtlasImage, NothingIsPaintedOutsideTheEntries) {
 
 // Entries may share pixels only where the map means them to: members of one
 // family that nest (title backings, mistake marks, highlight lengths), the
-// editor cursor inside the menu cursor, the preview dots inside the filled
-// cell, the editor canvases and the board paper inside the boards, the
-// palettes over their icons.
+// editor cursor inside the menu cursor, the speech bubble inside the side
+// illustration, the preview dots inside the filled cell, the editor canvases
+// and the board paper inside the boards, the palettes over their icons.
 TEST(AtlasMap, EntriesOverlapOnlyWhereTheMapSharesThem) {
     auto family = [](const std::string& name) { return name.substr(0, name.find('[')); };
     const std::set<std::pair<std::string, std::string>> shared = {
@@ -232,6 +232,7 @@ TEST(AtlasMap, EntriesOverlapOnlyWhereTheMapSharesThem) {
         {"EditorGrids", "PlayBoards"},          {"GlyphPalette", "SmallGlyphs"},
         {"SetterIcons", "SetterPalette"},       {"SlotIcons", "SlotPalette"},
         {"HeadingBackingNarrow", "HeadingBackingWide"}, {"BoardPaper", "PlayBoards"},
+        {"SideIllustration", "SideIllustrationWords"},
     };
     std::vector<AtlasEntry> entries = AllAtlasEntries();
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -245,6 +246,27 @@ TEST(AtlasMap, EntriesOverlapOnlyWhereTheMapSharesThem) {
             if (fa == fb && fa != "PlayBoards" && fa != "EditorGrids" && fa != "LargeGlyphs" && fa != "SmallGlyphs") continue;
             auto key = fa < fb ? std::pair{fa, fb} : std::pair{fb, fa};
             EXPECT_TRUE(shared.count(key) != 0) << entries[i].name << " overlaps " << entries[j].name;
+        }
+    }
+}
+
+// Each image with painted words is painted anew in every language: its picture
+// there differs from the Japanese one (a painter that forgot the language
+// would copy the Japanese words, or leave the place empty).
+TEST(AtlasImage, EveryLanguageHasItsOwnPaintedWords) {
+    const Picture& atlas = Atlas();
+    ASSERT_EQ(atlas.width, AtlasSize);
+    for (const LocalisedImage& image : LocalisedImages) {
+        const AtlasRect& j = image.japanese;
+        for (int language = LanguageJapanese + 1; language < LanguageCount; ++language) {
+            int differing = 0;
+            for (int y = 0; y < j.Height(); ++y) {
+                for (int x = 0; x < j.Width(); ++x) {
+                    differing += atlas.At(j.left + x, j.top + y) !=
+                                 atlas.At(image.left[language] + x, image.top[language] + y);
+                }
+            }
+            EXPECT_GT(differing, 0) << "the image at " << j.left << "," << j.top << " in language " << language;
         }
     }
 }

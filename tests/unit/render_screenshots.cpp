@@ -158,6 +158,7 @@ TEST_P(ScreenshotTest, FrameMatchesTheKeptPicture) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, ScreenshotTest,
     ::testing::Values(ShotCase{"title.replay", "title.png", {{448, 8}, {360, 376}, {70, 456}}},
+                      ShotCase{"title_en.replay", "title_en.png", {{448, 8}, {360, 376}, {70, 456}}},
                       ShotCase{"display_mode.replay", "display_mode.png", {{448, 8}, {360, 376}, {360, 408}, {70, 456}}},
                       ShotCase{"play_and_clear.replay", "play_20x20.png", {}},
                       ShotCase{"play_and_clear.replay", "cleared.png", {}},

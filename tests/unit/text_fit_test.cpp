@@ -2,7 +2,9 @@
 // each of its message states and in every language, and every text it draws, measured with the game's
 // own face, lies inside the picture and inside the band drawn behind it (its
 // panel). The texts come from the drawing itself, so a text added or changed
-// in the game's tables, in any language, is measured as it is shown.
+// in the game's tables, in any language, is measured as it is shown. The words
+// painted into the atlas are drawn from the strip of the language shown (that
+// they fit their images, make-atlas checks as it paints them).
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -229,6 +231,39 @@ TEST_F(TextFitTest, EveryMessageFitsThePictureAndItsPanel) {
     }
     // The check saw the messages it is for.
     EXPECT_GT(measured, 0);
+}
+
+// The words painted into the atlas come from the strip of the language shown:
+// in every situation above, a frame in one language draws no image with words
+// from another language's place.
+TEST_F(TextFitTest, PaintedWordsComeFromTheLanguageShown) {
+    auto inside = [](const AtlasRect& r, const AtlasRect& image) {
+        return r.left >= image.left && r.top >= image.top && r.right <= image.right && r.bottom <= image.bottom;
+    };
+    int fromTheirStrip = 0;
+    for (int language = 0; language < LanguageCount; ++language) {
+        for (const Situation& situation : Situations()) {
+            state = std::make_unique<GameState>();
+            state->settings.language = language;
+            situation.set(*state);
+            RenderFrame(*state, platform.graphics);
+            for (const DrawCall& d : Scripted().draws) {
+                if (!d.text.empty()) continue;
+                for (const LocalisedImage& image : LocalisedImages) {
+                    for (int other = 0; other < LanguageCount; ++other) {
+                        const AtlasRect place{image.left[other], image.top[other],
+                                              image.left[other] + image.japanese.Width(),
+                                              image.top[other] + image.japanese.Height()};
+                        if (!inside(d.rect, place)) continue;
+                        EXPECT_EQ(other, language) << situation.name << " (language " << language
+                                                   << ") draws words of language " << other;
+                        fromTheirStrip += other == language ? 1 : 0;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(fromTheirStrip, 0);
 }
 
 // The panel look-up itself: a text over a run of bands is held to the run, one

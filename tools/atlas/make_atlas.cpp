@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/renderer/atlas_bands.h"
+#include "tools/atlas/paint_kit.h"
 #include "tools/atlas/painters.h"
 #include "render/atlas_map.h"
 
@@ -153,8 +154,13 @@ bool MakeAtlas(const char* path) {
     PaintEditor(cr);
     bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     if (!ok) std::fprintf(stderr, "make-atlas: drawing failed: %s\n", cairo_status_to_string(cairo_status(cr)));
+    // 3. Every painted word, in every language, fits its image.
+    for (const std::string& problem : TextFitProblems()) {
+        std::fprintf(stderr, "make-atlas: %s\n", problem.c_str());
+        ok = false;
+    }
     cairo_destroy(cr);
-    // 3. The transparent colour, then the file.
+    // 4. The transparent colour, then the file.
     ApplyColourKey(surface);
     ok = ok && WriteAtlasPng(surface, path);
     cairo_surface_destroy(surface);

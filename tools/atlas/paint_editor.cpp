@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "puzzle/texts.h"
 #include "tools/atlas/paint_kit.h"
 #include "tools/atlas/painters.h"
 
@@ -11,8 +12,8 @@ using namespace palette;
 
 namespace {
 
-void Heading(cairo_t* cr) {
-    Region r(cr, EditorHeading);
+void Heading(cairo_t* cr, int language) {
+    Region r(cr, InLanguage(EditorHeading, language));
     Panel(cr, 4, 5, 370, 42, 14, Rgb(0x3A3450, 0.15), Rgb(0, 0), 0);
     Panel(cr, 2, 2, 370, 42, 14, MintLight, MintDeep, 2);
     // A pencil on the left.
@@ -39,13 +40,13 @@ void Heading(cairo_t* cr) {
     s.outline = White;
     s.outlineWidth = 2;
     s.spacing = 2;
-    DrawText(cr, "問題エディタ", 196, 23, s);
+    DrawText(cr, TextOf(language, TextPaintedEditorHeading), 196, 23, s);
 }
 
 // A row heading: a tab with a mint bullet, the label and, where the entry is
 // wider, a short note on what the row does.
-void RowHeading(cairo_t* cr, int row, std::string_view label, std::string_view note) {
-    Region r(cr, EditorRowHeadings(row));
+void RowHeading(cairo_t* cr, int language, int row, std::string_view label, std::string_view note) {
+    Region r(cr, InLanguage(EditorRowHeadings(row), language));
     double w = r.Width() - 2;
     Panel(cr, 0, 2, w, 27, 8, White, MintDeep, 1.5);
     Panel(cr, 8, 11, 9, 9, 2, Mint, MintDeep, 1);
@@ -64,12 +65,13 @@ void RowHeading(cairo_t* cr, int row, std::string_view label, std::string_view n
     }
 }
 
-void RowHeadings(cairo_t* cr) {
-    RowHeading(cr, 0, "サイズ", "");
-    RowHeading(cr, 1, "タイトル", "");
-    RowHeading(cr, 2, "出題者", "");
-    RowHeading(cr, 3, "保存先", "1〜20番の番号を選ぶ");
-    RowHeading(cr, 4, "終了", "保存するかどうか選ぶ");
+void RowHeadings(cairo_t* cr, int language) {
+    auto text = [language](TextId id) { return TextOf(language, id); };
+    RowHeading(cr, language, 0, text(TextPaintedEditorSize), "");
+    RowHeading(cr, language, 1, text(TextPaintedEditorTitle), "");
+    RowHeading(cr, language, 2, text(TextPaintedEditorSetter), "");
+    RowHeading(cr, language, 3, text(TextPaintedEditorSlot), text(TextPaintedEditorSlotNote));
+    RowHeading(cr, language, 4, text(TextPaintedEditorLeave), text(TextPaintedEditorLeaveNote));
 }
 
 // A choice chip; the cursor's tip points at its lower left.
@@ -83,21 +85,24 @@ void Chip(cairo_t* cr, double x, double w, std::string_view label, const Colour&
     DrawText(cr, label, x + w / 2, 14, s);
 }
 
-void Choices(cairo_t* cr) {
+void SizeChoices(cairo_t* cr) {
     {
         Region r(cr, EditorSizeChoices);
         const char* sizes[4] = {"5×5", "10×10", "15×15", "20×20"};
         for (int k = 0; k < 4; ++k) Chip(cr, 80 * k + 2, 72, sizes[k], SkyLight, SkyDeep);
     }
-    Region r(cr, EditorLeaveChoices);
-    Chip(cr, 2, 148, "保存して終了", MintLight, MintDeep);
-    Chip(cr, 162, 148, "保存せず終了", RoseLight, RoseDeep);
+}
+
+void LeaveChoices(cairo_t* cr, int language) {
+    Region r(cr, InLanguage(EditorLeaveChoices, language));
+    Chip(cr, 2, 148, TextOf(language, TextPaintedEditorSaveAndLeave), MintLight, MintDeep);
+    Chip(cr, 162, 148, TextOf(language, TextPaintedEditorLeaveUnsaved), RoseLight, RoseDeep);
     TextStyle n;
     n.px = 11;
     n.fill = InkSoft;
     n.bold = false;
-    DrawText(cr, "ファイルに書きこみます", 76, 42, n);
-    DrawText(cr, "変更はすてられます", 236, 42, n);
+    DrawText(cr, TextOf(language, TextPaintedEditorSaveNote), 76, 42, n);
+    DrawText(cr, TextOf(language, TextPaintedEditorUnsavedNote), 236, 42, n);
 }
 
 // The miniature's backing is drawn at alpha 64; the smaller sizes are its
@@ -142,8 +147,8 @@ void Slots(cairo_t* cr) {
 // one answer, but a player must guess. Rose with two dots: several answers.
 // The guessing badge with a rose exclamation mark at its end: the search
 // stopped at its bound, so one answer was not proved.
-void VerdictBadge(cairo_t* cr, int verdict, std::string_view label, const Colour& fill, const Colour& rim) {
-    Region r(cr, VerdictBadges(verdict));
+void VerdictBadge(cairo_t* cr, int language, int verdict, TextId label, const Colour& fill, const Colour& rim) {
+    Region r(cr, InLanguage(VerdictBadges(verdict), language));
     const double w = r.Width() - 2;
     Panel(cr, 1, 2, w, 21, 10, Rgb(0x3A3450, 0.15), Rgb(0, 0), 0);
     Panel(cr, 0, 0, w, 21, 10, fill, rim, 1.5);
@@ -171,7 +176,7 @@ void VerdictBadge(cairo_t* cr, int verdict, std::string_view label, const Colour
     s.fill = palette::Ink;
     const double right = verdict == VerdictSearchBoundHit ? w - 22 : w - 6;
     s.maxWidth = right - 22;
-    DrawText(cr, label, 22, 11, s, Align::Left);
+    DrawText(cr, TextOf(language, label), 22, 11, s, Align::Left);
     if (verdict == VerdictSearchBoundHit) {
         Circle(cr, w - 11, 10.5, 7, palette::RoseDeep);
         TextStyle mark;
@@ -181,20 +186,23 @@ void VerdictBadge(cairo_t* cr, int verdict, std::string_view label, const Colour
     }
 }
 
-void VerdictBadgeSet(cairo_t* cr) {
-    VerdictBadge(cr, VerdictLineSolvable, "ロジックで解ける", MintLight, MintDeep);
-    VerdictBadge(cr, VerdictNeedsGuessing, "推測が必要", ButterLight, ButterDeep);
-    VerdictBadge(cr, VerdictSeveralAnswers, "答えが複数", RoseLight, RoseDeep);
-    VerdictBadge(cr, VerdictSearchBoundHit, "推測が必要", ButterLight, ButterDeep);
+void VerdictBadgeSet(cairo_t* cr, int language) {
+    VerdictBadge(cr, language, VerdictLineSolvable, TextPaintedVerdictLogic, MintLight, MintDeep);
+    VerdictBadge(cr, language, VerdictNeedsGuessing, TextPaintedVerdictGuessing, ButterLight, ButterDeep);
+    VerdictBadge(cr, language, VerdictSeveralAnswers, TextPaintedVerdictSeveral, RoseLight, RoseDeep);
+    VerdictBadge(cr, language, VerdictSearchBoundHit, TextPaintedVerdictGuessing, ButterLight, ButterDeep);
 }
 
 }  // namespace
 
 void PaintEditor(cairo_t* cr) {
-    Heading(cr);
-    RowHeadings(cr);
-    Choices(cr);
+    SizeChoices(cr);
     PreviewBacking(cr);
     Slots(cr);
-    VerdictBadgeSet(cr);
+    for (int language = 0; language < LanguageCount; ++language) {
+        Heading(cr, language);
+        RowHeadings(cr, language);
+        LeaveChoices(cr, language);
+        VerdictBadgeSet(cr, language);
+    }
 }

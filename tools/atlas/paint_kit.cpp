@@ -6,12 +6,21 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 Region::Region(cairo_t* cr, const AtlasRect& rect) : cr_(cr), width_(rect.Width()), height_(rect.Height()) {
     cairo_save(cr_);
     cairo_rectangle(cr_, rect.left, rect.top, rect.Width(), rect.Height());
     cairo_clip(cr_);
     cairo_translate(cr_, rect.left, rect.top);
+}
+
+Region::Region(cairo_t* cr, const AtlasRect& rect, int left, int top)
+    : cr_(cr), width_(rect.Width()), height_(rect.Height()) {
+    cairo_save(cr_);
+    cairo_rectangle(cr_, rect.left, rect.top, rect.Width(), rect.Height());
+    cairo_clip(cr_);
+    cairo_translate(cr_, left, top);
 }
 
 Region::~Region() { cairo_restore(cr_); }
@@ -87,6 +96,32 @@ void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner) {
 
 namespace {
 
+std::vector<std::string>& FitProblems() {
+    static std::vector<std::string> problems;
+    return problems;
+}
+
+// A text squeezed below this share of its width is too narrow to read.
+constexpr double NarrowestSqueeze = 0.7;
+
+// Notes a text whose letters, outline included, leave the region being drawn
+// (they would be cut off) or that had to be squeezed too narrow to fit.
+void CheckFit(cairo_t* cr, std::string_view text, double left, double top, double width, double height,
+              double fitScale, const TextStyle& style) {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+    const double rim = style.outline.a > 0 ? style.outlineWidth : 0;
+    const double slack = 1;  // antialiasing may touch the pixel beyond the inked box
+    if (left - rim < x0 - slack || top - rim < y0 - slack || left + width + rim > x1 + slack ||
+        top + height + rim > y1 + slack) {
+        FitProblems().push_back("\"" + std::string(text) + "\" runs out of its image");
+    }
+    if (fitScale < NarrowestSqueeze) {
+        FitProblems().push_back("\"" + std::string(text) + "\" is squeezed to " +
+                                std::to_string(static_cast<int>(fitScale * 100)) + "% of its width to fit");
+    }
+}
+
 // A layout of the text in the style's face, with grey antialiasing and
 // unhinted metrics so that squeezed and centred text keeps its shapes.
 PangoLayout* MakeLayout(cairo_t* cr, std::string_view text, const TextStyle& style) {
@@ -144,8 +179,10 @@ void DrawText(cairo_t* cr, std::string_view text, double x, double cy, const Tex
     // 1. The horizontal scale: the style's squeeze, narrowed further to fit.
     double scale = style.squeeze;
     double width = ink.width * scale;
+    double fitScale = 1;
     if (style.maxWidth > 0 && width > style.maxWidth) {
-        scale *= style.maxWidth / width;
+        fitScale = style.maxWidth / width;
+        scale *= fitScale;
         width = style.maxWidth;
     }
     // 2. Where the inked box starts, on whole pixels.
@@ -153,6 +190,7 @@ void DrawText(cairo_t* cr, std::string_view text, double x, double cy, const Tex
     double top = cy - ink.height / 2.0;
     left = std::round(left);
     top = std::round(top);
+    CheckFit(cr, text, left, top, width, ink.height, fitScale, style);
 
     // 3. The outline under the letters, then the letters.
     cairo_save(cr);
@@ -173,3 +211,5 @@ void DrawText(cairo_t* cr, std::string_view text, double x, double cy, const Tex
     cairo_restore(cr);
     g_object_unref(layout);
 }
+
+const std::vector<std::string>& TextFitProblems() { return FitProblems(); }

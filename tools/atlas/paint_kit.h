@@ -5,7 +5,9 @@
 
 #include <cairo.h>
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "render/atlas_map.h"
 
@@ -54,6 +56,8 @@ inline constexpr Colour GreyLight = Rgb(0xE6E5EC);
 class Region {
 public:
     Region(cairo_t* cr, const AtlasRect& rect);
+    // Confined to rect, with the origin at (left, top) in the atlas.
+    Region(cairo_t* cr, const AtlasRect& rect, int left, int top);
     ~Region();
     Region(const Region&) = delete;
     Region& operator=(const Region&) = delete;
@@ -102,5 +106,9 @@ struct TextStyle {
 // letters keep crisp edges.
 void DrawText(cairo_t* cr, std::string_view text, double x, double cy, const TextStyle& style,
               Align align = Align::Centre);
+// Every text drawn so far whose letters ran out of the region being drawn, or
+// that had to be squeezed below 70 % of its width to fit its maxWidth: each a
+// line naming the text. The atlas tool fails when there is one, in any language.
+const std::vector<std::string>& TextFitProblems();
 // The inked width of the text in the style, before any maxWidth squeeze.
 double TextWidth(cairo_t* cr, std::string_view text, const TextStyle& style);

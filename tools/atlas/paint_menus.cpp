@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "puzzle/texts.h"
 #include "tools/atlas/paint_kit.h"
 #include "tools/atlas/painters.h"
 
@@ -94,20 +95,21 @@ void Logo(cairo_t* cr) {
     Sparkle(cr, 484, 14, 5, Sky);
 }
 
-void SelectTitle(cairo_t* cr) {
-    Region r(cr, SelectHeading);
+void SelectTitle(cairo_t* cr, int language) {
+    Region r(cr, InLanguage(SelectHeading, language));
+    const char* heading = TextOf(language, TextPaintedSelectHeading);
     TextStyle shadow;
     shadow.px = 30;
     shadow.fill = Rgb(0x3A3450, 0.25);
     shadow.outline = Rgb(0x3A3450, 0.25);
     shadow.outlineWidth = 3;
-    DrawText(cr, "問題を選んでください", 202, 33, shadow);
+    DrawText(cr, heading, 202, 33, shadow);
     TextStyle s;
     s.px = 30;
     s.fill = Ink;
     s.outline = White;
     s.outlineWidth = 3;
-    DrawText(cr, "問題を選んでください", 200, 30, s);
+    DrawText(cr, heading, 200, 30, s);
     Line(cr, 70, 55, 330, 55, 3, Rose);
     static const char* const pattern[2] = {"#.", "##"};
     MiniGrid(cr, 12, 22, 10, pattern, 2);
@@ -116,8 +118,14 @@ void SelectTitle(cairo_t* cr) {
 
 // The side illustration: the mascot waving beside a half-solved puzzle on an
 // easel, with a speech bubble, on a soft sky card.
-void Illustration(cairo_t* cr) {
-    Region r(cr, SideIllustration);
+// In a language other than Japanese only the speech bubble's rectangle is
+// painted, at its place in that language, the scene drawn around it as it
+// stands in the illustration.
+void Illustration(cairo_t* cr, int language) {
+    const AtlasRect words = InLanguage(SideIllustrationWords, language);
+    const int left = words.left - (SideIllustrationWords.left - SideIllustration.left);
+    const int top = words.top - (SideIllustrationWords.top - SideIllustration.top);
+    Region r(cr, language == LanguageJapanese ? SideIllustration : words, left, top);
     // 1. The card and its sky.
     RoundedPath(cr, 1, 1, 238, 334, 16);
     VerticalGradient(cr, 0, 336, Rgb(0xDDEBFA), Rgb(0xFBE4EC));
@@ -235,8 +243,9 @@ void Illustration(cairo_t* cr) {
     TextStyle talk;
     talk.px = 13;
     talk.fill = Ink;
-    DrawText(cr, "いっしょに", 186, 300, talk);
-    DrawText(cr, "とこうね！", 186, 317, talk);
+    talk.maxWidth = 84;
+    DrawText(cr, TextOf(language, TextPaintedCheerBubbleFirst), 186, 300, talk);
+    DrawText(cr, TextOf(language, TextPaintedCheerBubbleSecond), 186, 317, talk);
     Sparkle(cr, 40, 24, 7, Butter);
     Sparkle(cr, 216, 218, 6, Rose);
     Sparkle(cr, 24, 160, 5, Mint);
@@ -256,33 +265,33 @@ void MenuItem(cairo_t* cr, double x, double y, double w, double h, std::string_v
     DrawText(cr, label, x + w / 2 + 6, y + h / 2, s);
 }
 
-void TitleMenu(cairo_t* cr) {
-    Region r(cr, TitleMenuImage);
-    const char* items[6] = {"ゲーム開始", "問題作成", "パッド設定", "表示切替", "オプション",
-                            "終了"};
+void TitleMenu(cairo_t* cr, int language) {
+    Region r(cr, InLanguage(TitleMenuImage, language));
+    const TextId items[6] = {TextPaintedTitleStart, TextPaintedTitleEditor,  TextPaintedTitlePad,
+                             TextPaintedTitleDisplayMode, TextPaintedTitleOptions, TextPaintedTitleQuit};
     const Colour accents[6] = {RoseDeep, MintDeep, SkyDeep, ButterDeep, Rgb(0xF2A444), LilacDeep};
     // Item i in rows 2 + 32i to 34 + 32i (TitleMenuItem), its pill 4 rows down.
-    for (int i = 0; i < 6; ++i) MenuItem(cr, 4, 6 + 32 * i, 196, 26, items[i], accents[i], 18);
+    for (int i = 0; i < 6; ++i) MenuItem(cr, 4, 6 + 32 * i, 196, 26, TextOf(language, items[i]), accents[i], 18);
 }
 
-void CategoryMenu(cairo_t* cr) {
-    Region r(cr, CategoryMenuImage);
-    const char* items[3] = {"ゆずりの問題", "ちさめの問題", "お便り問題"};
+void CategoryMenu(cairo_t* cr, int language) {
+    Region r(cr, InLanguage(CategoryMenuImage, language));
+    const TextId items[3] = {TextPaintedCategoryFirst, TextPaintedCategorySecond, TextPaintedCategoryUser};
     const Colour accents[3] = {Rgb(0xF2A444), Rgb(0x6F98D6), MintDeep};
-    for (int i = 0; i < 3; ++i) MenuItem(cr, 4, 12 + 40 * i, 166, 26, items[i], accents[i], 17);
+    for (int i = 0; i < 3; ++i) MenuItem(cr, 4, 12 + 40 * i, 166, 26, TextOf(language, items[i]), accents[i], 17);
 }
 
-void Captions(cairo_t* cr) {
-    Region r(cr, PadCaptions);
+void Captions(cairo_t* cr, int language) {
+    Region r(cr, InLanguage(PadCaptions, language));
     Panel(cr, 0, 0, 156, 16, 8, White, LilacDeep, 1);
     TextStyle s;
     s.px = 11;
     s.fill = Ink;
-    const char* captions[3] = {"決定", "キャンセル", "ポーズ"};
+    const TextId captions[3] = {TextPaintedPadConfirm, TextPaintedPadCancel, TextPaintedPadPause};
     // Centred over the digits, whose left edges are 22, 70 and 118.
     for (int i = 0; i < 3; ++i) {
         s.maxWidth = 46;
-        DrawText(cr, captions[i], 30 + 48 * i, 8, s);
+        DrawText(cr, TextOf(language, captions[i]), 30 + 48 * i, 8, s);
     }
 }
 
@@ -311,15 +320,19 @@ void Cards(cairo_t* cr) {
         SetColour(cr, ButterDeep);
         cairo_stroke(cr);
     }
+}
+
+// The face of a card whose file is missing.
+void MissingCard(cairo_t* cr, int language) {
     {
-        Region r(cr, PuzzleCards(2));
+        Region r(cr, InLanguage(PuzzleCards(2), language));
         Panel(cr, 0, 0, 93, 76, 10, GreyLight, Grey, 2);
         Line(cr, 30, 22, 64, 56, 5, Grey);
         Line(cr, 64, 22, 30, 56, 5, Grey);
         TextStyle s;
         s.px = 11;
         s.fill = Rgb(0x8A879A);
-        DrawText(cr, "ファイルなし", 48, 68, s);
+        DrawText(cr, TextOf(language, TextPaintedCardMissing), 48, 68, s);
     }
 }
 
@@ -328,10 +341,13 @@ void Cards(cairo_t* cr) {
 void PaintMenus(cairo_t* cr) {
     HeadingBacking(cr);
     Logo(cr);
-    SelectTitle(cr);
-    Illustration(cr);
-    TitleMenu(cr);
-    CategoryMenu(cr);
-    Captions(cr);
+    for (int language = 0; language < LanguageCount; ++language) {
+        SelectTitle(cr, language);
+        Illustration(cr, language);
+        TitleMenu(cr, language);
+        CategoryMenu(cr, language);
+        Captions(cr, language);
+        MissingCard(cr, language);
+    }
     Cards(cr);
 }

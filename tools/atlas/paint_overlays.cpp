@@ -3,6 +3,7 @@
 // frames, the setter icons and the pause heading and menu.
 #include <cmath>
 
+#include "puzzle/texts.h"
 #include "tools/atlas/paint_kit.h"
 #include "tools/atlas/painters.h"
 
@@ -25,19 +26,19 @@ void Pill(cairo_t* cr, double w, double h, const Colour& fill, const Colour& rim
     Panel(cr, 0, 0, w - 3, h - 3, (h - 3) / 2, fill, rim, 2);
 }
 
-void IntroBanners(cairo_t* cr) {
+void IntroBanners(cairo_t* cr, int language) {
     {
         // "問題" on the left; the puzzle number follows on screen at x 384..448.
-        Region r(cr, IntroBanner);
+        Region r(cr, InLanguage(IntroBanner, language));
         Pill(cr, 160, 32, RoseLight, RoseDeep);
-        DrawText(cr, "問題", 80, 14, Rimmed(20, Ink, White, 1.5));
+        DrawText(cr, TextOf(language, TextPaintedIntroPuzzle), 80, 14, Rimmed(20, Ink, White, 1.5));
         Circle(cr, 22, 14, 4, Rose);
         Circle(cr, 136, 14, 4, Rose);
     }
     {
-        Region r(cr, StartBanner);
+        Region r(cr, InLanguage(StartBanner, language));
         Pill(cr, 208, 32, ButterLight, ButterDeep);
-        DrawText(cr, "スタート！", 104, 14, Rimmed(21, RoseDeep, White, 2));
+        DrawText(cr, TextOf(language, TextPaintedIntroStart), 104, 14, Rimmed(21, RoseDeep, White, 2));
     }
 }
 
@@ -66,10 +67,13 @@ void Ribbon(cairo_t* cr, const AtlasRect& rect, std::string_view text, const Col
     DrawText(cr, text, 144, 22, Rimmed(28, White, edge, 3));
 }
 
-void ResultBanners(cairo_t* cr) {
-    Ribbon(cr, ClearedBanner, "クリア！", Butter, RoseDeep, Rose);
+void ResultBanners(cairo_t* cr, int language) {
+    const AtlasRect cleared = InLanguage(ClearedBanner, language);
+    const AtlasRect timeUp = InLanguage(TimeUpBanner, language);
+    const AtlasRect mistakes = InLanguage(MistakesBanner, language);
+    Ribbon(cr, cleared, TextOf(language, TextPaintedCleared), Butter, RoseDeep, Rose);
     {
-        Region r(cr, ClearedBanner);
+        Region r(cr, cleared);
         for (double x : {46.0, 242.0}) {
             StarPath(cr, x, 22, 9, 4);
             SetColour(cr, White);
@@ -79,10 +83,10 @@ void ResultBanners(cairo_t* cr) {
             cairo_stroke(cr);
         }
     }
-    Ribbon(cr, TimeUpBanner, "時間切れ", Sky, SkyDeep, Rgb(0xC7DCF5));
+    Ribbon(cr, timeUp, TextOf(language, TextPaintedTimeUp), Sky, SkyDeep, Rgb(0xC7DCF5));
     {
         // A small clock on each side.
-        Region r(cr, TimeUpBanner);
+        Region r(cr, timeUp);
         for (double x : {46.0, 242.0}) {
             Circle(cr, x, 22, 9, SkyDeep);
             Circle(cr, x, 22, 7.5, White);
@@ -90,9 +94,9 @@ void ResultBanners(cairo_t* cr) {
             Line(cr, x, 22, x + 4, 22, 1.5, Ink);
         }
     }
-    Ribbon(cr, MistakesBanner, "ミス３回", Rose, RoseDeep, RoseLight);
+    Ribbon(cr, mistakes, TextOf(language, TextPaintedThreeMistakes), Rose, RoseDeep, RoseLight);
     {
-        Region r(cr, MistakesBanner);
+        Region r(cr, mistakes);
         for (double x : {46.0, 242.0}) {
             Line(cr, x - 5, 17, x + 5, 27, 3, White);
             Line(cr, x + 5, 17, x - 5, 27, 3, White);
@@ -114,16 +118,20 @@ void InfoBox(cairo_t* cr) {
         FillRect(cr, 2, 29, 59, 1, Lilac);
         cairo_restore(cr);
     }
+}
+
+// The captions over the setter and time boxes.
+void InfoCaptions(cairo_t* cr, int language) {
     TextStyle s;
     s.px = 15;
     s.fill = Ink;
     {
-        Region r(cr, SetterCaption);
-        DrawText(cr, "出題", 32, 15, s);
+        Region r(cr, InLanguage(SetterCaption, language));
+        DrawText(cr, TextOf(language, TextPaintedSetterCaption), 32, 15, s);
     }
     {
-        Region r(cr, TimeCaption);
-        DrawText(cr, "時間", 32, 15, s);
+        Region r(cr, InLanguage(TimeCaption, language));
+        DrawText(cr, TextOf(language, TextPaintedTimeCaption), 32, 15, s);
     }
 }
 
@@ -135,8 +143,8 @@ void TitleTiles(cairo_t* cr) {
 }
 
 // The corner panel: a little garden stage; the mascot stands at its upper right.
-void Corner(cairo_t* cr) {
-    Region r(cr, CornerPanel);
+void Corner(cairo_t* cr, int language) {
+    Region r(cr, InLanguage(CornerPanel, language));
     Panel(cr, 0, 0, 64, 64, 10, SkyLight, MintDeep, 2);
     cairo_save(cr);
     RoundedPath(cr, 2, 2, 60, 60, 8);
@@ -166,7 +174,7 @@ void Corner(cairo_t* cr) {
     TextStyle s;
     s.px = 11;
     s.fill = Ink;
-    DrawText(cr, "がんばって", 32, 50, s);
+    DrawText(cr, TextOf(language, TextPaintedCheer), 32, 50, s);
 }
 
 // Eight frames of a hop with a wave, then the happy frame of the cleared screen.
@@ -199,19 +207,19 @@ void Setters(cairo_t* cr) {
     }
 }
 
-void Pause(cairo_t* cr) {
+void Pause(cairo_t* cr, int language) {
     {
-        Region r(cr, PauseHeading);
+        Region r(cr, InLanguage(PauseHeading, language));
         Panel(cr, 3, 6, 276, 56, 16, Rgb(0x1A1628, 0.35), Rgb(0, 0), 0);
         Panel(cr, 0, 2, 276, 56, 16, LilacLight, LilacDeep, 3);
         Panel(cr, 34, 18, 8, 24, 3, LilacDeep, LilacDeep, 0);
         Panel(cr, 48, 18, 8, 24, 3, LilacDeep, LilacDeep, 0);
         TextStyle s = Rimmed(32, Ink, White, 2);
         s.spacing = 6;
-        DrawText(cr, "ポーズ", 156, 30, s);
+        DrawText(cr, TextOf(language, TextPaintedPauseHeading), 156, 30, s);
     }
-    Region r(cr, PauseMenuImage);
-    const char* items[2] = {"再開", "選択画面へ戻る"};
+    Region r(cr, InLanguage(PauseMenuImage, language));
+    const TextId items[2] = {TextPaintedPauseResume, TextPaintedPauseBack};
     const Colour accents[2] = {MintDeep, RoseDeep};
     // The cursor's tip reaches y = 9 + 40i of this image, inside item i.
     for (int i = 0; i < 2; ++i) {
@@ -222,19 +230,22 @@ void Pause(cairo_t* cr) {
         TextStyle s;
         s.px = 17;
         s.fill = Ink;
-        DrawText(cr, items[i], 104, y + 13, s);
+        DrawText(cr, TextOf(language, items[i]), 104, y + 13, s);
     }
 }
 
 }  // namespace
 
 void PaintPlayOverlays(cairo_t* cr) {
-    IntroBanners(cr);
-    ResultBanners(cr);
     InfoBox(cr);
     TitleTiles(cr);
-    Corner(cr);
     Mascot(cr);
     Setters(cr);
-    Pause(cr);
+    for (int language = 0; language < LanguageCount; ++language) {
+        IntroBanners(cr, language);
+        ResultBanners(cr, language);
+        InfoCaptions(cr, language);
+        Corner(cr, language);
+        Pause(cr, language);
+    }
 }

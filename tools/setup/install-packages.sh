@@ -7,10 +7,11 @@ packages="build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev libpng-dev liblz4-dev zlib1g-dev
   fonts-noto-cjk fonts-ipafont-gothic
   libfluidsynth-dev timgm6mb-soundfont
-  libcairo2-dev libpango1.0-dev"
+  libcairo2-dev libpango1.0-dev
+  gettext appstream"
 if [ "${1:-}" = "--tests" ]; then
   packages="$packages googletest libgtest-dev libbenchmark-dev clang xvfb xdotool x11-apps x11-utils imagemagick valgrind openbox
-    desktop-file-utils appstream dpkg-dev man-db shared-mime-info gdb gettext"
+    desktop-file-utils appstream dpkg-dev man-db shared-mime-info gdb"
 fi
 missing=""
 for p in $packages; do
