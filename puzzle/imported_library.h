@@ -11,21 +11,10 @@
 #include <vector>
 
 #include "core/game_types.h"
+#include "core/library_entry.h"
 #include "puzzle/file_replace.h"
 #include "puzzle/puzzle_import.h"
 
-struct LibraryEntry {
-    std::string file;       // its name in the import folder
-    uint64_t bytes = 0;     // that file's length when the entry was made
-    uint64_t clueHash = 0;  // ClueHash of its clues: the key of its progress record
-    int width = 0;
-    int height = 0;
-    PuzzleVerdict verdict = VerdictNone;
-    std::string title;      // UTF-8, no control characters; empty when untitled
-};
-
-// The puzzles a library page lists.
-constexpr int LibraryPageSize = 20;
 
 // The index of the import folder: the folder's own path with ".index" in place
 // of its last '/', beside it rather than in it, so the folder holds puzzles only.

@@ -138,6 +138,16 @@ enum TextId : int32_t {
     TextStartupFailedFile,
     TextStartupFoldersSearched,
     TextStartupCause,
+    // The library of imported puzzles.
+    TextCategoryLibrary,
+    TextCategoryLibrarySetter,
+    TextLibraryPage,
+    TextLibraryPrevious,
+    TextLibraryNext,
+    TextLibraryUntitled,
+    TextVerdictLineSolvable,
+    TextVerdictNeedsGuessing,
+    TextVerdictSeveralAnswers,
     TextCount
 };
 
