@@ -49,7 +49,7 @@ void UpdateLibrary(InputFrame& input, LibraryState& library, Requests& requests)
     if (TakePress(input, InputConfirm)) {
         // A click on a page arrow turns the page; any other confirm plays the
         // puzzle under the cursor.
-        const int item = input.mouseLeft ? LibraryPointerItem(library, input.pointerX, input.pointerY) : NoItem;
+        const int item = input.mouseConfirm ? LibraryPointerItem(library, input.pointerX, input.pointerY) : NoItem;
         if (item == LibraryPreviousPage || item == LibraryNextPage) {
             TurnPage(library, item == LibraryNextPage ? 1 : -1, requests);
         } else if (count > 0) {
