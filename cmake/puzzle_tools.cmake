@@ -5,7 +5,8 @@
 # so does tesseram-pictures, which draws the catalogue for a blind test (below).
 add_library(tesseram_puzzle_core OBJECT puzzle/puzzle.cpp puzzle/line_solver.cpp puzzle/puzzle_verdict.cpp puzzle/catalogue_data.cpp puzzle/puzzle_model.cpp
   puzzle/user_puzzle_file.cpp puzzle/file_read.cpp puzzle/file_replace.cpp puzzle/clue_hash.cpp
-  puzzle/non_file.cpp puzzle/clue_answer.cpp puzzle/puzzle_import.cpp puzzle/file_batch_write.cpp)
+  puzzle/non_file.cpp puzzle/clue_answer.cpp puzzle/puzzle_import.cpp puzzle/file_batch_write.cpp
+  puzzle/imported_library.cpp)
 target_include_directories(tesseram_puzzle_core PUBLIC ${CMAKE_SOURCE_DIR})
 
 add_executable(tesseram-solve tools/solve/solve_main.cpp tools/solve/puzzle_input.cpp)

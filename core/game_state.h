@@ -11,6 +11,7 @@
 
 #include "core/board.h"
 #include "core/game_types.h"
+#include "core/library_entry.h"
 #include "core/input_frame.h"
 #include "core/requests.h"
 
@@ -119,7 +120,16 @@ struct OptionsState {
 
 // --- The category menu ---
 struct CategoryMenuState {
-    int32_t categoryCursor = 0;  // category under the cursor, 0..2
+    int32_t categoryCursor = 0;  // category under the cursor, 0..2, 3 the library when shown
+    bool libraryShown = false;   // imported puzzles exist: the library is the fourth item
+};
+
+// --- The library of imported puzzles ---
+struct LibraryState {
+    std::vector<LibraryEntry> entries;  // the kept puzzles by title, read on entering the category screen
+    int32_t libraryCursor = 0;          // the entry under the cursor, an index of entries
+    bool chosenInLibrary = false;       // the imported puzzle in play came from the library: its end leads back
+    int32_t libraryCleared = 0;         // entries with a record (a star), counted on entering the library
 };
 
 // One miniature of the puzzle grid: a puzzle of the category as it loads.
@@ -256,6 +266,7 @@ struct GameState {
     TitleState title;
     OptionsState options;
     CategoryMenuState categoryMenu;
+    LibraryState library;
     PuzzleSelectState select;
     PlayState play;
     EditorState editor;

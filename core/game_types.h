@@ -15,8 +15,9 @@ enum Scene : int32_t {
     SceneCleared = 6,
     SceneFailed = 7,
     SceneOptions = 8,
+    SceneLibrary = 9,
 };
-constexpr int SceneCount = 9;
+constexpr int SceneCount = 10;
 
 // Fade phases of the scene machine.
 enum FadePhase : int32_t {

@@ -34,6 +34,7 @@ enum RequestKind : int32_t {
     RequestContinuePuzzle = 18,   // the puzzle left unfinished is chosen: play starts where it stood
     RequestExportPuzzle = 19,     // write the editor's puzzle as a .non file into the documents folder;
                                   // the outcome goes back to the editor
+    RequestChooseImported = 20,   // value is the library's entry the player chose to play
 };
 
 struct Request {

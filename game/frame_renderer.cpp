@@ -8,6 +8,7 @@
 #include "render/menu_kit.h"
 #include "scenes/category/category_draw.h"
 #include "scenes/editor/editor_draw.h"
+#include "scenes/library/library_draw.h"
 #include "scenes/options/options_draw.h"
 #include "scenes/play/play_draw.h"
 #include "scenes/puzzle_grid/puzzle_grid_draw.h"
@@ -17,7 +18,8 @@
 namespace {
 
 bool IsMenuScene(Scene scene) {
-    return scene == SceneTitle || scene == SceneCategory || scene == ScenePuzzleSelect || scene == SceneOptions;
+    return scene == SceneTitle || scene == SceneCategory || scene == ScenePuzzleSelect || scene == SceneOptions ||
+           scene == SceneLibrary;
 }
 
 bool IsPlayScene(Scene scene) {
@@ -50,6 +52,7 @@ void DrawScene(const GameState& state, const SceneView& view, Graphics& gfx) {
             DrawOptionsTexts(state.options, view, gfx);
             break;
         case ScenePuzzleSelect: DrawPuzzleSelectScreen(state.select, view, gfx); break;
+        case SceneLibrary: DrawLibraryScreen(state.library, view, gfx); break;
         case SceneEditor: DrawEditorScreen(state.editor, view, gfx); break;
         case ScenePlay:
         case ScenePause:

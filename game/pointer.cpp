@@ -5,6 +5,7 @@
 #include "rules/menu_cursor.h"
 #include "scenes/category/category_scene.h"
 #include "scenes/editor/editor_scene.h"
+#include "scenes/library/library_scene.h"
 #include "scenes/options/options_scene.h"
 #include "scenes/play/play_scene.h"
 #include "scenes/puzzle_grid/puzzle_grid_scene.h"
@@ -17,7 +18,8 @@ int PointerItem(const GameState& state) {
     const int y = input.pointerY;
     switch (state.machine.scene) {
         case SceneTitle: return TitlePointerItem(state.title, x, y);
-        case SceneCategory: return CategoryPointerItem(x, y);
+        case SceneCategory: return CategoryPointerItem(state.categoryMenu, x, y);
+        case SceneLibrary: return LibraryPointerItem(state.library, x, y);
         case SceneOptions: return OptionsPointerItem(x, y);
         case ScenePause: return PausePointerItem(x, y);
         case ScenePuzzleSelect: return PuzzleCardUnderPointer(x, y);
@@ -63,6 +65,7 @@ void FollowPointer(GameState& state) {
     switch (state.machine.scene) {
         case SceneTitle: FollowPointerOnTitle(input, state.title, requests); break;
         case SceneCategory: FollowPointerOnCategories(input, state.categoryMenu, requests); break;
+        case SceneLibrary: FollowPointerInLibrary(input, state.library, requests); break;
         case SceneOptions: FollowPointerOnOptions(input, state.options, requests); break;
         case ScenePuzzleSelect: FollowPointerOnGrid(input, state.select, requests); break;
         case ScenePause: FollowPointerOnPause(input, state.play); break;

@@ -1,15 +1,19 @@
 // The scene step, the requests that change scene, and ResetToTitle.
 #include "game/scene_machine.h"
 
+#include <algorithm>
+
 #include "game/input_frame.h"
 #include "game/pointer.h"
 #include "puzzle/catalogue.h"
 #include "puzzle/resume_file.h"
 #include "puzzle/user_puzzle_file.h"
 #include "rules/puzzle_records.h"
+#include "puzzle/imported_library.h"
 #include "puzzle/puzzle_import.h"
 #include "scenes/category/category_scene.h"
 #include "scenes/editor/editor_scene.h"
+#include "scenes/library/library_scene.h"
 #include "scenes/options/options_scene.h"
 #include "scenes/play/play_scene.h"
 #include "scenes/play/sequences.h"
@@ -18,12 +22,18 @@
 
 namespace {
 
+void OpenLibraryList(GameState& state);
+
 // The fade starts; the scene it leads to is set up when it is chosen, so that
 // a fade-out already shows nothing of the scene left behind.
 void StartFade(GameState& state, Scene next) {
-    // An imported puzzle has no grid to go back to: its end leads to the title.
-    if (next == ScenePuzzleSelect && state.machine.category == CategoryImported) next = SceneTitle;
+    // An imported puzzle has no grid to go back to: its end leads back to the
+    // library it was chosen in, else to the title.
+    if (next == ScenePuzzleSelect && state.machine.category == CategoryImported) {
+        next = state.library.chosenInLibrary ? SceneLibrary : SceneTitle;
+    }
     if (state.machine.scene == SceneTitle && next == SceneCategory) state.categoryMenu.categoryCursor = 0;
+    if (next == SceneCategory) OpenLibraryList(state);
     if (next == SceneOptions) state.options.optionsCursor = 0;
     if (next == SceneTitle) {
         state.title.continueOffered = !state.resume.snapshot.empty();
@@ -81,6 +91,17 @@ bool ChosenFileVanished(GameState& state) {
 
 void ContinueFromSnapshot(GameState& state);
 
+// The library's list, from its index (checked against the folder): the
+// category menu shows the library only when it holds a puzzle.
+void OpenLibraryList(GameState& state) {
+    LibraryState& library = state.library;
+    library.entries = OpenLibrary(state.transfer.importFolder).entries;
+    library.libraryCursor = std::clamp(library.libraryCursor, 0, std::max(static_cast<int>(library.entries.size()) - 1, 0));
+    CategoryMenuState& menu = state.categoryMenu;
+    menu.libraryShown = !library.entries.empty();
+    if (menu.categoryCursor >= CategoryItems(menu)) menu.categoryCursor = CategoryItems(menu) - 1;
+}
+
 // The switch at the end of a fade-out, while scene still holds the old scene.
 void SwitchAtFadeEnd(GameState& state) {
     SceneMachine& machine = state.machine;
@@ -119,6 +140,14 @@ void SwitchAtFadeEnd(GameState& state) {
         // From play (an imported puzzle's end) the title song starts again.
         PlaySound(state.requests, SoundTitleSong);
     }
+    if (machine.nextScene == SceneLibrary && machine.scene != SceneCategory) PlaySound(state.requests, SoundTitleSong);
+    if (machine.nextScene == SceneLibrary) {
+        LibraryState& library = state.library;
+        library.libraryCleared = 0;
+        for (const LibraryEntry& entry : library.entries) {
+            if (FindPuzzleRecord(state.progress, entry.clueHash) != nullptr) library.libraryCleared += 1;
+        }
+    }
     if (machine.nextScene == ScenePuzzleSelect && machine.scene != SceneCategory) {
         // Coming from the category screen the title song is already playing.
         PlaySound(state.requests, SoundTitleSong);
@@ -145,7 +174,7 @@ void ContinueFromSnapshot(GameState& state) {
     state.title.continueOffered = false;
 }
 
-bool ValidScene(int32_t value) { return value >= SceneTitle && value <= SceneOptions; }
+bool ValidScene(int32_t value) { return value >= SceneTitle && value <= SceneLibrary; }
 
 }  // namespace
 
@@ -158,6 +187,7 @@ void RunSceneUpdate(GameState& state) {
             UpdateTitle(input, state.title, requests, {state.devices.controllerPresent, &state.clock.blinkTimer});
             break;
         case SceneCategory: UpdateCategory(input, state.categoryMenu, requests); break;
+        case SceneLibrary: UpdateLibrary(input, state.library, requests); break;
         case SceneOptions:
             UpdateOptions(input, state.options, requests,
                           {state.settings.language, state.settings.musicVolume, state.settings.effectsVolume,
@@ -215,6 +245,7 @@ bool SceneWaitsForInput(const GameState& state) {
     switch (state.machine.scene) {
         case SceneTitle: return state.title.titleStep == TitleStepMenu || state.title.titleStep == TitleStepNotice;
         case SceneCategory:
+        case SceneLibrary:
         case SceneOptions:
         case ScenePuzzleSelect:
         case ScenePause: return true;
@@ -238,6 +269,18 @@ void ApplySceneRequest(GameState& state, const Request& request) {
             machine.category = static_cast<Category>(request.value);
             ResetPuzzleGrid(state.select);
             if (machine.category == CategoryUser) ScanUserPuzzles(state);
+            break;
+        case RequestChooseImported:
+            // The library's entry is played as a file named on the command
+            // line is; the press that chose it must not mark a cell.
+            if (request.value < 0 || static_cast<size_t>(request.value) >= state.library.entries.size()) break;
+            machine.category = CategoryImported;
+            machine.puzzleIndex = 0;
+            machine.importedFile = state.transfer.importFolder;
+            if (!machine.importedFile.empty() && machine.importedFile.back() != '/') machine.importedFile += '/';
+            machine.importedFile += state.library.entries[static_cast<size_t>(request.value)].file;
+            state.library.chosenInLibrary = true;
+            state.play.inputHold = true;
             break;
         case RequestChoosePuzzle:
             // The press that chose it must not mark a cell once play starts.
@@ -309,6 +352,7 @@ void ReportDisplayModeOutcome(GameState& state, WriteFailure failure) {
 
 void PlayImportedPuzzle(GameState& state) {
     state.machine.category = CategoryImported;
+    state.library.chosenInLibrary = false;
     state.machine.puzzleIndex = 0;
     // A key still down from the start must not mark a cell once play starts.
     state.play.inputHold = true;

@@ -11,6 +11,7 @@
 #include "puzzle/clue_answer.h"
 #include "puzzle/clue_hash.h"
 #include "puzzle/file_batch_write.h"
+#include "puzzle/imported_library.h"
 #include "puzzle/puzzle_verdict.h"
 
 namespace {
@@ -144,6 +145,9 @@ std::vector<ImportLine> ImportPuzzleFiles(const std::vector<std::string>& paths,
         }
     }
     if (!pending.empty()) writePending();
+    // The library's index learns what was kept; when it cannot be written the
+    // library reads those files again when it opens.
+    AddToLibraryIndex(importFolder, lines);
     return lines;
 }
 

@@ -48,6 +48,7 @@ std::vector<std::string> PuzzleFilesOf(const std::vector<std::string>& paths, st
 // Imports every puzzle of paths into importFolder (made when missing), the
 // kept files written whole in batches (WriteNewFiles: one flush of the disk a
 // batch). A folder that holds no puzzle file gives a refused line of its own.
+// The puzzles kept are added to the library's index (AddToLibraryIndex).
 std::vector<ImportLine> ImportPuzzleFiles(const std::vector<std::string>& paths, const std::string& importFolder);
 
 // The first puzzle of a kept file of the import folder, to be played: false

@@ -186,6 +186,16 @@ enum TextId : int32_t {
     TextPackagingGenericName,
     TextPackagingSummary,
     TextPackagingKeywords,
+    // The library of imported puzzles.
+    TextCategoryLibrary,
+    TextCategoryLibrarySetter,
+    TextLibraryPage,
+    TextLibraryPrevious,
+    TextLibraryNext,
+    TextLibraryUntitled,
+    TextVerdictLineSolvable,
+    TextVerdictNeedsGuessing,
+    TextVerdictSeveralAnswers,
     TextCount
 };
 

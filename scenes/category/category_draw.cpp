@@ -26,6 +26,7 @@ void DrawCategoryScreen(const CategoryMenuState& menu, const SceneView& view, Gr
     DrawHeadingAndIllustration(gfx, view.language);
     // The three categories and 5. the cursor.
     DrawAtlas(gfx, InLanguage(CategoryMenuImage, view.language), 380, 168, fade);
+    if (menu.libraryShown) DrawBandRow(gfx, 376, 292, 6);
     DrawAtlas(gfx, MenuCursor, 340, 184 + 40 * menu.categoryCursor, fade);
 }
 
@@ -34,6 +35,12 @@ void DrawCategoryTexts(const CategoryMenuState& menu, const SceneView& view, Gra
     const int language = view.language;
     DrawSharedTexts(gfx, language);
     const int c = menu.categoryCursor;
+    // The library's item, under the three categories of the picture.
+    if (menu.libraryShown) DrawScreenText(gfx, TextOf(language, TextCategoryLibrary), 392, 300);
+    if (menu.libraryShown && c == CategoryCount) {
+        DrawScreenText(gfx, TextOf(language, TextCategoryLibrarySetter), 360, 344);
+        DrawScreenText(gfx, TextOf(language, TextMistakesHidden), 360, 376);
+    }
     if (c >= 0 && c < CategoryCount) DrawScreenText(gfx, TextOf(language, CategorySetters[c]), 360, 344);
     if (c == CategoryFirst) DrawScreenText(gfx, TextOf(language, TextMistakesShown), 360, 376);
     if (c == CategorySecond || c == CategoryUser) DrawScreenText(gfx, TextOf(language, TextMistakesHidden), 360, 376);

@@ -4,6 +4,8 @@
 #include "core/screen_layout.h"
 #include "rules/menu_cursor.h"
 
+int CategoryItems(const CategoryMenuState& menu) { return CategoryCount + (menu.libraryShown ? 1 : 0); }
+
 void UpdateCategory(InputFrame& input, CategoryMenuState& menu, Requests& requests) {
     // The cursor; held confirm blocks it, as on the title.
     const bool confirmHeld = Held(input, InputConfirm);
@@ -11,9 +13,14 @@ void UpdateCategory(InputFrame& input, CategoryMenuState& menu, Requests& reques
         menu.categoryCursor -= 1;
         PlaySound(requests, SoundCursor);
     }
-    if (!confirmHeld && menu.categoryCursor != CategoryCount - 1 && TakePress(input, InputDown)) {
+    if (!confirmHeld && menu.categoryCursor < CategoryItems(menu) - 1 && TakePress(input, InputDown)) {
         menu.categoryCursor += 1;
         PlaySound(requests, SoundCursor);
+    }
+    // Confirm on the library opens it; its list was read on entering this menu.
+    if (menu.libraryShown && menu.categoryCursor == CategoryCount && TakePress(input, InputConfirm)) {
+        FadeToScene(requests, SceneLibrary);
+        PlaySound(requests, SoundDecision);
     }
     // Confirm: the category is chosen now; the grid starts with its cursor
     // top left, and the user category looks for its files again.
@@ -26,9 +33,11 @@ void UpdateCategory(InputFrame& input, CategoryMenuState& menu, Requests& reques
     if (TakePress(input, InputCancel)) FadeToScene(requests, SceneTitle);
 }
 
-int CategoryPointerItem(int x, int y) { return ItemInColumn(CategoryCount, CategoryItemRect, x, y); }
+int CategoryPointerItem(const CategoryMenuState& menu, int x, int y) {
+    return ItemInColumn(CategoryItems(menu), CategoryItemRect, x, y);
+}
 
 void FollowPointerOnCategories(const InputFrame& input, CategoryMenuState& menu, Requests& requests) {
     if (KeyConfirmHeld(input)) return;
-    MoveCursorTo(menu.categoryCursor, CategoryPointerItem(input.pointerX, input.pointerY), requests, true);
+    MoveCursorTo(menu.categoryCursor, CategoryPointerItem(menu, input.pointerX, input.pointerY), requests, true);
 }

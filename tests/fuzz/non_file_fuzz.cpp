@@ -113,6 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (++runs % 64 == 0) {
         std::error_code ec;
         std::filesystem::remove_all(work + "kept/", ec);
+        std::filesystem::remove(work + "kept.index", ec);
     }
     std::error_code ec;
     std::filesystem::remove(input, ec);

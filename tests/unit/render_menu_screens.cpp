@@ -275,3 +275,38 @@ TEST_F(MenuScreenTest, PreviewsOfClearedPuzzlesAreCentredOnTheirCards) {
 }
 
 }  // namespace
+
+// The library's last page of two: the entries of that page only, a star and
+// the best time on the one cleared, an untitled one named so, and only the
+// arrow back to the first page; in English the same with its words.
+TEST_F(MenuScreenTest, TheLibraryShowsItsPageWithStarsTimesAndTheArrowsThatLead) {
+    state->machine.scene = SceneLibrary;
+    for (int i = 0; i < 22; ++i) {
+        LibraryEntry entry;
+        entry.file = std::to_string(i) + ".non";
+        entry.clueHash = 100 + static_cast<uint64_t>(i);
+        entry.width = 30;
+        entry.height = 35;
+        entry.verdict = i == 20 ? VerdictSeveralAnswers : VerdictLineSolvable;
+        entry.title = i == 21 ? "" : "P" + std::to_string(i);
+        state->library.entries.push_back(entry);
+    }
+    PuzzleRecord record;
+    record.clueHash = 121;
+    record.bestMs = 83000;
+    state->progress.records.push_back(record);
+    state->library.libraryCursor = 21;
+    Frame();
+    EXPECT_EQ(Texts(), (Lines{"取り込んだパズル", "2 / 2 ページ", "P20", "30×35", "答えが複数", "★", "（無題）",
+                              "30×35", "理詰めで解ける", "01:23", "< 前のページ"}));
+    state->settings.language = LanguageEnglish;
+    state->library.libraryCursor = 0;
+    Frame();
+    const Lines english = Texts();
+    ASSERT_EQ(english.size(), 2u + 20 * 3 + 1);
+    EXPECT_EQ(english[0], "Imported puzzles");
+    EXPECT_EQ(english[1], "Page 1 of 2");
+    EXPECT_EQ(english[2], "P0");
+    EXPECT_EQ(english[4], "line-solvable");
+    EXPECT_EQ(english.back(), "Next page >");
+}

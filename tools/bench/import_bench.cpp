@@ -5,8 +5,9 @@
 // so the import's answer search runs on half of them. The folder is imported
 // RUNS times (default 5) into an empty import folder, then once more into the
 // full one (every puzzle already there). Prints the median of each, the
-// slowest run, and what became of the puzzles. It measures and prints; it
-// never fails on time.
+// slowest run, and what became of the puzzles; then the opening of the
+// library of the kept puzzles from its index, and without it (every file read
+// and judged again). It measures and prints; it never fails on time.
 #include <stdlib.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "puzzle/file_batch_write.h"
 #include "puzzle/file_replace.h"
 #include "puzzle/non_file.h"
+#include "puzzle/imported_library.h"
 #include "puzzle/puzzle_import.h"
 #include "puzzle/puzzle_model.h"
 
@@ -124,6 +126,23 @@ int main(int argc, char** argv) {
                 Median(fresh), runs, 1000.0 * Median(fresh) / count, *std::max_element(fresh.begin(), fresh.end()));
     std::printf("again, every puzzle already there: median %.3f s over %d runs (%.2f ms a puzzle)\n", Median(again),
                 runs, 1000.0 * Median(again) / count);
+    std::vector<double> indexed;
+    std::vector<double> rebuilt;
+    size_t listed = 0;
+    for (int run = 0; run < runs; ++run) {
+        auto start = std::chrono::steady_clock::now();
+        listed = OpenLibrary(work + "kept0/").entries.size();
+        indexed.push_back(SecondsOf(start));
+        std::error_code removeError;
+        fs::remove(LibraryIndexPath(work + "kept0/"), removeError);
+        start = std::chrono::steady_clock::now();
+        OpenLibrary(work + "kept0/");
+        rebuilt.push_back(SecondsOf(start));
+    }
+    std::printf("the library of %zu puzzles opened from its index: median %.2f ms over %d runs\n", listed,
+                1000.0 * Median(indexed), runs);
+    std::printf("the library opened without its index (rebuilt from the files): median %.3f s over %d runs\n",
+                Median(rebuilt), runs);
     std::error_code ec;
     fs::remove_all(work, ec);
     return 0;

@@ -101,6 +101,8 @@ const std::vector<FieldEntry>& Table() {
         AT(hintIndex, play.hint.index), AT(hintFixed, play.hint.fixed), AT(hintTimer, play.hint.timer),
         // Menus, pad configuration, editor
         IN(title, titleCursor), IN(title, titleStep), IN(options, optionsCursor), IN(categoryMenu, categoryCursor),
+        IN(categoryMenu, libraryShown), IN(library, libraryCursor), IN(library, chosenInLibrary),
+        IN(library, libraryCleared),
         IN(select, selectColumn), IN(select, selectRow), IN(title, padCaptureLatch), IN(editor, editorEditing),
         IN(editor, editorRow),
         IN(editor, editorColumn), IN(editor, pickerX), IN(editor, pickerY), IN(editor, editorEntryHold),
@@ -146,7 +148,7 @@ const std::map<std::string, int>& Enumerators() {
         {"SceneTitle", SceneTitle}, {"SceneCategory", SceneCategory}, {"ScenePuzzleSelect", ScenePuzzleSelect},
         {"ScenePlay", ScenePlay}, {"SceneEditor", SceneEditor}, {"ScenePause", ScenePause},
         {"SceneCleared", SceneCleared}, {"SceneFailed", SceneFailed},
-        {"SceneOptions", SceneOptions},
+        {"SceneOptions", SceneOptions}, {"SceneLibrary", SceneLibrary},
         {"FadeNone", FadeNone}, {"FadeOut", FadeOut}, {"FadeIn", FadeIn},
         {"MarkEmpty", MarkEmpty}, {"MarkFilled", MarkFilled}, {"MarkCrossed", MarkCrossed},
         {"DragFill", DragFill}, {"DragCross", DragCross}, {"DragErase", DragErase},

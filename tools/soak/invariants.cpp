@@ -2,6 +2,7 @@
 // test, so a failure turns into a reproducing script.
 #include "tools/soak/invariants.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -108,7 +109,14 @@ std::optional<Violation> CheckProgressAndMenus(const GameState& s) {
     if (s.title.titleStep != TitleStepMenu && s.title.titleStep != TitleStepNotice && !IsPadCaptureStep(s.title.titleStep)) {
         return Violation{"titleStep outside 0, 2..5, 9", "expect titleStep == 0"};
     }
-    if (auto v = OutOfRange("categoryCursor", s.categoryMenu.categoryCursor, 0, 2)) return v;
+    // The fourth item, the library, is there only while imported puzzles are.
+    if (auto v = OutOfRange("categoryCursor", s.categoryMenu.categoryCursor, 0, s.categoryMenu.libraryShown ? 3 : 2)) {
+        return v;
+    }
+    if (auto v = OutOfRange("libraryCursor", s.library.libraryCursor, 0,
+                            std::max(static_cast<int>(s.library.entries.size()) - 1, 0))) {
+        return v;
+    }
     if (auto v = OutOfRange("selectColumn", s.select.selectColumn, 0, 4)) return v;
     if (auto v = OutOfRange("selectRow", s.select.selectRow, 0, 3)) return v;
     if (auto v = OutOfRange("pauseCursor", s.play.pauseCursor, 0, 2)) return v;

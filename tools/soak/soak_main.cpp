@@ -190,7 +190,10 @@ int main(int argc, char** argv) {
                 coverage.failures, coverage.saves, coverage.padCaptures);
     if (!ok) return 1;
     if (o.requireCoverage) {
-        bool full = coverage.scenes.size() == SceneCount && coverage.categories.size() == 3 &&
+        // The library opens only when imported puzzles exist, which a soak's
+        // fresh data folder never holds.
+        const size_t scenesExpected = SceneCount - (coverage.scenes.count(SceneLibrary) != 0 ? 0 : 1);
+        bool full = coverage.scenes.size() == scenesExpected && coverage.categories.size() == 3 &&
                     coverage.sizes.size() == 4 && coverage.clears > 0 && coverage.failures > 0 &&
                     coverage.saves > 0 && coverage.padCaptures > 0;
         if (!full) {
