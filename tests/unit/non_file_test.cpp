@@ -45,16 +45,6 @@ std::string Picture(const Puzzle& puzzle) {
     return text;
 }
 
-void WriteText(const fs::path& path, const std::string& text) {
-    if (path.has_parent_path()) fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // A heart, 5 by 4, with its strings, keys out of the usual order, blank lines,
 // an unknown key, CRLF line ends and escapes in the strings.
 const std::string Heart =
