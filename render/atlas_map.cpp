@@ -31,6 +31,10 @@ std::vector<AtlasEntry> AllAtlasEntries() {
     e.push_back({"EditorPreviewDot", EditorPreviewDot});
     AddFamily(e, "ClueNumbers", 21, ClueNumbers);
     AddFamily(e, "DimmedClueNumbers", 21, DimmedClueNumbers);
+    AddFamily(e, "SmallClueDigits", 10, SmallClueDigits);
+    AddFamily(e, "DimmedSmallClueDigits", 10, DimmedSmallClueDigits);
+    AddFamily(e, "MediumClueDigits", 10, MediumClueDigits);
+    AddFamily(e, "DimmedMediumClueDigits", 10, DimmedMediumClueDigits);
     AddFamily(e, "PadDigits", 10, PadDigits);
     AddFamily(e, "PuzzleNumbers", 20, PuzzleNumbers);
     AddFamily(e, "IntroDigits", 10, IntroDigits);
@@ -78,6 +82,7 @@ std::vector<AtlasEntry> AllAtlasEntries() {
     e.push_back({"BoardPaper", BoardPaper});
     AddFamily(e, "SlotIcons", 20, SlotIcons);
     AddFamily(e, "VerdictBadges", 4, VerdictBadges, VerdictLineSolvable);
+    AddFamily(e, "LibraryVerdictMarks", 4, LibraryVerdictMarks, VerdictLineSolvable);
     e.push_back({"SetterPalette", SetterPalette});
     e.push_back({"SlotPalette", SlotPalette});
     // Every entry with painted words once more at its place in each other language.

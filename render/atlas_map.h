@@ -34,6 +34,24 @@ constexpr AtlasRect ClueNumbers(int v) { return {656 + 16 * v, 72, 672 + 16 * v,
 // exactly its runs. A free strip of the atlas just below ClueNumbers, laid out
 // the same way so the two families stay side by side.
 constexpr AtlasRect DimmedClueNumbers(int v) { return {656 + 16 * v, 96, 672 + 16 * v, 112}; }
+// The smallest cell, in pixels, whose middle holds ClueNumbers(v) with a pixel
+// of paper left and right of its ink: a single digit fits every cell, the two
+// squeezed digits of 10 to 20 only the widest.
+constexpr int ClueSprite1Digit = 10;
+constexpr int ClueSprite2Digits = 15;
+constexpr int ClueSpriteSmallestCell(int v) { return v < 10 ? ClueSprite1Digit : ClueSprite2Digits; }
+// Narrow clue digits d, 0..9, for a two-digit clue in a cell too small for its
+// sprite: two side by side with a pixel between them. The small set (3 by 7
+// pixels) for cells of 10 and 11 pixels, the medium set (4 by 9) from 12 up;
+// each beside its dimmed copy, in a free corner of the atlas.
+constexpr int SmallClueDigitWidth = 3;
+constexpr int SmallClueDigitHeight = 7;
+constexpr int MediumClueDigitWidth = 4;
+constexpr int MediumClueDigitHeight = 9;
+constexpr AtlasRect SmallClueDigits(int d) { return {904 + 4 * d, 0, 907 + 4 * d, 7}; }
+constexpr AtlasRect DimmedSmallClueDigits(int d) { return {904 + 4 * d, 8, 907 + 4 * d, 15}; }
+constexpr AtlasRect MediumClueDigits(int d) { return {904 + 5 * d, 16, 908 + 5 * d, 25}; }
+constexpr AtlasRect DimmedMediumClueDigits(int d) { return {904 + 5 * d, 26, 908 + 5 * d, 35}; }
 // Joystick button number n, 0..9, of the pad panel.
 constexpr AtlasRect PadDigits(int n) { return {1096 + 16 * n, 72, 1112 + 16 * n, 96}; }
 // Label of puzzle p, 0..19, on the select grid.
@@ -153,6 +171,9 @@ constexpr AtlasRect SlotIcons(int v) {
 // The editor's verdict badge for PuzzleVerdict v, 1..4: line-solvable, needs
 // guessing, several answers, needs guessing with uniqueness not proved.
 constexpr AtlasRect VerdictBadges(int v) { return {1584, 1088 + 24 * v, 1704, 1112 + 24 * v}; }
+// The library's verdict mark for PuzzleVerdict v, 1..4, a disc of the verdict's
+// colour with its symbol: a tick, a "?", two dots, a "!" (one answer not proved).
+constexpr AtlasRect LibraryVerdictMarks(int v) { return {904 + 18 * (v - 1), 40, 920 + 18 * (v - 1), 56}; }
 constexpr AtlasRect SetterPalette{1392, 1104, 1552, 1200};  // all SetterIcons, 5 by 3
 constexpr AtlasRect SlotPalette{1392, 1216, 1552, 1344};    // all SlotIcons, 5 by 4
 

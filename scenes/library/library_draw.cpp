@@ -19,7 +19,9 @@ constexpr int TitleX = 54;
 constexpr int TitleWidth = 262;
 constexpr int SizeX = 324;
 constexpr int VerdictX = 392;
+constexpr int VerdictWordsX = VerdictX + 20;  // the words beside the verdict's mark
 constexpr int TimeX = 560;
+constexpr int ColumnGap = 8;
 
 TextId VerdictText(PuzzleVerdict verdict) {
     switch (verdict) {
@@ -75,7 +77,12 @@ void DrawLibraryScreen(const LibraryState& library, const SceneView& view, Graph
         DrawScreenText(gfx, FittedTitle(gfx, title, TitleWidth).c_str(), TitleX, y);
         const std::string size = std::to_string(entry.width) + "×" + std::to_string(entry.height);
         DrawScreenText(gfx, size.c_str(), SizeX, y);
-        DrawScreenText(gfx, TextOf(language, VerdictText(entry.verdict)), VerdictX, y);
+        // The verdict's mark, and its words where they fit before the time.
+        if (entry.verdict >= VerdictLineSolvable && entry.verdict <= VerdictSearchBoundHit) {
+            DrawAtlas(gfx, LibraryVerdictMarks(entry.verdict), VerdictX, LibraryRowRect(row).top + 2, fade);
+        }
+        const char* verdict = TextOf(language, VerdictText(entry.verdict));
+        if (VerdictWordsX + ScreenTextWidth(gfx, verdict) <= TimeX - ColumnGap) DrawScreenText(gfx, verdict, VerdictWordsX, y);
         if (record != nullptr) DrawScreenText(gfx, ClockText(record->bestMs).c_str(), TimeX, y);
     }
     if (page > 0) DrawScreenText(gfx, TextOf(language, TextLibraryPrevious), LibraryPreviousRect.left + 8, 434);

@@ -1,7 +1,7 @@
 // A board of any shape drawn from the 16-pixel sprites of the square boards:
 // a cell smaller than 16 pixels takes the four corners of its sprite, so its
 // border stays and only the middle is narrower; a clue number takes the middle
-// of its sprite, and a number beyond 20 is made of two single digits.
+// of its sprite where that holds it, and is otherwise made of two narrow digits.
 #include "scenes/play/board_view_draw.h"
 
 #include <algorithm>
@@ -53,28 +53,28 @@ void DrawStrip(Graphics& gfx, const AtlasRect& strip, int x, int y, int w, int h
     }
 }
 
-// Clue value v in a place of cell pixels at (x, y).
+}  // namespace
+
 void DrawClue(Graphics& gfx, int v, bool dimmed, int x, int y, int cell, int alpha) {
     if (v <= 0) return;
-    AtlasRect (*numbers)(int) = dimmed ? DimmedClueNumbers : ClueNumbers;
-    const int cut = (CellPixels - cell) / 2;
-    if (v <= 20) {
-        const AtlasRect r = numbers(v);
+    v = std::min(v, 99);
+    if (v <= 20 && cell >= ClueSpriteSmallestCell(v)) {
+        const AtlasRect r = dimmed ? DimmedClueNumbers(v) : ClueNumbers(v);
+        const int cut = (CellPixels - cell) / 2;
         DrawAtlas(gfx, {r.left + cut, r.top + cut, r.left + cut + cell, r.top + cut + cell}, x, y, alpha);
         return;
     }
-    // Two single digits side by side, each the middle six columns of its sprite.
-    const int digits[2] = {std::min(v, 99) / 10, std::min(v, 99) % 10};
-    for (int i = 0; i < 2; ++i) {
-        const AtlasRect r = numbers(digits[i] == 0 ? 10 : digits[i]);
-        // The 0 is the right half of 10.
-        const AtlasRect glyph = digits[i] == 0 ? AtlasRect{r.left + 8, r.top + cut, r.left + 14, r.top + cut + cell}
-                                               : AtlasRect{r.left + 5, r.top + cut, r.left + 11, r.top + cut + cell};
-        DrawAtlas(gfx, glyph, x + cell / 2 - 6 + 6 * i, y, alpha);
-    }
+    // Two narrow digits with a pixel between them, in the middle of the cell.
+    const bool small = cell < MediumClueCell;
+    AtlasRect (*digits)(int) = small ? (dimmed ? DimmedSmallClueDigits : SmallClueDigits)
+                                     : (dimmed ? DimmedMediumClueDigits : MediumClueDigits);
+    const int w = small ? SmallClueDigitWidth : MediumClueDigitWidth;
+    const int h = small ? SmallClueDigitHeight : MediumClueDigitHeight;
+    const int left = x + (cell - (2 * w + 1)) / 2;
+    const int top = y + (cell - h) / 2;
+    DrawAtlas(gfx, digits(v / 10), left, top, alpha);
+    DrawAtlas(gfx, digits(v % 10), left + w + 1, top, alpha);
 }
-
-}  // namespace
 
 void DrawBoardView(const PlayState& play, const SceneView& view, Graphics& gfx) {
     const PlayView v = PlayViewOf(play);

@@ -131,6 +131,65 @@ TEST(AtlasImage, SmallBlankIsAnEmptyLetterTile) {
     }
 }
 
+// A clue number is drawn from the middle of its sprite from the cell size the
+// map gives for it up: there its ink (a pixel at least a quarter opaque) must
+// leave a column of paper on either side, or it runs into its neighbour's.
+TEST(AtlasImage, ClueNumbersLeavePaperBesideThemInTheSmallestCellThatDrawsThem) {
+    const Picture& atlas = Atlas();
+    ASSERT_EQ(atlas.width, AtlasSize);
+    for (int v = 1; v <= 20; ++v) {
+        for (const AtlasRect& sprite : {ClueNumbers(v), DimmedClueNumbers(v)}) {
+            const int cell = ClueSpriteSmallestCell(v);
+            const int cut = (sprite.Width() - cell) / 2;
+            for (int y = 0; y < sprite.Height(); ++y) {
+                for (int x = 0; x < sprite.Width(); ++x) {
+                    if ((atlas.At(sprite.left + x, sprite.top + y) >> 24) < 64) continue;
+                    EXPECT_TRUE(x >= cut + 1 && x <= cut + cell - 2 && y >= cut && y < cut + cell)
+                        << "clue " << v << " at " << sprite.left << " has ink at " << x << "," << y << " in a "
+                        << cell << "-pixel cell";
+                }
+            }
+        }
+    }
+}
+
+// The narrow digits are ten different shapes in each set, and the dimmed copy
+// of each has its shape in a lighter ink.
+TEST(AtlasImage, NarrowClueDigitsAreTenShapesAndTheirDimmedCopies) {
+    const Picture& atlas = Atlas();
+    ASSERT_EQ(atlas.width, AtlasSize);
+    auto shape = [&](const AtlasRect& r) {
+        std::string s;
+        for (int y = r.top; y < r.bottom; ++y) {
+            for (int x = r.left; x < r.right; ++x) s += atlas.Visible(x, y) ? '#' : '.';
+        }
+        return s;
+    };
+    auto brightness = [](uint32_t p) { return ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF); };
+    struct Set {
+        AtlasRect (*plain)(int);
+        AtlasRect (*dimmed)(int);
+    };
+    for (const Set& set : {Set{SmallClueDigits, DimmedSmallClueDigits}, Set{MediumClueDigits, DimmedMediumClueDigits}}) {
+        std::set<std::string> shapes;
+        for (int d = 0; d < 10; ++d) {
+            const AtlasRect plain = set.plain(d);
+            const AtlasRect dimmed = set.dimmed(d);
+            shapes.insert(shape(plain));
+            EXPECT_EQ(shape(plain), shape(dimmed)) << "digit " << d << " at " << plain.left << "," << plain.top;
+            for (int y = 0; y < plain.Height(); ++y) {
+                for (int x = 0; x < plain.Width(); ++x) {
+                    if (!atlas.Visible(plain.left + x, plain.top + y)) continue;
+                    EXPECT_GT(brightness(atlas.At(dimmed.left + x, dimmed.top + y)),
+                              brightness(atlas.At(plain.left + x, plain.top + y)) + 150)
+                        << "digit " << d << " at " << x << "," << y;
+                }
+            }
+        }
+        EXPECT_EQ(shapes.size(), 10u) << "the set at " << set.plain(0).left << "," << set.plain(0).top;
+    }
+}
+
 TEST(AtlasImage, ColumnStripIsFourteenWideWithNothingToItsRight) {
     const Picture& atlas = Atlas();
     ASSERT_EQ(atlas.width, AtlasSize);

@@ -277,8 +277,9 @@ TEST_F(MenuScreenTest, PreviewsOfClearedPuzzlesAreCentredOnTheirCards) {
 }  // namespace
 
 // The library's last page of two: the entries of that page only, a star and
-// the best time on the one cleared, an untitled one named so, and only the
-// arrow back to the first page; in English the same with its words.
+// the best time on the one cleared, an untitled one named so, each verdict's
+// mark with its words beside it, and only the arrow back to the first page; in
+// English the same with its words, and the first page's marks of all four verdicts.
 TEST_F(MenuScreenTest, TheLibraryShowsItsPageWithStarsTimesAndTheArrowsThatLead) {
     state->machine.scene = SceneLibrary;
     for (int i = 0; i < 22; ++i) {
@@ -287,7 +288,9 @@ TEST_F(MenuScreenTest, TheLibraryShowsItsPageWithStarsTimesAndTheArrowsThatLead)
         entry.clueHash = 100 + static_cast<uint64_t>(i);
         entry.width = 30;
         entry.height = 35;
-        entry.verdict = i == 20 ? VerdictSeveralAnswers : VerdictLineSolvable;
+        entry.verdict = i == 20 ? VerdictSeveralAnswers
+                        : i == 21 ? VerdictLineSolvable
+                                  : static_cast<PuzzleVerdict>(VerdictLineSolvable + i % 4);
         entry.title = i == 21 ? "" : "P" + std::to_string(i);
         state->library.entries.push_back(entry);
     }
@@ -299,6 +302,14 @@ TEST_F(MenuScreenTest, TheLibraryShowsItsPageWithStarsTimesAndTheArrowsThatLead)
     Frame();
     EXPECT_EQ(Texts(), (Lines{"取り込んだパズル", "2 / 2 ページ", "P20", "30×35", "答えが複数", "★", "（無題）",
                               "30×35", "理詰めで解ける", "01:23", "< 前のページ"}));
+    EXPECT_GE(IndexOf(LibraryVerdictMarks(VerdictSeveralAnswers), 392, 46), 0);
+    EXPECT_GE(IndexOf(LibraryVerdictMarks(VerdictLineSolvable), 392, 65), 0);
+    EXPECT_EQ(DrawsOf(LibraryVerdictMarks(VerdictLineSolvable)).size(), 1u);
+    for (const DrawCall& call : Scripted().draws) {
+        if (call.text == "答えが複数") {
+            EXPECT_EQ(call.x, 412) << "the words stand beside the mark";
+        }
+    }
     state->settings.language = LanguageEnglish;
     state->library.libraryCursor = 0;
     Frame();
@@ -309,4 +320,9 @@ TEST_F(MenuScreenTest, TheLibraryShowsItsPageWithStarsTimesAndTheArrowsThatLead)
     EXPECT_EQ(english[2], "P0");
     EXPECT_EQ(english[4], "line-solvable");
     EXPECT_EQ(english.back(), "Next page >");
+    for (int row = 0; row < 20; ++row) {
+        const auto verdict = static_cast<PuzzleVerdict>(VerdictLineSolvable + row % 4);
+        EXPECT_GE(IndexOf(LibraryVerdictMarks(verdict), 392, 46 + 19 * row), 0) << "row " << row;
+    }
+    EXPECT_EQ(english[13], "needs guessing") << "one answer not proved: the mark tells it, the words are the guessing ones";
 }

@@ -7,6 +7,7 @@
 
 #include "puzzle/glyph_table.h"
 #include "puzzle/puzzle_model.h"
+#include "scenes/play/board_view_draw.h"
 #include "scenes/play/play_scene.h"
 #include "tests/unit/render_draw_log.h"
 
@@ -437,8 +438,8 @@ TEST_F(PlayScreenTest, SolutionMiniatureShowsWhileNineIsHeldAndLiesUnderThePause
 
 // An imported board too large for the screen, its cursor in the far corner:
 // the view has scrolled there, and the clues of the cursor's row and column
-// stand pinned beside it at the view's cell size, the middle of each clue
-// sprite, a clue over 20 as two digits.
+// stand pinned beside it at the view's cell size: a single digit as the middle
+// of its sprite, a clue of two digits as two narrow ones.
 TEST_F(PlayScreenTest, AScrolledBoardKeepsTheCursorsCluesBesideIt) {
     Puzzle puzzle = EmptyPuzzle(30, 35, CategoryImported);
     for (int y = 0; y < 35; ++y) {
@@ -463,18 +464,73 @@ TEST_F(PlayScreenTest, AScrolledBoardKeepsTheCursorsCluesBesideIt) {
     };
     // Row 34 ends in a run of 22: a 2 and a 2, side by side in the place next to the board.
     EXPECT_EQ(state->play.rowClues[0][34], 22);
-    EXPECT_GE(IndexOf(middle(ClueNumbers(2), 5, 6), v.gridX - 10 + 5 - 6, rowY), 0);
-    EXPECT_GE(IndexOf(middle(ClueNumbers(2), 5, 6), v.gridX - 10 + 5, rowY), 0);
+    EXPECT_GE(IndexOf(SmallClueDigits(2), v.gridX - 10 + 1, rowY + 1), 0);
+    EXPECT_GE(IndexOf(SmallClueDigits(2), v.gridX - 10 + 5, rowY + 1), 0);
     // Column 29 ends in a run of 5, in the place above the board.
     EXPECT_EQ(state->play.columnClues[29][0], 5);
     EXPECT_GE(IndexOf(middle(ClueNumbers(5), 3, 10), columnX, v.gridY - 10), 0);
     // The rows scrolled away draw nothing: no clue above the first row in view.
     for (const DrawCall& call : Frame()) {
         const AtlasRect& r = call.rect;
-        const bool clue = r.Height() == 10 && r.left >= 656 && r.right <= 656 + 16 * 21 &&
-                          ((r.top >= 72 && r.bottom <= 88) || (r.top >= 96 && r.bottom <= 112));
+        bool clue = r.Height() == 10 && r.left >= 656 && r.right <= 656 + 16 * 21 &&
+                    ((r.top >= 72 && r.bottom <= 88) || (r.top >= 96 && r.bottom <= 112));
+        for (int d = 0; d < 10; ++d) clue = clue || r == SmallClueDigits(d) || r == DimmedSmallClueDigits(d);
         if (clue && call.x < v.gridX) {
             EXPECT_GE(call.y, v.gridY) << "a row clue outside the view";
         }
     }
+}
+
+// Every clue number at every cell size keeps to the middle of its cell with
+// paper on both sides, so numbers in neighbouring cells read apart: the sprite
+// only where its ink fits (the atlas test holds the ink to that), two narrow
+// digits elsewhere, dimmed alike, the digits of the set the cell size takes.
+TEST_F(PlayScreenTest, EveryClueNumberFitsItsCellWithPaperBetweenNeighbours) {
+    auto narrow = [](int d, bool dimmed, bool small) {
+        return small ? (dimmed ? DimmedSmallClueDigits(d) : SmallClueDigits(d))
+                     : (dimmed ? DimmedMediumClueDigits(d) : MediumClueDigits(d));
+    };
+    auto isSprite = [](const AtlasRect& r, int v, bool dimmed) {
+        const AtlasRect sprite = dimmed ? DimmedClueNumbers(v) : ClueNumbers(v);
+        return r.left >= sprite.left && r.right <= sprite.right && r.top >= sprite.top && r.bottom <= sprite.bottom;
+    };
+    constexpr int X = 100;
+    constexpr int Y = 50;
+    for (int cell = 10; cell <= CellPixels; ++cell) {
+        for (int v = 1; v <= 99; ++v) {
+            for (bool dimmed : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << "clue " << v << " in " << cell << " px, dimmed " << dimmed);
+                Scripted().draws.clear();
+                DrawClue(platform.graphics, v, dimmed, X, Y, cell, 200);
+                const auto& draws = Scripted().draws;
+                const bool sprite = v <= 20 && cell >= ClueSpriteSmallestCell(v);
+                ASSERT_EQ(draws.size(), sprite ? 1u : 2u);
+                if (sprite) {
+                    EXPECT_TRUE(isSprite(draws[0].rect, v, dimmed));
+                    EXPECT_EQ(draws[0].rect.Width(), cell);
+                    EXPECT_EQ(draws[0].rect.Height(), cell);
+                    EXPECT_EQ(draws[0].x, X);
+                    EXPECT_EQ(draws[0].y, Y);
+                    EXPECT_EQ(draws[0].alpha, 200);
+                    continue;
+                }
+                const bool small = cell < MediumClueCell;
+                const int w = small ? SmallClueDigitWidth : MediumClueDigitWidth;
+                const int h = small ? SmallClueDigitHeight : MediumClueDigitHeight;
+                EXPECT_EQ(draws[0].rect, narrow(v / 10, dimmed, small));
+                EXPECT_EQ(draws[1].rect, narrow(v % 10, dimmed, small));
+                // A pixel between the digits, at least one of paper left and right, and the digits inside the cell.
+                EXPECT_EQ(draws[1].x - draws[0].x, w + 1);
+                EXPECT_GE(draws[0].x, X + 1);
+                EXPECT_LE(draws[1].x + w, X + cell - 1);
+                EXPECT_EQ(draws[0].y, draws[1].y);
+                EXPECT_GE(draws[0].y, Y);
+                EXPECT_LE(draws[0].y + h, Y + cell);
+                for (const DrawCall& d : draws) EXPECT_EQ(d.alpha, 200);
+            }
+        }
+    }
+    Scripted().draws.clear();
+    DrawClue(platform.graphics, 0, false, X, Y, 10, 255);
+    EXPECT_TRUE(Scripted().draws.empty()) << "an empty clue place draws nothing";
 }

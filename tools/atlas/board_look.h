@@ -23,3 +23,8 @@ constexpr int MiniY[4] = {192, 144, 96, 48};
 // colour but partly see-through so that a highlight under it shows.
 inline constexpr Colour GridPaper = palette::Paper;
 inline constexpr Colour EmptyCellPaper = Rgb(0xFEFBF3, 0.55);
+
+// The ink of a clue number, and of one whose line is finished: faded most of
+// the way into the paper of the clue panels.
+inline constexpr Colour ClueInk = palette::Ink;
+inline constexpr Colour DimmedClueInk = Rgb(0xA9A3BD);

@@ -152,6 +152,8 @@ bool MakeAtlas(const char* path) {
     PaintMenus(cr);
     PaintPlayOverlays(cr);
     PaintEditor(cr);
+    PaintNarrowClueDigits(cr);
+    PaintLibraryMarks(cr);
     bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     if (!ok) std::fprintf(stderr, "make-atlas: drawing failed: %s\n", cairo_status_to_string(cairo_status(cr)));
     // 3. Every painted word, in every language, fits its image.

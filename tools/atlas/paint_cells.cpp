@@ -70,7 +70,7 @@ void ClueDigits(cairo_t* cr) {
     for (int v = 1; v <= 20; ++v) {
         for (bool dimmed : {false, true}) {
             Region r(cr, dimmed ? DimmedClueNumbers(v) : ClueNumbers(v));
-            TextStyle s = NumberStyle(12, 14, dimmed ? Rgb(0xA9A3BD) : Ink);
+            TextStyle s = NumberStyle(12, 14, dimmed ? DimmedClueInk : ClueInk);
             if (v >= 10) s.squeeze = 0.8;
             DrawText(cr, std::to_string(v), 8, 8, s);
         }

@@ -8,6 +8,10 @@
 void PaintTilesAndCursors(cairo_t* cr);
 // Grid cells, row and column highlights, and every family of digits.
 void PaintCellsAndNumbers(cairo_t* cr);
+// The narrow clue digits of two-digit clues in small cells, plain and dimmed.
+void PaintNarrowClueDigits(cairo_t* cr);
+// The library's verdict marks.
+void PaintLibraryMarks(cairo_t* cr);
 // The large and small glyph strips, from the glyph code table.
 void PaintGlyphs(cairo_t* cr);
 // Headings, the logo, the side illustration, the menu images, pad captions and cards.
