@@ -2,11 +2,12 @@
 // synchronisation that shows the 640 by 480 picture scaled to fit the window,
 // the atlas and the font, the reset after lost textures, and the frame's
 // drawing, recorded first and drawn and presented only when the picture
-// changes.
+// changes, and then only the parts of it that changed.
 #include <SDL.h>
 
 #include "platform/draw.h"
 #include "platform/platform.h"
+#include "platform/renderer/picture_present.h"
 #include "platform/renderer/sdl_renderer.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/sdl_preload.h"
@@ -84,18 +85,24 @@ void DrawScreenText(Graphics& graphics, const char* text, int x, int y) {
 
 namespace {
 
-// The frame drawn into the picture texture, and that scaled into the window
-// between black bars where FitPicture says, each window pixel taking the
-// picture pixel under its centre. Without the texture the frame is drawn
-// into the window's top-left corner at its own size.
-void DrawScaledPicture(GraphicsDevice* device, Graphics& graphics, const DrawList& frame) {
-    SDL_Renderer* renderer = device->renderer;
+// The 640 by 480 picture texture, made when first needed.
+SDL_Texture* PictureTexture(GraphicsDevice* device) {
     if (device->picture == nullptr) {
-        device->picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, ScreenWidth,
-                                            ScreenHeight);
+        device->picture = SDL_CreateTexture(device->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                            ScreenWidth, ScreenHeight);
         if (device->picture != nullptr) SDL_SetTextureBlendMode(device->picture, SDL_BLENDMODE_NONE);
     }
-    if (device->picture == nullptr || SDL_SetRenderTarget(renderer, device->picture) != 0) {
+    return device->picture;
+}
+
+// The whole frame drawn into the picture texture, and that scaled into the
+// window between black bars where FitPicture says, each window pixel taking
+// the picture pixel under its centre. Without the texture the frame is drawn
+// into the window's top-left corner at its own size.
+void DrawWholePicture(GraphicsDevice* device, Graphics& graphics, const DrawList& frame) {
+    SDL_Renderer* renderer = device->renderer;
+    SDL_Texture* picture = PictureTexture(device);
+    if (picture == nullptr || SDL_SetRenderTarget(renderer, picture) != 0) {
         RendererDrawList(device, graphics.atlas.get(), graphics.font.get(), frame);
         return;
     }
@@ -105,7 +112,37 @@ void DrawScaledPicture(GraphicsDevice* device, Graphics& graphics, const DrawLis
     SDL_RenderClear(renderer);
     const PictureFit fit = FitPicture(frame.outputWidth, frame.outputHeight);
     const SDL_Rect place{fit.x, fit.y, fit.width, fit.height};
-    SDL_RenderCopy(renderer, device->picture, nullptr, &place);
+    SDL_RenderCopy(renderer, picture, nullptr, &place);
+}
+
+// Only what the frame changes against the picture on screen (shown) drawn
+// again, scaled, and handed to the display: the window keeps the rest. False
+// when this cannot be done, and the whole picture is due instead.
+bool PresentChanges(GraphicsDevice* device, Graphics& graphics, const DrawList& shown, const DrawList& frame) {
+    SDL_Renderer* renderer = device->renderer;
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    if (window == nullptr || device->picture == nullptr || shown.outputWidth != frame.outputWidth ||
+        shown.outputHeight != frame.outputHeight) {
+        return false;
+    }
+    const TextRows text = TextRowsOf(graphics.font.get());
+    const std::vector<PictureRect> damage = FrameDamage(shown, frame, text);
+    std::vector<SDL_Rect> changed;
+    if (!damage.empty()) {
+        if (SDL_SetRenderTarget(renderer, device->picture) != 0) return false;
+        for (const PictureRect& area : damage) {
+            RendererDrawListIn(device, graphics.atlas.get(), graphics.font.get(), frame, area, text);
+        }
+        SDL_SetRenderTarget(renderer, nullptr);
+        const PictureFit fit = FitPicture(frame.outputWidth, frame.outputHeight);
+        changed = ScalePictureParts(renderer, device->picture, fit, damage);
+    }
+    SDL_RenderFlush(renderer);
+    NoteStartupPhase("frame-drawn");
+    // The same picture a second on: handed to the display again whole, as a
+    // whole present would, without drawing it again.
+    if (changed.empty()) return SDL_UpdateWindowSurface(window) == 0;
+    return SDL_UpdateWindowSurfaceRects(window, changed.data(), static_cast<int>(changed.size())) == 0;
 }
 
 }  // namespace
@@ -119,9 +156,13 @@ void PresentFrame(Graphics& graphics) {
     }
     const uint32_t now = SDL_GetTicks();
     if (!PresentDue(device->presents, frame, now)) return;
-    DrawScaledPicture(device, graphics, frame);
-    NoteStartupPhase("frame-drawn");
-    SDL_RenderPresent(device->renderer);
+    // A present owed (the first, after an expose, a mode change or a reset)
+    // is the whole window; otherwise only the frame's changes.
+    if (device->presents.presentOwed || !PresentChanges(device, graphics, device->presents.shown, frame)) {
+        DrawWholePicture(device, graphics, frame);
+        NoteStartupPhase("frame-drawn");
+        SDL_RenderPresent(device->renderer);
+    }
     NotePresented(device->presents, frame, now);
     NoteFramePresented();
     ReportStartupPhases();
