@@ -232,15 +232,27 @@ LoopPass RunLoopPass(GameState& state, Platform& platform, int& exitCode, Sessio
 void RunFrame(GameState& state, Platform& platform, SessionRecorder* recorder) {
     // Nothing can change on screen before the player acts: wait for that
     // rather than sleep, run and draw the same frame sixty times a second.
-    bool waited = false;
+    FrameStart start = FrameSlept;
+    const uint32_t sleepMs = state.clock.sleepMs;
+    // Play at rest changes only a few times a second (the corner figure, the
+    // clock): wait for input until the next change, and pass the time waited
+    // as the frames in it would have. A session being recorded runs every
+    // frame, so that its script replays the same steps.
+    const uint32_t restMs = recorder == nullptr ? SceneRestMs(state) : 0;
     if (SceneWaitsForInput(state)) {
-        waited = WaitForInput(platform, state.clock.sleepMs, InputWaitMs);
+        if (WaitForInput(platform, sleepMs, InputWaitMs)) start = FrameWaitedForInput;
+    } else if (restMs > sleepMs) {
+        if (WaitForInput(platform, sleepMs, restMs)) {
+            const int32_t waitedMs = static_cast<int32_t>(ClockMs() - state.clock.lastTick);
+            if (waitedMs > static_cast<int32_t>(sleepMs)) PassQuietTime(state, static_cast<uint32_t>(waitedMs) - sleepMs);
+            start = FrameRested;
+        }
     } else {
-        SleepMs(state.clock.sleepMs);
+        SleepMs(sleepMs);
     }
     const InputSample sample = ReadInput(state, platform);
     state.devices.fullscreenNow = IsFullScreen(platform);
-    UpdateFrame(state, waited);
+    UpdateFrame(state, start);
     FollowDrops(state, platform, sample);
     if (recorder != nullptr) recorder->Frame(state, sample);
     RunPlatformRequests(state, platform);
@@ -256,14 +268,16 @@ InputSample ReadInput(GameState& state, Platform& platform) {
     return sample;
 }
 
-void UpdateFrame(GameState& state, bool afterInputWait) {
+void UpdateFrame(GameState& state, FrameStart start) {
+    const bool afterInputWait = start != FrameSlept;
     // The frame clock, in 32-bit modular arithmetic so a wrap stays small.
     uint32_t now = ClockMs();
     int32_t elapsedMs = static_cast<int32_t>(now - state.clock.lastTick);
     // A frame that waited for input counts as one that slept its sleep:
     // nothing on screen lived through the wait, and the input that ended
-    // it is acted on in this very frame, as after a plain sleep.
-    if (afterInputWait && elapsedMs > static_cast<int32_t>(state.clock.sleepMs)) {
+    // it is acted on in this very frame, as after a plain sleep. After a
+    // rest the quiet time has passed already, and the rest is this frame's.
+    if (start == FrameWaitedForInput && elapsedMs > static_cast<int32_t>(state.clock.sleepMs)) {
         elapsedMs = static_cast<int32_t>(state.clock.sleepMs);
     }
     state.clock.dt = elapsedMs * 0.001;

@@ -28,7 +28,8 @@ enum LoopPass {
 // exitCode. A recorder, when given, sees every message and frame.
 LoopPass RunLoopPass(GameState& state, Platform& platform, int& exitCode, SessionRecorder* recorder = nullptr);
 
-// One frame: sleep (or, while the scene waits for input, WaitForInput),
+// One frame: sleep (or, while the scene waits for input or play is at rest,
+// WaitForInput),
 // ReadInput, UpdateFrame, the requests carried out,
 // RenderFrame, the device test.
 void RunFrame(GameState& state, Platform& platform, SessionRecorder* recorder = nullptr);
@@ -36,10 +37,16 @@ void RunFrame(GameState& state, Platform& platform, SessionRecorder* recorder = 
 // The devices' sample turned into the input frame. Returns the sample.
 InputSample ReadInput(GameState& state, Platform& platform);
 
+// How a frame began: with the usual sleep; with a wait for input on a screen
+// that moves on input alone (SceneWaitsForInput); or with a wait for input on
+// play at rest (SceneRestMs), whose quiet time PassQuietTime has passed.
+enum FrameStart { FrameSlept, FrameWaitedForInput, FrameRested };
+
 // The clock, the blink timer, the scene machine and the pacing of one frame.
-// A frame that waited for input (WaitForInput) counts as long as the sleep it
-// would have slept, and leaves the pacing alone.
-void UpdateFrame(GameState& state, bool afterInputWait = false);
+// A frame that waited for input counts as long as the sleep it would have
+// slept; a frame after a rest counts the time since the quiet time passed.
+// Neither counts for the pacing.
+void UpdateFrame(GameState& state, FrameStart start = FrameSlept);
 
 // After the rules ran: carries out what they asked, in the order asked (the
 // sounds, the window's close, the changes of scene, the files written, whose

@@ -234,14 +234,48 @@ void SceneStep(GameState& state) {
     }
 }
 
-bool SceneWaitsForInput(const GameState& state) {
+namespace {
+
+// Nothing moves but what the scene does of itself: the window is active, no
+// fade runs, nothing is asked for, no input is held or waits for an update,
+// and no drop's import runs or has its tally on screen.
+bool AtRest(const GameState& state) {
     if (!state.devices.windowActive || state.machine.fadePhase != FadeNone || state.requests.count != 0) return false;
     const InputFrame& input = state.input;
     if (input.held != 0 || input.pendingInputs != 0 || input.pointerMoved || input.mouseLeft || input.mouseRight) {
         return false;
     }
-    // A drop's import runs, or its tally is on screen and counts down.
-    if (state.transfer.dropBusy || state.transfer.dropNoticeLeft > 0) return false;
+    return !state.transfer.dropBusy && state.transfer.dropNoticeLeft <= 0;
+}
+
+}  // namespace
+
+uint32_t SceneRestMs(const GameState& state) {
+    if (state.machine.scene != ScenePlay || !AtRest(state)) return 0;
+    return PlayRestMs(state.play);
+}
+
+void PassQuietTime(GameState& state, uint32_t quietMs) {
+    constexpr uint32_t StepMs = 40;  // under MaxUpdateDt
+    while (quietMs > 0) {
+        const uint32_t step = std::min(quietMs, StepMs);
+        quietMs -= step;
+        state.clock.lastTick += step;
+        state.clock.dt = step * 0.001;
+        state.clock.blinkTimer += state.clock.dt;
+        if (state.clock.blinkTimer > 1.0) state.clock.blinkTimer = 0;
+        const int32_t before = state.requests.count;
+        RunSceneUpdate(state);
+        // A sound (the clock's tick) waits for the frame; anything else (the
+        // time is up) ends the quiet time here, the frame carrying it out.
+        for (int32_t i = before; i < state.requests.count; ++i) {
+            if (state.requests.list[i].kind != RequestPlaySound) return;
+        }
+    }
+}
+
+bool SceneWaitsForInput(const GameState& state) {
+    if (!AtRest(state)) return false;
     switch (state.machine.scene) {
         case SceneTitle: return state.title.titleStep == TitleStepMenu || state.title.titleStep == TitleStepNotice;
         case SceneCategory:

@@ -26,6 +26,21 @@ void SceneStep(GameState& state);
 // instead of running frames that would draw the same picture.
 bool SceneWaitsForInput(const GameState& state);
 
+// Milliseconds the picture stays as it is when no input comes, on a screen
+// that changes of itself only now and then: play at rest (no input held or
+// unseen, no fade, nothing asked for, its start banner over) until the corner
+// figure's next frame or the clock's next second. 0 on every other screen and
+// whenever something moves. The main loop may wait that long for input, and
+// then passes the quiet time with PassQuietTime.
+uint32_t SceneRestMs(const GameState& state);
+
+// After a wait for input of SceneRestMs: the time the wait lasted, less the
+// usual sleep (which the frame's own update takes), passed through the
+// scene's update in steps shorter than MaxUpdateDt, with no input, as the
+// frames that would have run in it would have passed it. Stops early if the
+// scene changes or something is asked for that the frame must carry out.
+void PassQuietTime(GameState& state, uint32_t quietMs);
+
 // The current scene's update alone, handed its input, its own state and the
 // request list.
 void RunSceneUpdate(GameState& state);

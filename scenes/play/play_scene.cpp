@@ -5,6 +5,7 @@
 #include "scenes/play/play_scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr float IntroLength = 5.0f;            // the start banner's clock stops here
+constexpr double FigureFrameSeconds = 0.125;    // the corner figure's frames, eight a second
 constexpr double TimeLimit = 1800.9;           // the clock reads 30:00 for the first 0.9 s
 constexpr GlideRule PlayGlide = {0.2, 16};     // rest 0.2 s, then 16 cells a second
 
@@ -320,6 +322,19 @@ void UpdatePlay(InputFrame& input, PlayState& play, Requests& requests, const Pl
         EnterScene(u, ScenePause);
         play.pauseCursor = 0;
     }
+}
+
+uint32_t PlayRestMs(const PlayState& play) {
+    if (play.introTimer < IntroLength) return 0;
+    // The corner figure shows a new frame every eighth of a second.
+    const double phase = std::fmod(static_cast<double>(play.playCycleTimer), FigureFrameSeconds);
+    double next = phase > 0 ? FigureFrameSeconds - phase : 0;
+    // The clock shows whole seconds.
+    const double clock = play.untimed ? 1.0 - std::fmod(std::max(play.timePlayed, 0.0), 1.0)
+                                      : std::fmod(std::max(play.timeLeft, 0.0), 1.0);
+    if (play.untimed || play.timeLeft > 0) next = std::min(next, clock);
+    if (play.hint.kind != HintNone) next = std::min(next, HintShowSeconds - play.hint.timer);
+    return static_cast<uint32_t>(std::ceil(std::clamp(next, 0.0, 1.0) * 1000.0));
 }
 
 // A step of line logic shown on the board for a few seconds, and counted.

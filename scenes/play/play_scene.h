@@ -91,6 +91,12 @@ void AskHint(PlayState& play, Requests& requests);
 // The per-frame update of ScenePlay.
 void UpdatePlay(InputFrame& input, PlayState& play, Requests& requests, const PlayFrame& frame);
 
+// Milliseconds until the play screen's picture changes of itself, rounded up,
+// when nothing else moves: the corner figure's next frame, the clock's next
+// second or the hint's end, whichever comes first. 0 while the start banner
+// still runs.
+uint32_t PlayRestMs(const PlayState& play);
+
 // Why a game was lost, worked out once for the failed sequence and its banner.
 enum LossReason : int32_t {
     LossNone = 0,

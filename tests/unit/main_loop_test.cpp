@@ -2,12 +2,15 @@
 // the wait for input on still screens and the start-up sequence's failures.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "app/main_loop.h"
 #include "game/scene_machine.h"
 #include "platform/scripted/scripted_devices.h"
 #include "puzzle/display_mode_file.h"
+#include "play_test_support.h"
+#include "scenes/play/hint.h"
 #include "test_support.h"
 
 namespace {
@@ -54,7 +57,7 @@ TEST_F(FrameClockTest, AFrameThatWaitedForInputCountsAsItsSleepAndLeavesThePacin
     state->clock.frameCount = 30;
     state->clock.fpsTimer = 0.5;
     Scripted().ticks += 3000;
-    UpdateFrame(*state, true);
+    UpdateFrame(*state, FrameWaitedForInput);
     // It lasted the sleep, so the scene's update runs on the input that ended the wait.
     EXPECT_NEAR(state->clock.dt, 0.016, 1e-9);
     EXPECT_LT(state->clock.dt, MaxUpdateDt);
@@ -92,6 +95,89 @@ TEST_F(FrameClockTest, OnlyScreensThatMoveOnInputAloneWaitForIt) {
         c.set(still);
         EXPECT_EQ(SceneWaitsForInput(still), c.waits) << c.name;
     }
+}
+
+// Play on a small puzzle, its start banner over, nothing held.
+void RestInPlay(GameState& state, bool untimed = false) {
+    StartPlay(state, CategoryFirst, {"#.#", ".#.", "#.#"}, 0, 0);
+    state.play.introTimer = 5.0f;
+    state.play.untimed = untimed;
+    state.devices.windowActive = true;
+}
+
+TEST_F(FrameClockTest, PlayAtRestWaitsUntilItsPictureNextChangesOfItself) {
+    struct Case {
+        const char* name;
+        void (*set)(GameState&);
+        uint32_t restMs;
+    };
+    const Case cases[] = {
+        {"the figure's next frame first", [](GameState& s) { s.play.playCycleTimer = 0.30f; s.play.timeLeft = 100.9; }, 75},
+        {"the clock's next second first", [](GameState& s) { s.play.playCycleTimer = 0.30f; s.play.timeLeft = 100.02; }, 20},
+        {"the hint's end first",
+         [](GameState& s) {
+             s.play.playCycleTimer = 0.0625f;
+             s.play.timeLeft = 100.9;
+             s.play.hint.kind = HintFixes;
+             s.play.hint.timer = HintShowSeconds - 0.01;
+         },
+         10},
+        {"a clock counting up",
+         [](GameState& s) { RestInPlay(s, true); s.play.playCycleTimer = 0.0625f; s.play.timePlayed = 12.97; }, 30},
+        {"the time up: only the figure", [](GameState& s) { s.play.playCycleTimer = 0.0625f; s.play.timeLeft = 0; }, 63},
+        {"the start banner running", [](GameState& s) { s.play.introTimer = 4.0f; }, 0},
+        {"a key held", [](GameState& s) { s.input.held = InputRight; }, 0},
+        {"a fade", [](GameState& s) { s.machine.fadePhase = FadeOut; }, 0},
+        {"a sound asked for", [](GameState& s) { PlaySound(s.requests, SoundCursor); }, 0},
+        {"the pause menu, which waits for input instead", [](GameState& s) { s.machine.scene = ScenePause; }, 0},
+        {"the window in the background", [](GameState& s) { s.devices.windowActive = false; }, 0},
+    };
+    for (const Case& c : cases) {
+        GameState s;
+        RestInPlay(s);
+        c.set(s);
+        EXPECT_EQ(SceneRestMs(s), c.restMs) << c.name;
+    }
+}
+
+TEST_F(FrameClockTest, QuietTimePassesAsTheFramesInItWould) {
+    // A second of play at rest, passed quietly, and the same second run as
+    // sixty frames: the clock, the figure and the tick at a minute left agree.
+    GameState quiet;
+    GameState framed;
+    for (GameState* s : {&quiet, &framed}) {
+        RestInPlay(*s);
+        s->play.timeLeft = 60.5;
+        s->clock.lastTick = 1000;
+    }
+    PassQuietTime(quiet, 1000);
+    EXPECT_EQ(quiet.clock.lastTick, 2000u);
+    for (int f = 0; f < 60; ++f) {
+        framed.clock.dt = 1.0 / 60;
+        RunSceneUpdate(framed);
+    }
+    EXPECT_NEAR(quiet.play.timeLeft, 59.5, 1e-9);
+    EXPECT_NEAR(quiet.play.timeLeft, framed.play.timeLeft, 1e-6);
+    // The figure's clock goes round once a second: compared round the circle.
+    const double apart = std::fabs(quiet.play.playCycleTimer - framed.play.playCycleTimer);
+    EXPECT_LT(std::min(apart, 1.0 - apart), 1e-4);
+    ASSERT_EQ(quiet.requests.count, 1);
+    EXPECT_EQ(quiet.requests.list[0].kind, RequestPlaySound);
+    EXPECT_EQ(quiet.requests.list[0].value, SoundTimeTick);
+    EXPECT_EQ(quiet.machine.scene, ScenePlay);
+
+    // The time running out ends the quiet time there: one switch to the loss,
+    // and the rest of the wait left to the frame, which drops it.
+    GameState ending;
+    RestInPlay(ending);
+    ending.play.timeLeft = 0.1;
+    ending.clock.lastTick = 0;
+    PassQuietTime(ending, 1000);
+    EXPECT_EQ(ending.play.timeLeft, 0);
+    EXPECT_EQ(ending.clock.lastTick, 120u);
+    int switches = 0;
+    for (int i = 0; i < ending.requests.count; ++i) switches += ending.requests.list[i].kind != RequestPlaySound;
+    EXPECT_EQ(switches, 1);
 }
 
 TEST_F(FrameClockTest, OneSecondWindowKeepsItsRemainder) {

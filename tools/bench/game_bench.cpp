@@ -71,6 +71,7 @@ struct RunFigures {
     double minimisedSilent = 0;  // the same less its audio thread
     double playCpu = 0;      // percent of a core, program
     double playServer = 0;   // percent of a core, X server
+    double playSilent = 0;   // percent of a core, program less its audio thread (the play song)
     double peakMib = 0;      // VmHWM at the end
     std::vector<Phase> phases;  // the game's start-up phases, in the order reported
 };
@@ -308,7 +309,7 @@ bool RunOnce(const VirtualDisplay& display, const Subject& subject, const Option
     SleepSeconds(SettleSeconds);
     CpuSpan play{pid, display.server};
     if (!stopRequested) RunXdotool(display, CursorRounds(subject.moveKeys, options.playSeconds));
-    measured = measured && play.Finish(figures.playCpu, figures.playServer);
+    measured = measured && play.Finish(figures.playCpu, figures.playServer, &figures.playSilent);
     if (!options.shots.empty()) {
         std::string path = options.shots + "/" + subject.name + "-" + std::to_string(run) + ".ppm";
         if (!SaveWindowPicture(display, window, path)) std::fprintf(stderr, "  could not write %s\n", path.c_str());
@@ -349,6 +350,7 @@ const Measure Measures[] = {
     {"CPU idle minimised", "%", &RunFigures::minimisedCpu, 1, {}},
     {"  less the audio thread", "%", &RunFigures::minimisedSilent, 1, {0, 0.2}},
     {"CPU in 20x20 play, cursor moving", "%", &RunFigures::playCpu, 1, {0, 2}},
+    {"  less the audio thread", "%", &RunFigures::playSilent, 1, {}},
     {"  X server meanwhile", "%", &RunFigures::playServer, 1, {}},
     {"Peak resident memory (VmHWM)", "MiB", &RunFigures::peakMib, 1, {1.5, 0}},
 };
