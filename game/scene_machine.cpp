@@ -2,6 +2,7 @@
 #include "game/scene_machine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/input_frame.h"
 #include "game/pointer.h"
@@ -239,20 +240,31 @@ namespace {
 // Nothing moves but what the scene does of itself: the window is active, no
 // fade runs, nothing is asked for, no input is held or waits for an update,
 // and no drop's import runs or has its tally on screen.
-bool AtRest(const GameState& state) {
+bool AtRest(const GameState& state, uint32_t heldAllowed = 0) {
     if (!state.devices.windowActive || state.machine.fadePhase != FadeNone || state.requests.count != 0) return false;
     const InputFrame& input = state.input;
-    if (input.held != 0 || input.pendingInputs != 0 || input.pointerMoved || input.mouseLeft || input.mouseRight) {
+    if ((input.held & ~heldAllowed) != 0 || input.pendingInputs != 0 || input.pointerMoved || input.mouseLeft ||
+        input.mouseRight) {
         return false;
     }
     return !state.transfer.dropBusy && state.transfer.dropNoticeLeft <= 0;
 }
 
+constexpr uint32_t DirectionInputs = InputLeft | InputRight | InputUp | InputDown;
+
 }  // namespace
 
 uint32_t SceneRestMs(const GameState& state) {
-    if (state.machine.scene != ScenePlay || !AtRest(state)) return 0;
-    return PlayRestMs(state.play);
+    if (state.machine.scene != ScenePlay || !AtRest(state, DirectionInputs)) return 0;
+    uint32_t rest = PlayRestMs(state.play);
+    // One direction held, its first step taken: the cursor keeps still until
+    // the repeat delay runs out and the glide begins.
+    const uint32_t held = state.input.held;
+    if (held != 0) {
+        if ((held & (held - 1)) != 0 || state.play.board.repeatDelay <= 0) return 0;
+        rest = std::min(rest, static_cast<uint32_t>(std::ceil(state.play.board.repeatDelay * 1000.0)));
+    }
+    return rest;
 }
 
 void PassQuietTime(GameState& state, uint32_t quietMs) {

@@ -27,10 +27,11 @@ void SceneStep(GameState& state);
 bool SceneWaitsForInput(const GameState& state);
 
 // Milliseconds the picture stays as it is when no input comes, on a screen
-// that changes of itself only now and then: play at rest (no input held or
-// unseen, no fade, nothing asked for, its start banner over) until the corner
-// figure's next frame or the clock's next second. 0 on every other screen and
-// whenever something moves. The main loop may wait that long for input, and
+// that changes of itself only now and then: play at rest (no input unseen, no
+// fade, nothing asked for, its start banner over, nothing held but one
+// direction whose repeat delay still runs) until the corner figure's next
+// frame, the clock's next second or the end of the repeat delay. 0 on every
+// other screen and whenever something moves. The main loop may wait that long for input, and
 // then passes the quiet time with PassQuietTime.
 uint32_t SceneRestMs(const GameState& state);
 

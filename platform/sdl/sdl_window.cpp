@@ -236,6 +236,7 @@ bool PlacementOnSomeDisplay(const WindowPlacement& placement) {
 
 bool InitWindow(Platform& platform, bool fullscreen, const WindowPlacement& placement) {
     if (!OpenVideo(platform)) return false;
+    NoteStartupPhase("display");
     // The window: resizable, with a caption and a close box; the picture is
     // scaled into it between bars (sdl_graphics.cpp). A first start opens it
     // at the largest whole multiple of the picture that fits the desktop with
@@ -269,6 +270,7 @@ bool InitWindow(Platform& platform, bool fullscreen, const WindowPlacement& plac
         platform.failure.failureReason = std::string("the window could not be created: ") + SDL_GetError();
         return false;
     }
+    NoteStartupPhase("window-made");
     SDL_SetWindowMinimumSize(window, MinimumWidth, MinimumHeight);
     // Files dropped on the window are imported (the text drops are not wanted).
     SDL_EventState(SDL_DROPFILE, SDL_ENABLE);

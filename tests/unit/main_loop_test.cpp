@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app/main_loop.h"
+#include "game/input_frame.h"
 #include "game/scene_machine.h"
 #include "platform/scripted/scripted_devices.h"
 #include "puzzle/display_mode_file.h"
@@ -126,7 +127,18 @@ TEST_F(FrameClockTest, PlayAtRestWaitsUntilItsPictureNextChangesOfItself) {
          [](GameState& s) { RestInPlay(s, true); s.play.playCycleTimer = 0.0625f; s.play.timePlayed = 12.97; }, 30},
         {"the time up: only the figure", [](GameState& s) { s.play.playCycleTimer = 0.0625f; s.play.timeLeft = 0; }, 63},
         {"the start banner running", [](GameState& s) { s.play.introTimer = 4.0f; }, 0},
-        {"a key held", [](GameState& s) { s.input.held = InputRight; }, 0},
+        {"a direction held before its glide",
+         [](GameState& s) {
+             s.play.playCycleTimer = 0.0625f;
+             s.play.timeLeft = 100.9;
+             s.input.held = InputRight;
+             s.play.board.repeatDelay = 0.03;
+         },
+         30},
+        {"a direction gliding", [](GameState& s) { s.input.held = InputRight; s.play.board.repeatDelay = 0; }, 0},
+        {"two directions held", [](GameState& s) { s.input.held = InputRight | InputDown; s.play.board.repeatDelay = 0.1; }, 0},
+        {"confirm held", [](GameState& s) { s.input.held = InputConfirm; }, 0},
+        {"a press no update has seen", [](GameState& s) { s.input.pendingInputs = InputRight; }, 0},
         {"a fade", [](GameState& s) { s.machine.fadePhase = FadeOut; }, 0},
         {"a sound asked for", [](GameState& s) { PlaySound(s.requests, SoundCursor); }, 0},
         {"the pause menu, which waits for input instead", [](GameState& s) { s.machine.scene = ScenePause; }, 0},
@@ -165,6 +177,23 @@ TEST_F(FrameClockTest, QuietTimePassesAsTheFramesInItWould) {
     EXPECT_EQ(quiet.requests.list[0].kind, RequestPlaySound);
     EXPECT_EQ(quiet.requests.list[0].value, SoundTimeTick);
     EXPECT_EQ(quiet.machine.scene, ScenePlay);
+
+    // A direction held after its first step: the quiet time runs its repeat
+    // delay down as frames would, and the cursor keeps still until the glide.
+    GameState held;
+    RestInPlay(held);
+    held.play.timeLeft = 100.5;
+    Sample(held, {.right = true});
+    held.clock.dt = 1.0 / 60;
+    RunSceneUpdate(held);
+    InputSeenByUpdate(held.input);
+    ASSERT_EQ(held.play.board.cursorX, 1);
+    const uint32_t rest = SceneRestMs(held);
+    EXPECT_EQ(rest, 109u);  // the figure's next frame comes before the glide
+    PassQuietTime(held, 150);
+    EXPECT_EQ(held.play.board.cursorX, 1);
+    EXPECT_NEAR(held.play.board.repeatDelay, 0.05, 1e-9);
+    EXPECT_EQ(SceneRestMs(held), 50u);
 
     // The time running out ends the quiet time there: one switch to the loss,
     // and the rest of the wait left to the frame, which drops it.
