@@ -15,7 +15,7 @@ void AddFamily(std::vector<AtlasEntry>& out, const char* name, int count, AtlasR
 
 }  // namespace
 
-std::vector<AtlasEntry> AllAtlasEntries() {
+std::vector<AtlasEntry> JapaneseAtlasEntries() {
     std::vector<AtlasEntry> e;
     e.push_back({"MenuBackdropTile", MenuBackdropTile});
     e.push_back({"EditorBackdropTile", EditorBackdropTile});
@@ -80,15 +80,5 @@ std::vector<AtlasEntry> AllAtlasEntries() {
     AddFamily(e, "VerdictBadges", 4, VerdictBadges, VerdictLineSolvable);
     e.push_back({"SetterPalette", SetterPalette});
     e.push_back({"SlotPalette", SlotPalette});
-    // Every entry with painted words once more at its place in each other language.
-    const size_t japanese = e.size();
-    for (int language = LanguageJapanese + 1; language < LanguageCount; ++language) {
-        for (size_t i = 0; i < japanese; ++i) {
-            const AtlasRect moved = InLanguage(e[i].rect, language);
-            if (moved == e[i].rect) continue;
-            AtlasEntry copy{e[i].name + "@language" + std::to_string(language), moved};
-            e.push_back(std::move(copy));
-        }
-    }
     return e;
 }
