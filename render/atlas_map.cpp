@@ -50,6 +50,7 @@ std::vector<AtlasEntry> JapaneseAtlasEntries() {
     e.push_back({"SideIllustrationWords", SideIllustrationWords});
     e.push_back({"TitleMenuImage", TitleMenuImage});
     e.push_back({"CategoryMenuImage", CategoryMenuImage});
+    e.push_back({"CategoryLibraryItem", CategoryLibraryItem});
     e.push_back({"PadCaptions", PadCaptions});
     AddFamily(e, "PuzzleCards", 3, PuzzleCards);
     AddFamily(e, "PlayBoards", 4, PlayBoards);

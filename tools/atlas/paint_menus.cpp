@@ -281,6 +281,13 @@ void CategoryMenu(cairo_t* cr, const PaintLanguage& language) {
     for (int i = 0; i < 3; ++i) MenuItem(cr, 4, 12 + 40 * i, 166, 26, TextOf(language, items[i]), accents[i], 17);
 }
 
+// The library's item, painted like the three above it as their picture's
+// fourth row would hold it.
+void CategoryLibraryMenuItem(cairo_t* cr, const PaintLanguage& language) {
+    Region r(cr, InLanguage(CategoryLibraryItem, language));
+    MenuItem(cr, 4, 12, 166, 26, TextOf(language, TextCategoryLibrary), LilacDeep, 17);
+}
+
 void Captions(cairo_t* cr, const PaintLanguage& language) {
     Region r(cr, InLanguage(PadCaptions, language));
     Panel(cr, 0, 0, 156, 16, 8, White, LilacDeep, 1);
@@ -346,6 +353,7 @@ void PaintMenus(cairo_t* cr, const std::vector<PaintLanguage>& languages) {
         Illustration(cr, language);
         TitleMenu(cr, language);
         CategoryMenu(cr, language);
+        CategoryLibraryMenuItem(cr, language);
         Captions(cr, language);
         MissingCard(cr, language);
     }
