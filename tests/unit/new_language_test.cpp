@@ -212,3 +212,18 @@ TEST(LanguagePacker, PlacesClearOfEverythingOrNamesTheLanguageWithoutRoom) {
     const LanguagePacking none = PackLanguages(space, {"zz"}, {{0, 0, 70, 4}}, 0);
     EXPECT_NE(none.failure.find("language \"zz\""), std::string::npos) << none.failure;
 }
+
+// The game's textures hold each band of 64 rows as far as its rightmost
+// painted pixel: an image goes where it widens no band before the first free
+// spot in reading order that would.
+TEST(LanguagePacker, PrefersSpotsInsideTheBandsAsWideAsTheyAre) {
+    std::vector<uint32_t> pixels(128 * 128, 0);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 100; ++x) pixels[static_cast<size_t>(y) * 128 + x] = 0xFF000000u;  // upper band: free right of 100
+    }
+    pixels[static_cast<size_t>(64) * 128 + 60] = 0xFF000000u;  // lower band: 61 wide
+    const FreeSpaceMap space = FreeSpaceOf(pixels, 128, 128, {});
+    const LanguagePacking packing = PackLanguages(space, {"aa"}, {{0, 0, 8, 8}}, 2);
+    ASSERT_TRUE(packing.failure.empty()) << packing.failure;
+    EXPECT_EQ(packing.places[0][0], (ImagePlace{2, 66}));
+}

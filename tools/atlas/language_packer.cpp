@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <numeric>
 
+#include "platform/renderer/atlas_bands.h"
+
 namespace {
 
 constexpr int Step = 4;  // the grid the images are placed on, in pixels
@@ -51,6 +53,25 @@ FreeSpaceMap FreeSpaceOf(const std::vector<uint32_t>& argb, int width, int heigh
 LanguagePacking PackLanguages(const FreeSpaceMap& space, const std::vector<std::string>& codes,
                               const std::vector<AtlasRect>& images, int gap) {
     FreeSpaceMap left = space;  // taken grows with every image placed
+    // Each band's width as the game's textures hold it: up to its rightmost taken pixel.
+    std::vector<int> bandRight((space.height + AtlasBandRows - 1) / AtlasBandRows, 0);
+    for (int y = 0; y < space.height; ++y) {
+        for (int x = space.width; x > bandRight[y / AtlasBandRows]; --x) {
+            if (space.taken[static_cast<size_t>(y) * space.width + x - 1] != 0) {
+                bandRight[y / AtlasBandRows] = x;
+                break;
+            }
+        }
+    }
+    // The pixels a spot adds to the bands it lies in.
+    auto added = [&](const AtlasRect& spot) {
+        int64_t area = 0;
+        for (int band = spot.top / AtlasBandRows; band <= (spot.bottom - 1) / AtlasBandRows; ++band) {
+            const int rows = std::min(AtlasBandRows, space.height - band * AtlasBandRows);
+            area += static_cast<int64_t>(std::max(0, spot.right - bandRight[band])) * rows;
+        }
+        return area;
+    };
     std::vector<int> order(images.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
@@ -64,23 +85,32 @@ LanguagePacking PackLanguages(const FreeSpaceMap& space, const std::vector<std::
             const int w = images[image].Width() + 2 * gap;
             const int h = images[image].Height() + 2 * gap;
             const TakenSums sums(left);
-            bool found = false;
-            for (int y = 0; !found && y + h <= left.height; y += Step) {
-                for (int x = 0; !found && x + w <= left.width; x += Step) {
-                    if (!sums.Free({x, y, x + w, y + h})) continue;
-                    places[image] = {x + gap, y + gap};
-                    for (int row = y; row < y + h; ++row) {
-                        std::fill_n(left.taken.begin() + static_cast<std::ptrdiff_t>(row) * left.width + x, w, uint8_t{1});
+            AtlasRect best{};
+            int64_t bestAdded = -1;
+            for (int y = 0; bestAdded != 0 && y + h <= left.height; y += Step) {
+                for (int x = 0; bestAdded != 0 && x + w <= left.width; x += Step) {
+                    const AtlasRect spot{x, y, x + w, y + h};
+                    if (!sums.Free(spot)) continue;
+                    const int64_t cost = added(spot);
+                    if (bestAdded < 0 || cost < bestAdded) {
+                        best = spot;
+                        bestAdded = cost;
                     }
-                    found = true;
                 }
             }
-            if (!found) {
+            if (bestAdded < 0) {
                 packing.places.clear();
                 packing.failure = "no room left in the atlas for the words of language \"" + code + "\" (an image of " +
                                   std::to_string(images[image].Width()) + " by " +
                                   std::to_string(images[image].Height()) + " pixels)";
                 return packing;
+            }
+            places[image] = {best.left + gap, best.top + gap};
+            for (int row = best.top; row < best.bottom; ++row) {
+                std::fill_n(left.taken.begin() + static_cast<std::ptrdiff_t>(row) * left.width + best.left, w, uint8_t{1});
+            }
+            for (int band = best.top / AtlasBandRows; band <= (best.bottom - 1) / AtlasBandRows; ++band) {
+                bandRight[band] = std::max(bandRight[band], best.right);
             }
         }
         packing.places.push_back(std::move(places));

@@ -28,10 +28,12 @@ struct LanguagePacking {
 };
 
 // Places the images (their sizes, width by height) of each language named in
-// codes, one language after another: the tallest image first, each at the
-// first spot in reading order (top to bottom, left to right, on a grid of
-// four pixels) where it and a gap of gap pixels around it are free of
-// everything taken and placed so far. When an image finds no room, the
-// failure names its language and the image, and no places are given.
+// codes, one language after another, the tallest image first: each where it
+// and a gap of gap pixels around it are free of everything taken and placed
+// so far, on a grid of four pixels, at the spot that widens the atlas's bands
+// the least (the game's textures hold each band of rows only as far as its
+// rightmost painted pixel), the first such in reading order (top to bottom,
+// left to right). When an image finds no room, the failure names its language
+// and the image, and no places are given.
 LanguagePacking PackLanguages(const FreeSpaceMap& space, const std::vector<std::string>& codes,
                               const std::vector<AtlasRect>& images, int gap);
