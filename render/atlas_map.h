@@ -75,7 +75,7 @@ constexpr AtlasRect CategoryMenuImage{656, 320, 832, 440};
 // The category menu's fourth item, the library of imported puzzles, shown
 // below the three of CategoryMenuImage when a puzzle has been imported: one
 // more 40-row item of that picture.
-constexpr AtlasRect CategoryLibraryItem{1608, 520, 1784, 560};
+constexpr AtlasRect CategoryLibraryItem{1176, 1096, 1352, 1136};
 constexpr AtlasRect PadCaptions{1096, 56, 1288, 72};
 // Puzzle card by puzzleState value s: 0 not cleared, 1 cleared, 2 file missing.
 constexpr AtlasRect PuzzleCards(int s) { return {864 + 96 * s, 120, 960 + 96 * s, 200}; }
@@ -197,7 +197,7 @@ inline constexpr LocalisedImage LocalisedImages[] = {
     {EditorLeaveChoices, {1280, 808}},
     {{1584, 1112, 1704, 1208}, {1888, 160}},  // every VerdictBadges
     {SideIllustrationWords, {1152, 392}},
-    {CategoryLibraryItem, {1800, 520}},
+    {CategoryLibraryItem, {904, 1424}},
 };
 constexpr int LocalisedImageCount = static_cast<int>(sizeof LocalisedImages / sizeof LocalisedImages[0]);
 
