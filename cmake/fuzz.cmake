@@ -13,7 +13,7 @@ if(CLANGXX_FOR_FUZZING)
     ${CMAKE_SOURCE_DIR}/platform/input_sampling.cpp ${CMAKE_SOURCE_DIR}/platform/window_fit.cpp)
   list(FILTER FUZZ_GAME_SOURCES EXCLUDE REGEX "/app/main\\.cpp$")
   # The table of texts is made from po/ at build time (cmake/texts.cmake).
-  list(APPEND FUZZ_GAME_SOURCES ${TEXT_TABLE})
+  list(APPEND FUZZ_GAME_SOURCES ${TEXT_TABLE} ${ATLAS_PLACES})
   set(FUZZ_SOURCES ${CMAKE_SOURCE_DIR}/tests/fuzz/user_puzzle_fuzz.cpp ${FUZZ_GAME_SOURCES})
   file(GLOB_RECURSE FUZZ_HEADERS CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/core/*.h ${CMAKE_SOURCE_DIR}/puzzle/*.h ${CMAKE_SOURCE_DIR}/rules/*.h
@@ -30,7 +30,7 @@ if(CLANGXX_FOR_FUZZING)
     set(object ${FUZZ_OBJECT_DIR}/${object_name}.o)
     add_custom_command(
       OUTPUT ${object}
-      COMMAND ${CLANGXX_FOR_FUZZING} ${FUZZ_FLAGS} -I${CMAKE_SOURCE_DIR} ${SDL_CFLAGS} ${PNG_CFLAGS} ${ATLAS_BANDS_CFLAGS}
+      COMMAND ${CLANGXX_FOR_FUZZING} ${FUZZ_FLAGS} -I${CMAKE_SOURCE_DIR} -I${TESSERAM_GENERATED_INCLUDE} ${SDL_CFLAGS} ${PNG_CFLAGS} ${ATLAS_BANDS_CFLAGS}
         -DFUZZ_ASSET_FOLDER="${GAME_ASSET_DIR}/" -c ${source} -o ${object}
       DEPENDS ${source} ${FUZZ_HEADERS}
       COMMENT "Compiling ${relative} for the user puzzle fuzz target"
@@ -74,7 +74,7 @@ if(CLANGXX_FOR_FUZZING)
     set(object ${NON_FUZZ_OBJECT_DIR}/${object_name}.o)
     add_custom_command(
       OUTPUT ${object}
-      COMMAND ${CLANGXX_FOR_FUZZING} ${FUZZ_FLAGS} -I${CMAKE_SOURCE_DIR} -c ${source} -o ${object}
+      COMMAND ${CLANGXX_FOR_FUZZING} ${FUZZ_FLAGS} -I${CMAKE_SOURCE_DIR} -I${TESSERAM_GENERATED_INCLUDE} -c ${source} -o ${object}
       DEPENDS ${source} ${NON_FUZZ_HEADERS}
       COMMENT "Compiling ${relative} for the .non fuzz target"
       VERBATIM)

@@ -11,6 +11,8 @@ function(tesseram_layer_root name)
   set(root ${TESSERAM_LAYER_ROOTS}/${name})
   file(REMOVE_RECURSE ${root})
   file(MAKE_DIRECTORY ${root})
+  # The headers the build writes are seen by every layer.
+  file(CREATE_LINK ${TESSERAM_GENERATED_INCLUDE}/generated ${root}/generated SYMBOLIC)
   foreach(folder ${ARGN})
     if(folder STREQUAL "platform-api")
       file(MAKE_DIRECTORY ${root}/platform)

@@ -70,3 +70,10 @@ endforeach()
 add_test(NAME texts/every_po_covers_every_message
   COMMAND make-texts --check ${TESSERAM_PO_TEMPLATE} ${TESSERAM_PO_FILES})
 target_sources(tesseram_tests PRIVATE tools/texts/po_catalogue.cpp)
+
+# A new language is a PO file alone: the tests run the build's own tools on a
+# made-up third one (tests/unit/new_language_test.cpp).
+target_sources(tesseram_tests PRIVATE tools/atlas/language_packer.cpp)
+target_compile_definitions(tesseram_tests PRIVATE TESSERAM_MAKE_TEXTS="$<TARGET_FILE:make-texts>"
+  TESSERAM_MAKE_ATLAS="$<TARGET_FILE:make-atlas>" TESSERAM_PO_FOLDER="${CMAKE_SOURCE_DIR}/po")
+add_dependencies(tesseram_tests make-texts make-atlas)

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "generated/languages.h"
+
 // Scenes: the game is always in exactly one of them.
 enum Scene : int32_t {
     SceneTitle = 0,
@@ -145,12 +147,14 @@ enum WriteFailure : int32_t {
     WriteFailed = 6,       // any other failure of the file system
 };
 
-// The languages of the texts, in the order the options screen offers them.
+// The languages of the texts, in the order the options screen offers them: a
+// language per PO file of po/, Japanese and English first (the settings file
+// and the replays name them), then the others by their codes. LanguageCount
+// is written by the build from the PO files found.
 enum Language : int32_t {
     LanguageJapanese = 0,
     LanguageEnglish = 1,
 };
-constexpr int LanguageCount = 2;
 
 constexpr int GridSize = 20;        // the built-in and user puzzles are at most 20 by 20, indexed [x][y]
 constexpr int MaxSide = 99;         // a board is at most 99 cells wide and 99 high

@@ -15,7 +15,12 @@ replay=$build/tesseram-replay
 for script in "$root"/docs/screenshots/*.replay; do
   work=$(mktemp -d)
   mkdir "$work/game"
-  for f in "$build"/game/*; do ln -s "$f" "$work/game/$(basename "$f")"; done
+  # Not the files a game run from the build folder keeps there (settings.txt,
+  # the .dat files): every script starts from a first start.
+  for f in "$build"/game/*; do
+    case $(basename "$f") in settings.txt|*.dat) continue ;; esac
+    ln -s "$f" "$work/game/$(basename "$f")"
+  done
   if ! "$replay" "$script" --dir "$work"; then
     rm -rf "$work"
     echo "make-screenshots: $script failed" >&2

@@ -2,13 +2,13 @@
 #include "puzzle/settings_file.h"
 
 #include <charconv>
+#include <cstring>
 #include <vector>
 
 #include "puzzle/file_read.h"
+#include "puzzle/texts.h"
 
 namespace {
-
-constexpr const char* LanguageCodes[LanguageCount] = {"ja", "en"};
 
 constexpr int MaxVolume = 10;
 constexpr int MaxWindowSide = 16384;
@@ -73,18 +73,31 @@ void DecodeEntry(std::string_view name, std::string_view value, Settings& settin
 
 }  // namespace
 
-Language LanguageOfLocale(const char* locale) {
-    if (locale != nullptr && locale[0] == 'j' && locale[1] == 'a') return LanguageJapanese;
+int LanguageOfLocaleAmong(const char* locale, const char* const* codes, int count) {
+    if (locale == nullptr) return LanguageEnglish;
+    // "pt_BR.UTF-8@euro": the name before its encoding and modifier, and its
+    // language alone before the territory.
+    const std::string_view name(locale, std::strcspn(locale, ".@"));
+    const std::string_view language = name.substr(0, name.find('_'));
+    for (const std::string_view wanted : {name, language}) {
+        for (int l = 0; l < count; ++l) {
+            if (!wanted.empty() && wanted == codes[l]) return l;
+        }
+    }
     return LanguageEnglish;
 }
 
-const char* LanguageCode(int language) {
-    return language >= 0 && language < LanguageCount ? LanguageCodes[language] : LanguageCodes[0];
+int LanguageOfLocale(const char* locale) {
+    const char* codes[LanguageCount];
+    for (int l = 0; l < LanguageCount; ++l) codes[l] = TextLanguageCode(l);
+    return LanguageOfLocaleAmong(locale, codes, LanguageCount);
 }
+
+const char* LanguageCode(int language) { return TextLanguageCode(language); }
 
 bool LanguageFromCode(std::string_view code, int& language) {
     for (int l = 0; l < LanguageCount; ++l) {
-        if (code == LanguageCodes[l]) {
+        if (code == TextLanguageCode(l)) {
             language = l;
             return true;
         }

@@ -17,12 +17,16 @@ inline constexpr const char* SettingsFileName = "settings.txt";
 // Longer files are read only this far: a settings file is a few hundred bytes.
 inline constexpr size_t MaxSettingsBytes = 4096;
 
-// The language of a locale name such as "ja_JP.UTF-8": Japanese for ja*,
-// English for anything else (an empty or missing name included).
-Language LanguageOfLocale(const char* locale);
+// The language of a locale name such as "ja_JP.UTF-8": the language whose
+// code (its PO file's name) is the locale's name without encoding and
+// modifier ("pt_BR"), else the one whose code is its language ("ja"); English
+// for anything else (an empty or missing name included).
+int LanguageOfLocale(const char* locale);
+// The same among the codes given (codes[l] is language l's).
+int LanguageOfLocaleAmong(const char* locale, const char* const* codes, int count);
 
-// A language's name in the file ("ja", "en"), and back; false for a name of no
-// language.
+// A language's name in the file, its code ("ja", "en"), and back; false for a
+// name of no language.
 const char* LanguageCode(int language);
 bool LanguageFromCode(std::string_view code, int& language);
 

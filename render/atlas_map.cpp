@@ -15,7 +15,7 @@ void AddFamily(std::vector<AtlasEntry>& out, const char* name, int count, AtlasR
 
 }  // namespace
 
-std::vector<AtlasEntry> AllAtlasEntries() {
+std::vector<AtlasEntry> JapaneseAtlasEntries() {
     std::vector<AtlasEntry> e;
     e.push_back({"MenuBackdropTile", MenuBackdropTile});
     e.push_back({"EditorBackdropTile", EditorBackdropTile});
@@ -54,6 +54,7 @@ std::vector<AtlasEntry> AllAtlasEntries() {
     e.push_back({"SideIllustrationWords", SideIllustrationWords});
     e.push_back({"TitleMenuImage", TitleMenuImage});
     e.push_back({"CategoryMenuImage", CategoryMenuImage});
+    e.push_back({"CategoryLibraryItem", CategoryLibraryItem});
     e.push_back({"PadCaptions", PadCaptions});
     AddFamily(e, "PuzzleCards", 3, PuzzleCards);
     AddFamily(e, "PlayBoards", 4, PlayBoards);
@@ -85,15 +86,5 @@ std::vector<AtlasEntry> AllAtlasEntries() {
     AddFamily(e, "LibraryVerdictMarks", 4, LibraryVerdictMarks, VerdictLineSolvable);
     e.push_back({"SetterPalette", SetterPalette});
     e.push_back({"SlotPalette", SlotPalette});
-    // Every entry with painted words once more at its place in each other language.
-    const size_t japanese = e.size();
-    for (int language = LanguageJapanese + 1; language < LanguageCount; ++language) {
-        for (size_t i = 0; i < japanese; ++i) {
-            const AtlasRect moved = InLanguage(e[i].rect, language);
-            if (moved == e[i].rect) continue;
-            AtlasEntry copy{e[i].name + "@language" + std::to_string(language), moved};
-            e.push_back(std::move(copy));
-        }
-    }
     return e;
 }

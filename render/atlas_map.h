@@ -90,6 +90,10 @@ constexpr AtlasRect TitleMenuImage{656, 120, 864, 320};
 // Item i of the title menu with its shadow: 32 rows of TitleMenuImage each.
 constexpr AtlasRect TitleMenuItem(int i) { return {656, 122 + 32 * i, 864, 154 + 32 * i}; }
 constexpr AtlasRect CategoryMenuImage{656, 320, 832, 440};
+// The category menu's fourth item, the library of imported puzzles, shown
+// below the three of CategoryMenuImage when a puzzle has been imported: one
+// more 40-row item of that picture.
+constexpr AtlasRect CategoryLibraryItem{1176, 1096, 1352, 1136};
 constexpr AtlasRect PadCaptions{1096, 56, 1288, 72};
 // Puzzle card by puzzleState value s: 0 not cleared, 1 cleared, 2 file missing.
 constexpr AtlasRect PuzzleCards(int s) { return {864 + 96 * s, 120, 960 + 96 * s, 200}; }
@@ -180,55 +184,91 @@ constexpr AtlasRect SlotPalette{1392, 1216, 1552, 1344};    // all SlotIcons, 5 
 // --- Words in the player's language ---
 // An image with painted words lies once per language: the screens name its
 // Japanese place (every entry above), and InLanguage moves it, or any entry
-// inside it, to the place painted in the language shown. Every other language
-// has its strip in free parts of the atlas.
+// inside it, to the place painted in the language shown. English has its strip
+// at the places below; every further language (a PO file beyond ja.po and
+// en.po) has its images packed into free atlas space by the atlas tool, which
+// writes their places into a table the game is built with.
+struct ImagePlace {
+    int left = 0;  // the image's top-left corner in the atlas
+    int top = 0;
+    friend constexpr bool operator==(const ImagePlace&, const ImagePlace&) = default;
+};
 struct LocalisedImage {
     AtlasRect japanese;
-    int left[LanguageCount];  // the image's top-left corner in each language
-    int top[LanguageCount];
+    ImagePlace english;
 };
 inline constexpr LocalisedImage LocalisedImages[] = {
-    {TitleMenuImage, {656, 1280}, {120, 544}},
-    {CategoryMenuImage, {656, 1184}, {320, 96}},
-    {SelectHeading, {856, 1280}, {320, 744}},
-    {PadCaptions, {1096, 1384}, {56, 64}},
-    {PuzzleCards(2), {1056, 1600}, {120, 808}},
-    {IntroBanner, {1376, 1304}, {480, 32}},
-    {StartBanner, {1376, 1536}, {512, 480}},
-    {TimeUpBanner, {1376, 1664}, {224, 264}},
-    {MistakesBanner, {1376, 1664}, {272, 312}},
-    {ClearedBanner, {1376, 1728}, {320, 400}},
-    {SetterCaption, {1760, 1952}, {32, 328}},
-    {TimeCaption, {1664, 1952}, {32, 360}},
-    {CornerPanel, {1376, 1952}, {368, 264}},
-    {PauseHeading, {864, 1744}, {384, 448}},
-    {PauseMenuImage, {656, 1280}, {440, 936}},
-    {EditorHeading, {864, 1280}, {448, 888}},
-    {{1056, 1088, 1296, 1248}, {1056, 1488}, {1088, 544}},  // every EditorRowHeadings
-    {EditorLeaveChoices, {1056, 1280}, {1280, 808}},
-    {{1584, 1112, 1704, 1208}, {1584, 1888}, {1112, 160}},  // every VerdictBadges
-    {SideIllustrationWords, {773, 1152}, {1708, 392}},
+    {TitleMenuImage, {1280, 544}},
+    {CategoryMenuImage, {1184, 96}},
+    {SelectHeading, {1280, 744}},
+    {PadCaptions, {1384, 64}},
+    {PuzzleCards(2), {1600, 808}},
+    {IntroBanner, {1304, 32}},
+    {StartBanner, {1536, 480}},
+    {TimeUpBanner, {1664, 264}},
+    {MistakesBanner, {1664, 312}},
+    {ClearedBanner, {1728, 400}},
+    {SetterCaption, {1952, 328}},
+    {TimeCaption, {1952, 360}},
+    {CornerPanel, {1952, 264}},
+    {PauseHeading, {1744, 448}},
+    {PauseMenuImage, {1280, 936}},
+    {EditorHeading, {1280, 888}},
+    {{1056, 1088, 1296, 1248}, {1488, 544}},  // every EditorRowHeadings
+    {EditorLeaveChoices, {1280, 808}},
+    {{1584, 1112, 1704, 1208}, {1888, 160}},  // every VerdictBadges
+    {SideIllustrationWords, {1152, 392}},
+    {CategoryLibraryItem, {904, 1424}},
 };
+constexpr int LocalisedImageCount = static_cast<int>(sizeof LocalisedImages / sizeof LocalisedImages[0]);
 
-// The place of an atlas entry in a language: the entry itself when it holds no
-// words or the language is Japanese (or unknown).
-constexpr AtlasRect InLanguage(const AtlasRect& rect, int language) {
-    if (language <= LanguageJapanese || language >= LanguageCount) return rect;
-    for (const LocalisedImage& image : LocalisedImages) {
-        const AtlasRect& j = image.japanese;
+// The places of the languages beyond English, made by make-atlas:
+// PackedImagePlaces[(language - 2) * LocalisedImageCount + image].
+extern const ImagePlace PackedImagePlaces[];
+
+// Where image (an index of LocalisedImages) lies in a language; an unknown
+// language gives the Japanese place.
+inline ImagePlace PlaceOfImage(int image, int language) {
+    const AtlasRect& j = LocalisedImages[image].japanese;
+    if (language == LanguageEnglish) return LocalisedImages[image].english;
+    if (language > LanguageEnglish && language < LanguageCount) {
+        return PackedImagePlaces[(language - 2) * LocalisedImageCount + image];
+    }
+    return {j.left, j.top};
+}
+
+// An entry moved into the place of the image with words that holds it, by
+// placeOf(image) giving that image's place; the entry itself when no such
+// image holds it.
+template <class PlaceOf>
+constexpr AtlasRect MovedToPlace(const AtlasRect& rect, PlaceOf placeOf) {
+    for (int image = 0; image < LocalisedImageCount; ++image) {
+        const AtlasRect& j = LocalisedImages[image].japanese;
         if (rect.left >= j.left && rect.top >= j.top && rect.right <= j.right && rect.bottom <= j.bottom) {
-            const int dx = image.left[language] - j.left;
-            const int dy = image.top[language] - j.top;
+            const ImagePlace place = placeOf(image);
+            const int dx = place.left - j.left;
+            const int dy = place.top - j.top;
             return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
         }
     }
     return rect;
 }
 
+// The place of an atlas entry in a language: the entry itself when it holds no
+// words or the language is Japanese (or unknown).
+inline AtlasRect InLanguage(const AtlasRect& rect, int language) {
+    if (language <= LanguageJapanese || language >= LanguageCount) return rect;
+    return MovedToPlace(rect, [language](int image) { return PlaceOfImage(image, language); });
+}
+
 // Every entry the screens draw, one line per rectangle (families expanded),
-// for the atlas tool and the atlas tests.
+// for the atlas tool and the atlas tests: at their Japanese places
+// (JapaneseAtlasEntries, which the atlas tool keeps clear of further
+// languages), and with every entry holding words once more at its place in
+// each other language (AllAtlasEntries).
 struct AtlasEntry {
     std::string name;  // e.g. "ClueNumbers[7]"
     AtlasRect rect;
 };
+std::vector<AtlasEntry> JapaneseAtlasEntries();
 std::vector<AtlasEntry> AllAtlasEntries();

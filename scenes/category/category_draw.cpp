@@ -24,9 +24,9 @@ void DrawCategoryScreen(const CategoryMenuState& menu, const SceneView& view, Gr
     DrawBandRow(gfx, 64, 448, 16);
     // Heading and illustration.
     DrawHeadingAndIllustration(gfx, view.language);
-    // The three categories and 5. the cursor.
+    // The three categories, the library when a puzzle was imported, and the cursor.
     DrawAtlas(gfx, InLanguage(CategoryMenuImage, view.language), 380, 168, fade);
-    if (menu.libraryShown) DrawBandRow(gfx, 376, 292, 6);
+    if (menu.libraryShown) DrawAtlas(gfx, InLanguage(CategoryLibraryItem, view.language), 380, 288, fade);
     DrawAtlas(gfx, MenuCursor, 340, 184 + 40 * menu.categoryCursor, fade);
 }
 
@@ -35,8 +35,6 @@ void DrawCategoryTexts(const CategoryMenuState& menu, const SceneView& view, Gra
     const int language = view.language;
     DrawSharedTexts(gfx, language);
     const int c = menu.categoryCursor;
-    // The library's item, under the three categories of the picture.
-    if (menu.libraryShown) DrawScreenText(gfx, TextOf(language, TextCategoryLibrary), 392, 300);
     if (menu.libraryShown && c == CategoryCount) {
         DrawScreenText(gfx, TextOf(language, TextCategoryLibrarySetter), 360, 344);
         DrawScreenText(gfx, TextOf(language, TextMistakesHidden), 360, 376);

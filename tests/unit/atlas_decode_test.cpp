@@ -17,6 +17,7 @@
 #include "platform/renderer/atlas_bands.h"
 #include "platform/renderer/atlas_decode.h"
 #include "platform/renderer/sdl_renderer.h"
+#include "render/atlas_map.h"
 #include "test_support.h"
 
 namespace {
@@ -159,8 +160,13 @@ TEST_F(AtlasLoading, TheBandsHoldThePicturesPixelsAndNothingVisibleBesides) {
         }
     }
     EXPECT_EQ(differing, 0u);
-    // What the textures hold is well short of the whole picture.
-    EXPECT_LT(usedArea, image.pixels.size() * 3 / 4);
+    // What the textures hold is well short of the whole picture, beyond the
+    // images with words that each language past the shipped two adds.
+    size_t furtherLanguages = 0;
+    for (const LocalisedImage& words : LocalisedImages) {
+        furtherLanguages += static_cast<size_t>(words.japanese.Width()) * words.japanese.Height() * (LanguageCount - 2);
+    }
+    EXPECT_LT(usedArea, image.pixels.size() * 3 / 4 + furtherLanguages);
 }
 
 // Draws rect at (8, 8) into a clear 640 by 480 picture at the scale, and

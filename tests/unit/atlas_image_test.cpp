@@ -2,8 +2,6 @@
 // every entry painted inside the image, the blank glyphs and the column strip's
 // transparent side, the solid centre of the filled cell, the editor's canvas
 // looking like empty cells, and no paint outside the entries. Also the icon.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,35 +12,9 @@
 
 #include "puzzle/glyph_table.h"
 #include "render/atlas_map.h"
+#include "tests/unit/atlas_picture.h"
 
 namespace {
-
-// An image loaded as the game loads it: ARGB, opaque pure white made transparent.
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<uint32_t> pixels;
-    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-    bool Visible(int x, int y) const { return (At(x, y) >> 24) != 0; }
-};
-
-Picture LoadKeyed(const std::string& path) {
-    Picture picture;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (loaded == nullptr) return picture;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (argb == nullptr) return picture;
-    picture.width = argb->w;
-    picture.height = argb->h;
-    picture.pixels.resize(static_cast<size_t>(argb->w) * argb->h);
-    for (int y = 0; y < argb->h; ++y) {
-        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < argb->w; ++x) picture.pixels[static_cast<size_t>(y) * argb->w + x] = row[x] == 0xFFFFFFFFu ? 0 : row[x];
-    }
-    SDL_FreeSurface(argb);
-    return picture;
-}
 
 std::string AssetPath(const char* name) {
     const char* dir = std::getenv("TESSERAM_ASSETS");
@@ -315,14 +287,14 @@ TEST(AtlasMap, EntriesOverlapOnlyWhereTheMapSharesThem) {
 TEST(AtlasImage, EveryLanguageHasItsOwnPaintedWords) {
     const Picture& atlas = Atlas();
     ASSERT_EQ(atlas.width, AtlasSize);
-    for (const LocalisedImage& image : LocalisedImages) {
-        const AtlasRect& j = image.japanese;
+    for (int image = 0; image < LocalisedImageCount; ++image) {
+        const AtlasRect& j = LocalisedImages[image].japanese;
         for (int language = LanguageJapanese + 1; language < LanguageCount; ++language) {
+            const ImagePlace place = PlaceOfImage(image, language);
             int differing = 0;
             for (int y = 0; y < j.Height(); ++y) {
                 for (int x = 0; x < j.Width(); ++x) {
-                    differing += atlas.At(j.left + x, j.top + y) !=
-                                 atlas.At(image.left[language] + x, image.top[language] + y);
+                    differing += atlas.At(j.left + x, j.top + y) != atlas.At(place.left + x, place.top + y);
                 }
             }
             EXPECT_GT(differing, 0) << "the image at " << j.left << "," << j.top << " in language " << language;

@@ -138,6 +138,32 @@ TEST_F(MenuScreenTest, CategoryTextsFollowTheCursorNotTheChosenCategory) {
     EXPECT_LT(IndexOf(BandTile, 608, 368), IndexOf(BandTile, 352, 336)) << "the lower band row comes first";
 }
 
+// Once a puzzle is imported the category menu's fourth item, the library, is a
+// painted pill below the other three, from its language's place in the atlas
+// and with the menu's fade; it brings no line of text of its own, and without
+// imports nothing is drawn there.
+TEST_F(MenuScreenTest, TheLibraryItemIsAPaintedPillInTheLanguageShown) {
+    state->machine.scene = SceneCategory;
+    state->machine.fadeLevel = 90;
+    for (const bool shown : {false, true}) {
+        for (int language = 0; language < LanguageCount; ++language) {
+            SCOPED_TRACE(language * 10 + shown);
+            state->categoryMenu.libraryShown = shown;
+            state->categoryMenu.categoryCursor = shown ? CategoryCount : 0;
+            state->settings.language = language;
+            Frame();
+            const AtlasRect pill = InLanguage(CategoryLibraryItem, language);
+            EXPECT_EQ(pill == CategoryLibraryItem, language == LanguageJapanese);
+            EXPECT_EQ(AlphaAt(pill, 380, 288), shown ? 90 : -1);
+            EXPECT_EQ(DrawsOf(BandTile).size(), 42u) << "no band behind the item";
+            for (const std::string& line : Texts()) EXPECT_NE(line, TextOf(language, TextCategoryLibrary));
+            if (shown) {
+                EXPECT_EQ(AlphaAt(MenuCursor, 340, 184 + 40 * CategoryCount), 90);
+            }
+        }
+    }
+}
+
 // The language of the options is read by every frame's drawing: the same
 // screen in the next frame speaks the other language, nothing else changed.
 TEST_F(MenuScreenTest, TextsFollowTheLanguageFromTheNextFrame) {

@@ -116,6 +116,23 @@ TEST(SettingsFile, JapaneseLocalesGiveJapaneseAndEveryOtherEnglish) {
     EXPECT_EQ(LanguageOfLocale(nullptr), LanguageEnglish);
 }
 
+// With more PO files than the two shipped, a locale picks the language whose
+// code is its name or its language; anything else still gives English.
+TEST(SettingsFile, ALocalePicksTheLanguageOfItsCodeAmongAnyPoFiles) {
+    const char* const codes[] = {"ja", "en", "de", "pt_BR", "pt"};
+    const struct {
+        const char* locale;
+        int language;
+    } cases[] = {
+        {"ja_JP.UTF-8", 0}, {"en_GB.UTF-8", 1},   {"de_DE.UTF-8", 2}, {"de", 2},        {"de_AT@euro", 2},
+        {"pt_BR.UTF-8", 3}, {"pt_PT.UTF-8", 4},   {"pt", 4},          {"fr_FR.UTF-8", 1}, {"C", 1},
+        {"POSIX", 1},       {"", 1},              {nullptr, 1},       {"d", 1},         {".UTF-8", 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LanguageOfLocaleAmong(c.locale, codes, 5), c.language) << (c.locale ? c.locale : "(none)");
+    }
+}
+
 TEST(SettingsFile, AFailedWriteLeavesTheOldFile) {
     WorkingDirectory dir;
     GameState state;

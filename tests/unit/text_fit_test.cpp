@@ -249,11 +249,11 @@ TEST_F(TextFitTest, PaintedWordsComeFromTheLanguageShown) {
             RenderFrame(*state, platform.graphics);
             for (const DrawCall& d : Scripted().draws) {
                 if (!d.text.empty()) continue;
-                for (const LocalisedImage& image : LocalisedImages) {
+                for (int image = 0; image < LocalisedImageCount; ++image) {
+                    const AtlasRect& j = LocalisedImages[image].japanese;
                     for (int other = 0; other < LanguageCount; ++other) {
-                        const AtlasRect place{image.left[other], image.top[other],
-                                              image.left[other] + image.japanese.Width(),
-                                              image.top[other] + image.japanese.Height()};
+                        const ImagePlace at = PlaceOfImage(image, other);
+                        const AtlasRect place{at.left, at.top, at.left + j.Width(), at.top + j.Height()};
                         if (!inside(d.rect, place)) continue;
                         EXPECT_EQ(other, language) << situation.name << " (language " << language
                                                    << ") draws words of language " << other;

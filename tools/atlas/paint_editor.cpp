@@ -12,7 +12,7 @@ using namespace palette;
 
 namespace {
 
-void Heading(cairo_t* cr, int language) {
+void Heading(cairo_t* cr, const PaintLanguage& language) {
     Region r(cr, InLanguage(EditorHeading, language));
     Panel(cr, 4, 5, 370, 42, 14, Rgb(0x3A3450, 0.15), Rgb(0, 0), 0);
     Panel(cr, 2, 2, 370, 42, 14, MintLight, MintDeep, 2);
@@ -45,7 +45,7 @@ void Heading(cairo_t* cr, int language) {
 
 // A row heading: a tab with a mint bullet, the label and, where the entry is
 // wider, a short note on what the row does.
-void RowHeading(cairo_t* cr, int language, int row, std::string_view label, std::string_view note) {
+void RowHeading(cairo_t* cr, const PaintLanguage& language, int row, std::string_view label, std::string_view note) {
     Region r(cr, InLanguage(EditorRowHeadings(row), language));
     double w = r.Width() - 2;
     Panel(cr, 0, 2, w, 27, 8, White, MintDeep, 1.5);
@@ -65,8 +65,8 @@ void RowHeading(cairo_t* cr, int language, int row, std::string_view label, std:
     }
 }
 
-void RowHeadings(cairo_t* cr, int language) {
-    auto text = [language](TextId id) { return TextOf(language, id); };
+void RowHeadings(cairo_t* cr, const PaintLanguage& language) {
+    auto text = [&language](TextId id) { return TextOf(language, id); };
     RowHeading(cr, language, 0, text(TextPaintedEditorSize), "");
     RowHeading(cr, language, 1, text(TextPaintedEditorTitle), "");
     RowHeading(cr, language, 2, text(TextPaintedEditorSetter), "");
@@ -93,7 +93,7 @@ void SizeChoices(cairo_t* cr) {
     }
 }
 
-void LeaveChoices(cairo_t* cr, int language) {
+void LeaveChoices(cairo_t* cr, const PaintLanguage& language) {
     Region r(cr, InLanguage(EditorLeaveChoices, language));
     Chip(cr, 2, 148, TextOf(language, TextPaintedEditorSaveAndLeave), MintLight, MintDeep);
     Chip(cr, 162, 148, TextOf(language, TextPaintedEditorLeaveUnsaved), RoseLight, RoseDeep);
@@ -147,7 +147,7 @@ void Slots(cairo_t* cr) {
 // one answer, but a player must guess. Rose with two dots: several answers.
 // The guessing badge with a rose exclamation mark at its end: the search
 // stopped at its bound, so one answer was not proved.
-void VerdictBadge(cairo_t* cr, int language, int verdict, TextId label, const Colour& fill, const Colour& rim) {
+void VerdictBadge(cairo_t* cr, const PaintLanguage& language, int verdict, TextId label, const Colour& fill, const Colour& rim) {
     Region r(cr, InLanguage(VerdictBadges(verdict), language));
     const double w = r.Width() - 2;
     Panel(cr, 1, 2, w, 21, 10, Rgb(0x3A3450, 0.15), Rgb(0, 0), 0);
@@ -186,7 +186,7 @@ void VerdictBadge(cairo_t* cr, int language, int verdict, TextId label, const Co
     }
 }
 
-void VerdictBadgeSet(cairo_t* cr, int language) {
+void VerdictBadgeSet(cairo_t* cr, const PaintLanguage& language) {
     VerdictBadge(cr, language, VerdictLineSolvable, TextPaintedVerdictLogic, MintLight, MintDeep);
     VerdictBadge(cr, language, VerdictNeedsGuessing, TextPaintedVerdictGuessing, ButterLight, ButterDeep);
     VerdictBadge(cr, language, VerdictSeveralAnswers, TextPaintedVerdictSeveral, RoseLight, RoseDeep);
@@ -195,11 +195,11 @@ void VerdictBadgeSet(cairo_t* cr, int language) {
 
 }  // namespace
 
-void PaintEditor(cairo_t* cr) {
+void PaintEditor(cairo_t* cr, const std::vector<PaintLanguage>& languages) {
     SizeChoices(cr);
     PreviewBacking(cr);
     Slots(cr);
-    for (int language = 0; language < LanguageCount; ++language) {
+    for (const PaintLanguage& language : languages) {
         Heading(cr, language);
         RowHeadings(cr, language);
         LeaveChoices(cr, language);

@@ -95,7 +95,7 @@ void Logo(cairo_t* cr) {
     Sparkle(cr, 484, 14, 5, Sky);
 }
 
-void SelectTitle(cairo_t* cr, int language) {
+void SelectTitle(cairo_t* cr, const PaintLanguage& language) {
     Region r(cr, InLanguage(SelectHeading, language));
     const char* heading = TextOf(language, TextPaintedSelectHeading);
     TextStyle shadow;
@@ -121,11 +121,11 @@ void SelectTitle(cairo_t* cr, int language) {
 // In a language other than Japanese only the speech bubble's rectangle is
 // painted, at its place in that language, the scene drawn around it as it
 // stands in the illustration.
-void Illustration(cairo_t* cr, int language) {
+void Illustration(cairo_t* cr, const PaintLanguage& language) {
     const AtlasRect words = InLanguage(SideIllustrationWords, language);
     const int left = words.left - (SideIllustrationWords.left - SideIllustration.left);
     const int top = words.top - (SideIllustrationWords.top - SideIllustration.top);
-    Region r(cr, language == LanguageJapanese ? SideIllustration : words, left, top);
+    Region r(cr, language.index == LanguageJapanese ? SideIllustration : words, left, top);
     // 1. The card and its sky.
     RoundedPath(cr, 1, 1, 238, 334, 16);
     VerticalGradient(cr, 0, 336, Rgb(0xDDEBFA), Rgb(0xFBE4EC));
@@ -265,7 +265,7 @@ void MenuItem(cairo_t* cr, double x, double y, double w, double h, std::string_v
     DrawText(cr, label, x + w / 2 + 6, y + h / 2, s);
 }
 
-void TitleMenu(cairo_t* cr, int language) {
+void TitleMenu(cairo_t* cr, const PaintLanguage& language) {
     Region r(cr, InLanguage(TitleMenuImage, language));
     const TextId items[6] = {TextPaintedTitleStart, TextPaintedTitleEditor,  TextPaintedTitlePad,
                              TextPaintedTitleDisplayMode, TextPaintedTitleOptions, TextPaintedTitleQuit};
@@ -274,14 +274,21 @@ void TitleMenu(cairo_t* cr, int language) {
     for (int i = 0; i < 6; ++i) MenuItem(cr, 4, 6 + 32 * i, 196, 26, TextOf(language, items[i]), accents[i], 18);
 }
 
-void CategoryMenu(cairo_t* cr, int language) {
+void CategoryMenu(cairo_t* cr, const PaintLanguage& language) {
     Region r(cr, InLanguage(CategoryMenuImage, language));
     const TextId items[3] = {TextPaintedCategoryFirst, TextPaintedCategorySecond, TextPaintedCategoryUser};
     const Colour accents[3] = {Rgb(0xF2A444), Rgb(0x6F98D6), MintDeep};
     for (int i = 0; i < 3; ++i) MenuItem(cr, 4, 12 + 40 * i, 166, 26, TextOf(language, items[i]), accents[i], 17);
 }
 
-void Captions(cairo_t* cr, int language) {
+// The library's item, painted like the three above it as their picture's
+// fourth row would hold it.
+void CategoryLibraryMenuItem(cairo_t* cr, const PaintLanguage& language) {
+    Region r(cr, InLanguage(CategoryLibraryItem, language));
+    MenuItem(cr, 4, 12, 166, 26, TextOf(language, TextCategoryLibrary), LilacDeep, 17);
+}
+
+void Captions(cairo_t* cr, const PaintLanguage& language) {
     Region r(cr, InLanguage(PadCaptions, language));
     Panel(cr, 0, 0, 156, 16, 8, White, LilacDeep, 1);
     TextStyle s;
@@ -323,7 +330,7 @@ void Cards(cairo_t* cr) {
 }
 
 // The face of a card whose file is missing.
-void MissingCard(cairo_t* cr, int language) {
+void MissingCard(cairo_t* cr, const PaintLanguage& language) {
     {
         Region r(cr, InLanguage(PuzzleCards(2), language));
         Panel(cr, 0, 0, 93, 76, 10, GreyLight, Grey, 2);
@@ -338,14 +345,15 @@ void MissingCard(cairo_t* cr, int language) {
 
 }  // namespace
 
-void PaintMenus(cairo_t* cr) {
+void PaintMenus(cairo_t* cr, const std::vector<PaintLanguage>& languages) {
     HeadingBacking(cr);
     Logo(cr);
-    for (int language = 0; language < LanguageCount; ++language) {
+    for (const PaintLanguage& language : languages) {
         SelectTitle(cr, language);
         Illustration(cr, language);
         TitleMenu(cr, language);
         CategoryMenu(cr, language);
+        CategoryLibraryMenuItem(cr, language);
         Captions(cr, language);
         MissingCard(cr, language);
     }

@@ -26,7 +26,7 @@ void Pill(cairo_t* cr, double w, double h, const Colour& fill, const Colour& rim
     Panel(cr, 0, 0, w - 3, h - 3, (h - 3) / 2, fill, rim, 2);
 }
 
-void IntroBanners(cairo_t* cr, int language) {
+void IntroBanners(cairo_t* cr, const PaintLanguage& language) {
     {
         // "問題" on the left; the puzzle number follows on screen at x 384..448.
         Region r(cr, InLanguage(IntroBanner, language));
@@ -67,7 +67,7 @@ void Ribbon(cairo_t* cr, const AtlasRect& rect, std::string_view text, const Col
     DrawText(cr, text, 144, 22, Rimmed(28, White, edge, 3));
 }
 
-void ResultBanners(cairo_t* cr, int language) {
+void ResultBanners(cairo_t* cr, const PaintLanguage& language) {
     const AtlasRect cleared = InLanguage(ClearedBanner, language);
     const AtlasRect timeUp = InLanguage(TimeUpBanner, language);
     const AtlasRect mistakes = InLanguage(MistakesBanner, language);
@@ -121,7 +121,7 @@ void InfoBox(cairo_t* cr) {
 }
 
 // The captions over the setter and time boxes.
-void InfoCaptions(cairo_t* cr, int language) {
+void InfoCaptions(cairo_t* cr, const PaintLanguage& language) {
     TextStyle s;
     s.px = 15;
     s.fill = Ink;
@@ -143,7 +143,7 @@ void TitleTiles(cairo_t* cr) {
 }
 
 // The corner panel: a little garden stage; the mascot stands at its upper right.
-void Corner(cairo_t* cr, int language) {
+void Corner(cairo_t* cr, const PaintLanguage& language) {
     Region r(cr, InLanguage(CornerPanel, language));
     Panel(cr, 0, 0, 64, 64, 10, SkyLight, MintDeep, 2);
     cairo_save(cr);
@@ -207,7 +207,7 @@ void Setters(cairo_t* cr) {
     }
 }
 
-void Pause(cairo_t* cr, int language) {
+void Pause(cairo_t* cr, const PaintLanguage& language) {
     {
         Region r(cr, InLanguage(PauseHeading, language));
         Panel(cr, 3, 6, 276, 56, 16, Rgb(0x1A1628, 0.35), Rgb(0, 0), 0);
@@ -236,12 +236,12 @@ void Pause(cairo_t* cr, int language) {
 
 }  // namespace
 
-void PaintPlayOverlays(cairo_t* cr) {
+void PaintPlayOverlays(cairo_t* cr, const std::vector<PaintLanguage>& languages) {
     InfoBox(cr);
     TitleTiles(cr);
     Mascot(cr);
     Setters(cr);
-    for (int language = 0; language < LanguageCount; ++language) {
+    for (const PaintLanguage& language : languages) {
         IntroBanners(cr, language);
         ResultBanners(cr, language);
         InfoCaptions(cr, language);

@@ -1,9 +1,12 @@
 // make-texts: the game's table of texts from the translations in po/.
-//   make-texts OUT.cpp TEMPLATE.pot LANG.po...   writes the table (a language
-//                                                per PO file, in the order given)
+//   make-texts OUT.cpp TEMPLATE.pot LANG.po...   writes the table: a language
+//                                                per PO file, Japanese and
+//                                                English first, then by code
 //   make-texts --check TEMPLATE.pot LANG.po...   only checks the coverage
 // Every PO file must translate every message of the template; otherwise the
-// problems are listed and nothing is written (status 1).
+// problems are listed and nothing is written (status 1). The table holds each
+// language's code (its file's name) and its texts, among them its own name
+// for the options screen (OptionsLanguageName).
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -21,14 +24,6 @@ bool ReadText(const std::string& path, std::string& text) {
     all << in.rdbuf();
     text = all.str();
     return true;
-}
-
-// "po/en.po" -> "en"
-std::string LanguageCodeOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    const size_t dot = name.find('.');
-    return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
 }  // namespace
@@ -49,17 +44,21 @@ int main(int argc, char** argv) {
     for (const std::string& e : templ.errors) std::fprintf(stderr, "%s: %s\n", argv[2], e.c_str());
     std::vector<PoFile> languages;
     std::vector<std::string> codes;
-    for (int i = 3; i < argc; ++i) {
-        if (!ReadText(argv[i], text)) {
-            std::fprintf(stderr, "make-texts: cannot read %s\n", argv[i]);
+    for (const std::string& path : LanguageOrder(std::vector<std::string>(argv + 3, argv + argc))) {
+        if (!ReadText(path, text)) {
+            std::fprintf(stderr, "make-texts: cannot read %s\n", path.c_str());
             return 1;
         }
         languages.push_back(ParsePo(text));
-        codes.push_back(LanguageCodeOf(argv[i]));
+        codes.push_back(LanguageCodeOf(path));
         for (const std::string& p : CoverageProblems(templ, languages.back())) {
-            std::fprintf(stderr, "%s: %s\n", argv[i], p.c_str());
+            std::fprintf(stderr, "%s: %s\n", path.c_str(), p.c_str());
             good = false;
         }
+    }
+    if (codes.size() < 2 || codes[0] != "ja" || codes[1] != "en") {
+        std::fprintf(stderr, "make-texts: po/ja.po and po/en.po are both needed (languages 0 and 1)\n");
+        good = false;
     }
     if (!good) return 1;
     if (out == "--check") return 0;
@@ -79,11 +78,7 @@ int main(int argc, char** argv) {
     cpp << "extern const char* const TextTable[LanguageCount][TextCount] = {\n";
     for (size_t l = 0; l < languages.size(); ++l) {
         cpp << "    {  // " << codes[l] << "\n";
-        for (const PoEntry& t : templ.entries) {
-            for (const PoEntry& e : languages[l].entries) {
-                if (e.context == t.context) cpp << "        " << CppLiteral(e.translation) << ",\n";
-            }
-        }
+        for (const std::string& t : TranslationsInOrder(templ, languages[l])) cpp << "        " << CppLiteral(t) << ",\n";
         cpp << "    },\n";
     }
     cpp << "};\n";

@@ -2,6 +2,7 @@
 // (comments, flags, msgctxt, msgid, msgstr, strings continued on the next lines).
 #include "tools/texts/po_catalogue.h"
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string_view>
@@ -162,4 +163,33 @@ std::string CppLiteral(const std::string& text) {
         }
     }
     return out + "\"";
+}
+
+std::vector<std::string> TranslationsInOrder(const PoFile& templ, const PoFile& translation) {
+    std::map<std::string, const std::string*> byContext;
+    for (const PoEntry& e : translation.entries) byContext.emplace(e.context, &e.translation);
+    std::vector<std::string> texts;
+    texts.reserve(templ.entries.size());
+    for (const PoEntry& t : templ.entries) {
+        const auto found = byContext.find(t.context);
+        texts.push_back(found == byContext.end() ? std::string() : *found->second);
+    }
+    return texts;
+}
+
+std::string LanguageCodeOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.find('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+std::vector<std::string> LanguageOrder(std::vector<std::string> paths) {
+    auto rank = [](const std::string& path) {
+        const std::string code = LanguageCodeOf(path);
+        return std::make_pair(code == "ja" ? 0 : code == "en" ? 1 : 2, code);
+    };
+    std::stable_sort(paths.begin(), paths.end(),
+                     [&](const std::string& a, const std::string& b) { return rank(a) < rank(b); });
+    return paths;
 }

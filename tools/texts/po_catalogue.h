@@ -31,3 +31,15 @@ std::vector<std::string> CoverageProblems(const PoFile& templ, const PoFile& tra
 
 // A text as a C++ string literal, quotes included.
 std::string CppLiteral(const std::string& text);
+
+// The translations of a file that covers the template, in the template's
+// order (the order of TextId); a message it lacks gives an empty text.
+std::vector<std::string> TranslationsInOrder(const PoFile& templ, const PoFile& translation);
+
+// A language's code, the name of its PO file: "po/pt_BR.po" gives "pt_BR".
+std::string LanguageCodeOf(const std::string& path);
+
+// The PO files in the game's order of languages: Japanese ("ja") first and
+// English ("en") second, as the settings file and the replays number them,
+// then the others by their codes.
+std::vector<std::string> LanguageOrder(std::vector<std::string> paths);
