@@ -31,13 +31,22 @@ struct AtlasBandEntry {
 
 // A bands file read and checked against its PNG: every band lies inside the
 // atlas, the bands follow one another from the top row to the bottom one, and
-// the packed pixels fit in the file. packed[i] points into bytes.
+// the packed pixels fit in the file. packed[i] points into bytes, which a
+// move keeps where it is and a copy would not: it moves only.
 struct AtlasBands {
     std::vector<uint8_t> bytes;
     int width = 0;
     int height = 0;
+    size_t pngSize = 0;  // the PNG it was made from
+    uint32_t pngCrc = 0;
     std::vector<AtlasBandEntry> bands;
     std::vector<const uint8_t*> packed;
+
+    AtlasBands() = default;
+    AtlasBands(AtlasBands&&) = default;
+    AtlasBands& operator=(AtlasBands&&) = default;
+    AtlasBands(const AtlasBands&) = delete;
+    AtlasBands& operator=(const AtlasBands&) = delete;
 };
 
 // The bands file beside the PNG at pngPath (its .png replaced by .bands).

@@ -58,35 +58,74 @@ PlatformHandle<AtlasTexture> MakeAtlasTexture(SDL_Renderer* renderer, const std:
         error = decode.error.empty() ? SDL_GetError() : decode.error;
         return nullptr;
     }
-    PlatformHandle<AtlasTexture> atlas(new AtlasTexture{{}, decode.width, decode.height, path});
+    PlatformHandle<AtlasTexture> atlas(new AtlasTexture{{}, decode.width, decode.height, path, {}});
     atlas->bands.push_back({texture, 0, decode.height, decode.width});
     return atlas;
 }
 
-// The used area of each band of the bands file in a texture of its own. Null
-// when a texture cannot be made or a band's pixels are broken.
-PlatformHandle<AtlasTexture> MakeBandTextures(SDL_Renderer* renderer, const std::string& path,
-                                              const AtlasBands& bands) {
-    PlatformHandle<AtlasTexture> atlas(new AtlasTexture{{}, bands.width, bands.height, path});
-    for (size_t i = 0; i < bands.bands.size(); ++i) {
-        const AtlasBandEntry& band = bands.bands[i];
-        if (band.width == 0) continue;
-        SDL_Texture* texture = MakeFilledTexture(renderer, static_cast<int>(band.width), static_cast<int>(band.rows),
-                                                 [&](void* pixels, int pitch) {
-                                                     return UnpackAtlasBand(bands, i, pixels, pitch);
-                                                 });
-        if (texture == nullptr) return nullptr;
+// An atlas of the bands file's bands, none of them made yet.
+PlatformHandle<AtlasTexture> BandedAtlas(const std::string& path, AtlasBands bands) {
+    PlatformHandle<AtlasTexture> atlas(new AtlasTexture{{}, bands.width, bands.height, path, {}});
+    for (const AtlasBandEntry& band : bands.bands) {
         atlas->bands.push_back(
-            {texture, static_cast<int>(band.top), static_cast<int>(band.rows), static_cast<int>(band.width)});
+            {nullptr, static_cast<int>(band.top), static_cast<int>(band.rows), static_cast<int>(band.width), false});
     }
+    atlas->packed = std::move(bands);
     return atlas;
 }
 
+void ReportBand(const AtlasTexture& atlas, size_t i, const std::string& what) {
+    const std::string message = "atlas band " + std::to_string(i) + " (rows " + std::to_string(atlas.bands[i].top) +
+                                " to " + std::to_string(atlas.bands[i].top + atlas.bands[i].rows - 1) + " of " +
+                                atlas.path + "): " + what;
+    TraceError(__FILE_NAME__, __LINE__, message.c_str());
+}
+
+// The band's rows decoded from the picture the bands file was made from,
+// when that is still the picture at the atlas's path.
+bool DecodeBandFromPicture(const AtlasTexture& atlas, const AtlasBandTexture& band, void* pixels, int pitch,
+                           std::string& error) {
+    std::vector<uint8_t> png;
+    const FileOutcome outcome = ReadFileBytes(atlas.path, MaxImageBytes, LongFile::Refuse, png);
+    if (outcome != FileOutcome::Read) {
+        error = std::string("the picture ") + FileOutcomeText(outcome);
+        return false;
+    }
+    if (png.size() != atlas.packed.pngSize || AtlasCrc32(png) != atlas.packed.pngCrc) {
+        error = "the picture is no longer the one the bands file was made from";
+        return false;
+    }
+    return DecodeAtlasRows(png, band.top, band.rows, band.width, pixels, pitch, error);
+}
+
+// Band i made into a texture of its own, the first time a sprite needs it:
+// from the bands file, or when its packed pixels are broken from the picture's
+// rows. When neither serves, or the renderer cannot make the texture, the band
+// is reported once and draws nothing.
+void MakeBand(SDL_Renderer* renderer, AtlasTexture& atlas, size_t i) {
+    AtlasBandTexture& band = atlas.bands[i];
+    bool unpacked = true;
+    std::string error;
+    band.texture = MakeFilledTexture(renderer, band.width, band.rows, [&](void* pixels, int pitch) {
+        unpacked = UnpackAtlasBand(atlas.packed, i, pixels, pitch);
+        return unpacked || DecodeBandFromPicture(atlas, band, pixels, pitch, error);
+    });
+    if (!unpacked) {
+        ReportBand(atlas, i, band.texture != nullptr ? "broken in the bands file, decoded from the picture instead"
+                                                     : "broken in the bands file, and " +
+                                                           (error.empty() ? std::string(SDL_GetError()) : error));
+    } else if (band.texture == nullptr) {
+        ReportBand(atlas, i, std::string("no texture: ") + SDL_GetError());
+    }
+    band.unusable = band.texture == nullptr;
+}
+
+// Every band's texture destroyed; the bands themselves stay.
 void DestroyBands(std::vector<AtlasBandTexture>& bands) {
     for (AtlasBandTexture& band : bands) {
         if (band.texture != nullptr) SDL_DestroyTexture(band.texture);
+        band.texture = nullptr;
     }
-    bands.clear();
 }
 
 }  // namespace
@@ -100,9 +139,9 @@ SDL_Surface* LoadImageFile(const std::string& path, size_t maxBytes) {
 }
 
 PlatformHandle<AtlasTexture> LoadAtlasTexture(SDL_Renderer* renderer, const std::string& path, std::string& error) {
-    // The bands made from this very picture: its used area alone, and no
-    // decode. The picture is read only to be recognised, and let go before
-    // the textures are made.
+    // The bands made from this very picture: its used area alone, band by
+    // band as the sprites need them, and no decode. The picture is read only
+    // to be recognised, and let go at once.
     size_t pngSize = 0;
     uint32_t pngCrc = 0;
     {
@@ -114,8 +153,7 @@ PlatformHandle<AtlasTexture> LoadAtlasTexture(SDL_Renderer* renderer, const std:
     }
     AtlasBands bands;
     if (pngSize != 0 && ReadAtlasBands(AtlasBandsPath(path), pngSize, pngCrc, bands)) {
-        PlatformHandle<AtlasTexture> atlas = MakeBandTextures(renderer, path, bands);
-        if (atlas != nullptr) return atlas;
+        return BandedAtlas(path, std::move(bands));
     }
     // Otherwise the picture itself, decoded.
     AtlasDecode decode;
@@ -128,15 +166,33 @@ PlatformHandle<AtlasTexture> LoadAtlasTexture(SDL_Renderer* renderer, const std:
 
 bool RecreateAtlasTexture(SDL_Renderer* renderer, AtlasTexture* atlas) {
     if (renderer == nullptr || atlas == nullptr) return false;
+    if (!atlas->packed.bands.empty()) {
+        // The bands file is still at hand: each band is made again when next
+        // drawn, and one that could not be made is tried again.
+        DestroyBands(atlas->bands);
+        for (AtlasBandTexture& band : atlas->bands) band.unusable = false;
+        return true;
+    }
     std::string error;
     PlatformHandle<AtlasTexture> again = LoadAtlasTexture(renderer, atlas->path, error);
     if (again == nullptr) return false;
     DestroyBands(atlas->bands);
     atlas->bands = std::move(again->bands);
     again->bands.clear();
+    atlas->packed = std::move(again->packed);
     atlas->width = again->width;
     atlas->height = again->height;
     return true;
+}
+
+AtlasResidency AtlasResident(const AtlasTexture& atlas) {
+    AtlasResidency resident;
+    for (const AtlasBandTexture& band : atlas.bands) {
+        if (band.texture == nullptr) continue;
+        ++resident.bands;
+        resident.bytes += static_cast<size_t>(band.width) * band.rows * 4;
+    }
+    return resident;
 }
 
 void PlatformRelease::operator()(AtlasTexture* atlas) const {
@@ -178,11 +234,14 @@ void RendererDrawSprite(GraphicsDevice* device, AtlasTexture* atlas, const Atlas
     if (dstX > static_cast<long long>(FarOffScreen) || dstY > static_cast<long long>(FarOffScreen)) return;
     // Each band the rectangle crosses draws its part, as far as the band's
     // used area reaches: beyond it the atlas is transparent and draws nothing.
-    for (const AtlasBandTexture& band : atlas->bands) {
+    for (size_t i = 0; i < atlas->bands.size(); ++i) {
+        const AtlasBandTexture& band = atlas->bands[i];
         const int partTop = std::max(top, band.top);
         const int partBottom = std::min(bottom, band.top + band.rows);
         const int partRight = std::min(right, band.width);
         if (partBottom <= partTop || partRight <= left) continue;
+        if (band.texture == nullptr && !band.unusable) MakeBand(device->renderer, *atlas, i);
+        if (band.texture == nullptr) continue;
         SDL_Rect src{left, partTop - band.top, partRight - left, partBottom - partTop};
         SDL_Rect dst{static_cast<int>(dstX), static_cast<int>(dstY) + (partTop - top), src.w, src.h};
         SDL_SetTextureAlphaMod(band.texture, alpha);
