@@ -1,5 +1,6 @@
-// The shared SDL drawing code for sprites: atlas loading with the colour key,
-// the clear, the sprite primitive with clipping at the atlas edge, and the
+// The shared SDL drawing code for sprites: atlas loading with the colour key
+// (the bands made into textures as the sprites first need them), the clear,
+// the sprite primitive with clipping at the atlas edge, and the
 // graphics resources both platforms create and release alike.
 #include "platform/renderer/sdl_renderer.h"
 
