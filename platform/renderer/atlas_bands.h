@@ -2,8 +2,8 @@
 // (bitmap.bands): the same pixels, already in the texture's ARGB order with
 // opaque white made transparent, cut into bands of rows, each only as wide as
 // its rightmost visible pixel and compressed with LZ4, so that the game makes
-// a band's texture, of its used area alone, only when a sprite first needs it,
-// and fills it without a PNG decode. The
+// textures of a band's used area alone, only when a sprite first needs them,
+// and fills them without a PNG decode. The
 // file names the PNG it was made from (its size and CRC-32); the game takes it
 // only when that PNG is the one beside it, and reads the PNG otherwise.
 //

@@ -1,5 +1,5 @@
 // The shared SDL drawing code for sprites: atlas loading with the colour key
-// (the bands made into textures as the sprites first need them), the clear,
+// (the bands' tiles made into textures as the sprites first need them), the clear,
 // the sprite primitive with clipping at the atlas edge, and the
 // graphics resources both platforms create and release alike.
 #include "platform/renderer/sdl_renderer.h"
@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/platform.h"
@@ -59,17 +60,26 @@ PlatformHandle<AtlasTexture> MakeAtlasTexture(SDL_Renderer* renderer, const std:
         error = decode.error.empty() ? SDL_GetError() : decode.error;
         return nullptr;
     }
-    PlatformHandle<AtlasTexture> atlas(new AtlasTexture{{}, decode.width, decode.height, path, {}});
-    atlas->bands.push_back({texture, 0, decode.height, decode.width});
+    PlatformHandle<AtlasTexture> atlas(new AtlasTexture{{}, decode.width, decode.height, path, {}, -1, {}});
+    AtlasBandTexture whole;
+    whole.tiles = {texture};
+    whole.rows = decode.height;
+    whole.width = whole.tileWidth = decode.width;
+    atlas->bands.push_back(std::move(whole));
     return atlas;
 }
 
-// An atlas of the bands file's bands, none of them made yet.
+// An atlas of the bands file's bands, none of their tiles made yet.
 PlatformHandle<AtlasTexture> BandedAtlas(const std::string& path, AtlasBands bands) {
-    PlatformHandle<AtlasTexture> atlas(new AtlasTexture{{}, bands.width, bands.height, path, {}});
-    for (const AtlasBandEntry& band : bands.bands) {
-        atlas->bands.push_back(
-            {nullptr, static_cast<int>(band.top), static_cast<int>(band.rows), static_cast<int>(band.width), false});
+    PlatformHandle<AtlasTexture> atlas(new AtlasTexture{{}, bands.width, bands.height, path, {}, -1, {}});
+    for (const AtlasBandEntry& entry : bands.bands) {
+        AtlasBandTexture band;
+        band.top = static_cast<int>(entry.top);
+        band.rows = static_cast<int>(entry.rows);
+        band.width = static_cast<int>(entry.width);
+        band.tileWidth = AtlasTileColumns;
+        band.tiles.assign((entry.width + AtlasTileColumns - 1) / AtlasTileColumns, nullptr);
+        atlas->bands.push_back(std::move(band));
     }
     atlas->packed = std::move(bands);
     return atlas;
@@ -99,33 +109,61 @@ bool DecodeBandFromPicture(const AtlasTexture& atlas, const AtlasBandTexture& ba
     return DecodeAtlasRows(png, band.top, band.rows, band.width, pixels, pitch, error);
 }
 
-// Band i made into a texture of its own, the first time a sprite needs it:
-// from the bands file, or when its packed pixels are broken from the picture's
-// rows. When neither serves, or the renderer cannot make the texture, the band
-// is reported once and draws nothing.
-void MakeBand(SDL_Renderer* renderer, AtlasTexture& atlas, size_t i) {
+// Band i's pixels in atlas.unpacked: from the bands file, or when its packed
+// pixels are broken from the picture's rows (reported the first time). When
+// neither serves the band is reported and becomes unusable.
+bool UnpackBand(AtlasTexture& atlas, size_t i) {
+    if (atlas.unpackedBand == static_cast<int>(i)) return true;
     AtlasBandTexture& band = atlas.bands[i];
-    bool unpacked = true;
-    std::string error;
-    band.texture = MakeFilledTexture(renderer, band.width, band.rows, [&](void* pixels, int pitch) {
-        unpacked = UnpackAtlasBand(atlas.packed, i, pixels, pitch);
-        return unpacked || DecodeBandFromPicture(atlas, band, pixels, pitch, error);
-    });
-    if (!unpacked) {
-        ReportBand(atlas, i, band.texture != nullptr ? "broken in the bands file, decoded from the picture instead"
-                                                     : "broken in the bands file, and " +
-                                                           (error.empty() ? std::string(SDL_GetError()) : error));
-    } else if (band.texture == nullptr) {
-        ReportBand(atlas, i, std::string("no texture: ") + SDL_GetError());
+    atlas.unpackedBand = -1;
+    atlas.unpacked.resize(static_cast<size_t>(band.width) * band.rows);
+    const int pitch = band.width * 4;
+    if (!band.damaged && UnpackAtlasBand(atlas.packed, i, atlas.unpacked.data(), pitch)) {
+        atlas.unpackedBand = static_cast<int>(i);
+        return true;
     }
-    band.unusable = band.texture == nullptr;
+    std::string error;
+    const bool decoded = DecodeBandFromPicture(atlas, band, atlas.unpacked.data(), pitch, error);
+    if (!decoded) {
+        ReportBand(atlas, i, std::string(band.damaged ? "" : "broken in the bands file, and ") + error);
+        band.unusable = true;
+        return false;
+    }
+    if (!band.damaged) ReportBand(atlas, i, "broken in the bands file, decoded from the picture instead");
+    band.damaged = true;
+    atlas.unpackedBand = static_cast<int>(i);
+    return true;
 }
 
-// Every band's texture destroyed; the bands themselves stay.
+// Tile c of band i made into a texture of its own, the first time a sprite
+// needs it. When the band's pixels cannot be had, or the renderer cannot make
+// the texture, the band is reported once and draws nothing.
+void MakeTile(SDL_Renderer* renderer, AtlasTexture& atlas, size_t i, size_t c) {
+    if (!UnpackBand(atlas, i)) return;
+    AtlasBandTexture& band = atlas.bands[i];
+    const int left = static_cast<int>(c) * band.tileWidth;
+    const int width = std::min(band.width - left, band.tileWidth);
+    band.tiles[c] = MakeFilledTexture(renderer, width, band.rows, [&](void* pixels, int pitch) {
+        const uint32_t* from = atlas.unpacked.data() + left;
+        for (int y = 0; y < band.rows; ++y) {
+            std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch,
+                        from + static_cast<size_t>(y) * band.width, static_cast<size_t>(width) * 4);
+        }
+        return true;
+    });
+    if (band.tiles[c] == nullptr) {
+        ReportBand(atlas, i, std::string("no texture: ") + SDL_GetError());
+        band.unusable = true;
+    }
+}
+
+// Every tile's texture destroyed; the bands and their tiles' places stay.
 void DestroyBands(std::vector<AtlasBandTexture>& bands) {
     for (AtlasBandTexture& band : bands) {
-        if (band.texture != nullptr) SDL_DestroyTexture(band.texture);
-        band.texture = nullptr;
+        for (SDL_Texture*& tile : band.tiles) {
+            if (tile != nullptr) SDL_DestroyTexture(tile);
+            tile = nullptr;
+        }
     }
 }
 
@@ -168,10 +206,11 @@ PlatformHandle<AtlasTexture> LoadAtlasTexture(SDL_Renderer* renderer, const std:
 bool RecreateAtlasTexture(SDL_Renderer* renderer, AtlasTexture* atlas) {
     if (renderer == nullptr || atlas == nullptr) return false;
     if (!atlas->packed.bands.empty()) {
-        // The bands file is still at hand: each band is made again when next
-        // drawn, and one that could not be made is tried again.
+        // The bands file is still at hand: each tile is made again when next
+        // drawn, and a band that could not be made is tried again.
         DestroyBands(atlas->bands);
-        for (AtlasBandTexture& band : atlas->bands) band.unusable = false;
+        for (AtlasBandTexture& band : atlas->bands) band.damaged = band.unusable = false;
+        atlas->unpackedBand = -1;
         return true;
     }
     std::string error;
@@ -189,9 +228,12 @@ bool RecreateAtlasTexture(SDL_Renderer* renderer, AtlasTexture* atlas) {
 AtlasResidency AtlasResident(const AtlasTexture& atlas) {
     AtlasResidency resident;
     for (const AtlasBandTexture& band : atlas.bands) {
-        if (band.texture == nullptr) continue;
-        ++resident.bands;
-        resident.bytes += static_cast<size_t>(band.width) * band.rows * 4;
+        for (size_t c = 0; c < band.tiles.size(); ++c) {
+            if (band.tiles[c] == nullptr) continue;
+            ++resident.tiles;
+            const int left = static_cast<int>(c) * band.tileWidth;
+            resident.bytes += static_cast<size_t>(std::min(band.width - left, band.tileWidth)) * band.rows * 4;
+        }
     }
     return resident;
 }
@@ -233,20 +275,28 @@ void RendererDrawSprite(GraphicsDevice* device, AtlasTexture* atlas, const Atlas
     long long dstX = SnapToPixel(x) + (static_cast<long long>(left) - rect.left);
     long long dstY = SnapToPixel(y) + (static_cast<long long>(top) - rect.top);
     if (dstX > static_cast<long long>(FarOffScreen) || dstY > static_cast<long long>(FarOffScreen)) return;
-    // Each band the rectangle crosses draws its part, as far as the band's
-    // used area reaches: beyond it the atlas is transparent and draws nothing.
+    // Each tile of each band the rectangle crosses draws its part, as far as
+    // the band's used area reaches: beyond it the atlas is transparent and
+    // draws nothing.
     for (size_t i = 0; i < atlas->bands.size(); ++i) {
-        const AtlasBandTexture& band = atlas->bands[i];
+        AtlasBandTexture& band = atlas->bands[i];
         const int partTop = std::max(top, band.top);
         const int partBottom = std::min(bottom, band.top + band.rows);
         const int partRight = std::min(right, band.width);
         if (partBottom <= partTop || partRight <= left) continue;
-        if (band.texture == nullptr && !band.unusable) MakeBand(device->renderer, *atlas, i);
-        if (band.texture == nullptr) continue;
-        SDL_Rect src{left, partTop - band.top, partRight - left, partBottom - partTop};
-        SDL_Rect dst{static_cast<int>(dstX), static_cast<int>(dstY) + (partTop - top), src.w, src.h};
-        SDL_SetTextureAlphaMod(band.texture, alpha);
-        SDL_RenderCopy(device->renderer, band.texture, &src, &dst);
+        for (int c = left / band.tileWidth; c * band.tileWidth < partRight && !band.unusable; ++c) {
+            SDL_Texture*& tile = band.tiles[static_cast<size_t>(c)];
+            if (tile == nullptr && !atlas->packed.bands.empty()) MakeTile(device->renderer, *atlas, i, static_cast<size_t>(c));
+            if (tile == nullptr) continue;
+            const int tileLeft = c * band.tileWidth;
+            const int pieceLeft = std::max(left, tileLeft);
+            const int pieceRight = std::min(partRight, tileLeft + band.tileWidth);
+            SDL_Rect src{pieceLeft - tileLeft, partTop - band.top, pieceRight - pieceLeft, partBottom - partTop};
+            SDL_Rect dst{static_cast<int>(dstX) + (pieceLeft - left), static_cast<int>(dstY) + (partTop - top), src.w,
+                         src.h};
+            SDL_SetTextureAlphaMod(tile, alpha);
+            SDL_RenderCopy(device->renderer, tile, &src, &dst);
+        }
     }
 }
 

@@ -36,23 +36,32 @@ struct GraphicsDevice {
     PresentGate presents;
 };
 
-// Rows top to top + rows of the atlas, columns 0 to width, in a texture of
-// their own.
+// Rows top to top + rows of the atlas, columns 0 to width, in textures of
+// tileWidth columns each (the last one narrower).
 struct AtlasBandTexture {
-    SDL_Texture* texture = nullptr;  // null until the band is first drawn
+    std::vector<SDL_Texture*> tiles;  // left to right; null until first drawn
     int top = 0;
     int rows = 0;
     int width = 0;  // 0: nothing visible in the band, never a texture
-    // Neither the bands file nor the picture gave the band's pixels when it
-    // was first drawn (reported then): it draws nothing until a reset.
+    int tileWidth = 0;
+    // Its packed pixels turned out broken (reported then): its rows come from
+    // the picture instead.
+    bool damaged = false;
+    // Neither the bands file nor the picture gave the band's pixels, or the
+    // renderer could not make a texture of them (reported then): it draws
+    // nothing until a reset.
     bool unusable = false;
 };
+
+// The columns of a tile of a band from the bands file.
+constexpr int AtlasTileColumns = 256;
 
 // The atlas as the sprites see it, width by height pixels, held in bands from
 // the top down. From the bands file beside the PNG, a band per band of the
 // file, only its used area (what lies right of it is transparent and never
-// drawn), each made into a texture the first time a sprite needs it; from the
-// PNG alone, one band of the whole picture, made at once.
+// drawn), in tiles of AtlasTileColumns each made into a texture the first time
+// a sprite needs it; from the PNG alone, one band and one tile of the whole
+// picture, made at once.
 struct AtlasTexture {
     std::vector<AtlasBandTexture> bands;
     int width = 0;
@@ -60,9 +69,13 @@ struct AtlasTexture {
     // The file the texture was made from: no copy of its pixels is kept, so a
     // renderer reset without the bands file reads it again.
     std::string path;
-    // The checked bands file the bands are made from (still packed); no bands
+    // The checked bands file the tiles are made from (still packed); no bands
     // when the atlas came from the PNG alone.
     AtlasBands packed;
+    // The band last unpacked (its width by rows words), which the tiles are
+    // cut from; -1 for none.
+    int unpackedBand = -1;
+    std::vector<uint32_t> unpacked;
 };
 
 struct TextFont {
@@ -86,20 +99,20 @@ SDL_Surface* LoadImageFile(const std::string& path, size_t maxBytes);
 
 // Loads the atlas picture at path for the renderer; every opaque pure white
 // pixel becomes fully transparent. The bands file beside it, when it was made
-// from this very picture, is kept to give each band's pixels without a decode
-// when the band is first drawn; otherwise the picture is decoded into one
+// from this very picture, is kept to give each tile's pixels without a decode
+// when the tile is first drawn; otherwise the picture is decoded into one
 // texture now. Null on failure, error saying why.
 PlatformHandle<AtlasTexture> LoadAtlasTexture(SDL_Renderer* renderer, const std::string& path, std::string& error);
 
 // Makes the atlas texture again (after the renderer lost its textures): from
-// the bands file, the bands made so far are forgotten and made again when next
+// the bands file, the tiles made so far are forgotten and made again when next
 // drawn; from the picture alone, it is read again. False when the file cannot
 // be read or the renderer cannot make it yet.
 bool RecreateAtlasTexture(SDL_Renderer* renderer, AtlasTexture* atlas);
 
-// How many bands of the atlas have a texture now, and the bytes of their pixels.
+// How many tiles of the atlas have a texture now, and the bytes of their pixels.
 struct AtlasResidency {
-    int bands = 0;
+    int tiles = 0;
     size_t bytes = 0;
 };
 AtlasResidency AtlasResident(const AtlasTexture& atlas);

@@ -5,8 +5,8 @@
 // file beside it holds the same pixels and draws every sprite alike at every
 // scale; one that is broken or made from another picture is left aside, at
 // start-up or, for a band whose packed pixels alone are broken, when it is
-// first drawn, the picture's rows serving instead. Bands are made only when
-// drawn, and a reset forgets them.
+// first drawn, the picture's rows serving instead. The bands' tiles are made
+// only when drawn, and a reset forgets them.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -351,14 +351,14 @@ TEST_F(AtlasLoading, EverySpriteDrawsAlikeFromTheBandsAndFromThePicture) {
 // the file's checksum holds: only unpacking the band finds the damage.
 struct DamagedBand {
     size_t index = 0;
-    AtlasRect rect;  // a sprite inside the band, over visible pixels
+    AtlasRect rect;  // a sprite inside the band over three of its tiles, over visible pixels
     std::vector<uint8_t> bytes;
 };
 DamagedBand WithBandDamaged(const std::vector<uint8_t>& good, const AtlasBands& bands) {
     DamagedBand damaged;
-    while (bands.bands[damaged.index].top < 512 || bands.bands[damaged.index].width < 200) ++damaged.index;
+    while (bands.bands[damaged.index].top < 512 || bands.bands[damaged.index].width < 600) ++damaged.index;
     const AtlasBandEntry& band = bands.bands[damaged.index];
-    damaged.rect = {0, static_cast<int>(band.top), 200, static_cast<int>(band.top + band.rows)};
+    damaged.rect = {0, static_cast<int>(band.top), 600, static_cast<int>(band.top + band.rows)};
     damaged.bytes = good;
     const size_t at = static_cast<size_t>(bands.packed[damaged.index] - bands.bytes.data());
     // A run of 0xFF tokens claims literals far past the band's pixels.
@@ -423,9 +423,15 @@ TEST_F(AtlasLoading, ABandsFileThatIsBrokenOrOfAnotherPictureIsLeftAside) {
             EXPECT_EQ(DrawnAlone(device, atlas, broken.rect, 255, 2.0f),
                       DrawnAlone(device, whole.get(), broken.rect, 255, 2.0f))
                 << c.name;
+            // Another band unpacked meanwhile, the broken one's last tile still comes from the picture.
+            const AtlasRect top{0, 0, 600, 64};
+            const AtlasRect lastTile{600, broken.rect.top, 2048, broken.rect.bottom};
+            EXPECT_EQ(DrawnAlone(device, atlas, top, 255, 1.0f), DrawnAlone(device, whole.get(), top, 255, 1.0f));
+            EXPECT_EQ(DrawnAlone(device, atlas, lastTile, 255, 1.0f),
+                      DrawnAlone(device, whole.get(), lastTile, 255, 1.0f));
             const std::string reported = testing::internal::GetCapturedStderr();
             EXPECT_EQ(drawn, DrawnAlone(device, whole.get(), broken.rect, 255, 1.0f)) << c.name;
-            EXPECT_NE(atlas->bands[broken.index].texture, nullptr) << c.name;
+            EXPECT_NE(atlas->bands[broken.index].tiles.front(), nullptr) << c.name;
             EXPECT_NE(reported.find("atlas band " + std::to_string(broken.index) + " "), std::string::npos) << reported;
             EXPECT_EQ(std::count(reported.begin(), reported.end(), '\n'), 1) << reported;
         } else {
@@ -472,31 +478,38 @@ TEST_F(AtlasLoading, ABandNeitherTheBandsFileNorThePictureCanGiveDrawsNothingAnd
         EXPECT_EQ(std::count(reported.begin(), reported.end(), '\n'), 1) << c.name << ": " << reported;
         // The other bands draw as ever.
         EXPECT_NE(DrawnAlone(device, atlas, {0, 0, 200, 64}, 255, 1.0f), clear) << c.name;
-        EXPECT_NE(atlas->bands.front().texture, nullptr) << c.name;
+        EXPECT_NE(atlas->bands.front().tiles.front(), nullptr) << c.name;
         CleanupGraphics(platform);
     }
     Write(BuiltAtlas, png);
 }
 
-TEST_F(AtlasLoading, BandsAreMadeWhenFirstDrawnAndAResetForgetsThem) {
+TEST_F(AtlasLoading, TilesAreMadeWhenFirstDrawnAndAResetForgetsThem) {
     ASSERT_TRUE(InitGraphics(platform));
     AtlasTexture* atlas = platform.graphics.atlas.get();
     GraphicsDevice* device = platform.graphics.device.get();
-    EXPECT_EQ(AtlasResident(*atlas).bands, 0);
-    const AtlasRect acrossTwo{0, 100, 300, 140};  // rows 100 to 139: the second and third bands
-    const std::vector<uint32_t> drawn = DrawnAlone(device, atlas, acrossTwo, 255, 1.0f);
-    EXPECT_EQ(AtlasResident(*atlas).bands, 2);
-    EXPECT_NE(atlas->bands[1].texture, nullptr);
-    EXPECT_NE(atlas->bands[2].texture, nullptr);
+    EXPECT_EQ(AtlasResident(*atlas).tiles, 0);
+    // Rows 100 to 139, columns 0 to 299: the second and third bands, the
+    // first two tiles of each.
+    const AtlasRect acrossFour{0, 100, 300, 140};
+    const std::vector<uint32_t> drawn = DrawnAlone(device, atlas, acrossFour, 255, 1.0f);
+    EXPECT_EQ(AtlasResident(*atlas).tiles, 4);
+    EXPECT_EQ(AtlasResident(*atlas).bytes, size_t{2} * AtlasBandRows * AtlasTileColumns * 2 * 4);
+    for (size_t band : {1, 2}) {
+        ASSERT_GE(atlas->bands[band].tiles.size(), 3u);
+        EXPECT_NE(atlas->bands[band].tiles[0], nullptr);
+        EXPECT_NE(atlas->bands[band].tiles[1], nullptr);
+        EXPECT_EQ(atlas->bands[band].tiles[2], nullptr);
+    }
     // The reset needs no file: the bands file is kept, still packed.
     const std::vector<uint8_t> png = Bytes(BuiltAtlas);
     const std::vector<uint8_t> packed = Bytes(AtlasBandsPath(BuiltAtlas));
     std::filesystem::remove(BuiltAtlas);
     std::filesystem::remove(AtlasBandsPath(BuiltAtlas));
     EXPECT_TRUE(RecreateAtlasTexture(device->renderer, atlas));
-    EXPECT_EQ(AtlasResident(*atlas).bands, 0);
-    EXPECT_EQ(DrawnAlone(device, atlas, acrossTwo, 255, 1.0f), drawn);
-    EXPECT_EQ(AtlasResident(*atlas).bands, 2);
+    EXPECT_EQ(AtlasResident(*atlas).tiles, 0);
+    EXPECT_EQ(DrawnAlone(device, atlas, acrossFour, 255, 1.0f), drawn);
+    EXPECT_EQ(AtlasResident(*atlas).tiles, 4);
     Write(BuiltAtlas, png);
     Write(AtlasBandsPath(BuiltAtlas), packed);
     CleanupGraphics(platform);
@@ -513,11 +526,11 @@ TEST_F(AtlasLoading, AResetReadsTheAtlasAgainFromItsFile) {
     std::filesystem::remove(path);
     EXPECT_FALSE(RecreateAtlasTexture(renderer, atlas));  // nothing kept in memory to make it from
     EXPECT_FALSE(atlas->bands.empty());                   // the old textures stay until new ones exist
-    EXPECT_NE(atlas->bands.front().texture, nullptr);
+    EXPECT_NE(atlas->bands.front().tiles.front(), nullptr);
     Write(path, good);
     EXPECT_TRUE(RecreateAtlasTexture(renderer, atlas));
     EXPECT_FALSE(atlas->bands.empty());
-    EXPECT_NE(atlas->bands.front().texture, nullptr);
+    EXPECT_NE(atlas->bands.front().tiles.front(), nullptr);
     CleanupGraphics(platform);
 }
 
