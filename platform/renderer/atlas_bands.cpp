@@ -82,6 +82,8 @@ bool ReadAtlasBands(const std::string& path, size_t pngSize, uint32_t pngCrc, At
     if (nextTop != height || at != b.size()) return false;
     bands.width = static_cast<int>(width);
     bands.height = static_cast<int>(height);
+    bands.pngSize = pngSize;
+    bands.pngCrc = pngCrc;
     return true;
 }
 

@@ -1,8 +1,9 @@
 // The atlas in bands, as the atlas tool writes it beside bitmap.png
 // (bitmap.bands): the same pixels, already in the texture's ARGB order with
 // opaque white made transparent, cut into bands of rows, each only as wide as
-// its rightmost visible pixel and compressed with LZ4, so that start-up makes
-// textures for the used area alone and fills them without a PNG decode. The
+// its rightmost visible pixel and compressed with LZ4, so that the game makes
+// textures of a band's used area alone, only when a sprite first needs them,
+// and fills them without a PNG decode. The
 // file names the PNG it was made from (its size and CRC-32); the game takes it
 // only when that PNG is the one beside it, and reads the PNG otherwise.
 //
@@ -31,13 +32,22 @@ struct AtlasBandEntry {
 
 // A bands file read and checked against its PNG: every band lies inside the
 // atlas, the bands follow one another from the top row to the bottom one, and
-// the packed pixels fit in the file. packed[i] points into bytes.
+// the packed pixels fit in the file. packed[i] points into bytes, which a
+// move keeps where it is and a copy would not: it moves only.
 struct AtlasBands {
     std::vector<uint8_t> bytes;
     int width = 0;
     int height = 0;
+    size_t pngSize = 0;  // the PNG it was made from
+    uint32_t pngCrc = 0;
     std::vector<AtlasBandEntry> bands;
     std::vector<const uint8_t*> packed;
+
+    AtlasBands() = default;
+    AtlasBands(AtlasBands&&) = default;
+    AtlasBands& operator=(AtlasBands&&) = default;
+    AtlasBands(const AtlasBands&) = delete;
+    AtlasBands& operator=(const AtlasBands&) = delete;
 };
 
 // The bands file beside the PNG at pngPath (its .png replaced by .bands).

@@ -38,6 +38,17 @@ bool BeginAtlasDecode(const std::string& path, size_t maxBytes, AtlasDecode& dec
 // when the picture data is broken; decode.error says how.
 bool FinishAtlasDecode(AtlasDecode& decode, void* pixels, int pitch);
 
+// Decodes rows top to top + rows of the PNG picture whose file's bytes are png,
+// columns 0 to width, into rows pitch bytes apart at pixels: the same
+// colour-keyed ARGB words FinishAtlasDecode gives there. The picture is read
+// row by row only as far as the last row wanted, and no more than one of its
+// rows is held besides the caller's. It takes pictures of 8 bits a channel or
+// fewer, not interlaced, with no gamma but the usual screen's (as the atlas
+// tool writes them). False when the picture is none of those, smaller than
+// asked, or broken before the last row wanted; error says which.
+bool DecodeAtlasRows(const std::vector<uint8_t>& png, int top, int rows, int width, void* pixels, int pitch,
+                     std::string& error);
+
 // Both steps into memory of its own: for tests and tools.
 struct AtlasImage {
     int width = 0;

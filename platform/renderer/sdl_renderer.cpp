@@ -1,5 +1,6 @@
-// The shared SDL drawing code for sprites: atlas loading with the colour key,
-// the clear, the sprite primitive with clipping at the atlas edge, and the
+// The shared SDL drawing code for sprites: atlas loading with the colour key
+// (the bands' tiles made into textures as the sprites first need them), the clear,
+// the sprite primitive with clipping at the atlas edge, and the
 // graphics resources both platforms create and release alike.
 #include "platform/renderer/sdl_renderer.h"
 
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/platform.h"
@@ -58,35 +60,111 @@ PlatformHandle<AtlasTexture> MakeAtlasTexture(SDL_Renderer* renderer, const std:
         error = decode.error.empty() ? SDL_GetError() : decode.error;
         return nullptr;
     }
-    PlatformHandle<AtlasTexture> atlas(new AtlasTexture{{}, decode.width, decode.height, path});
-    atlas->bands.push_back({texture, 0, decode.height, decode.width});
+    PlatformHandle<AtlasTexture> atlas(new AtlasTexture{{}, decode.width, decode.height, path, {}, -1, {}});
+    AtlasBandTexture whole;
+    whole.tiles = {texture};
+    whole.rows = decode.height;
+    whole.width = whole.tileWidth = decode.width;
+    atlas->bands.push_back(std::move(whole));
     return atlas;
 }
 
-// The used area of each band of the bands file in a texture of its own. Null
-// when a texture cannot be made or a band's pixels are broken.
-PlatformHandle<AtlasTexture> MakeBandTextures(SDL_Renderer* renderer, const std::string& path,
-                                              const AtlasBands& bands) {
-    PlatformHandle<AtlasTexture> atlas(new AtlasTexture{{}, bands.width, bands.height, path});
-    for (size_t i = 0; i < bands.bands.size(); ++i) {
-        const AtlasBandEntry& band = bands.bands[i];
-        if (band.width == 0) continue;
-        SDL_Texture* texture = MakeFilledTexture(renderer, static_cast<int>(band.width), static_cast<int>(band.rows),
-                                                 [&](void* pixels, int pitch) {
-                                                     return UnpackAtlasBand(bands, i, pixels, pitch);
-                                                 });
-        if (texture == nullptr) return nullptr;
-        atlas->bands.push_back(
-            {texture, static_cast<int>(band.top), static_cast<int>(band.rows), static_cast<int>(band.width)});
+// An atlas of the bands file's bands, none of their tiles made yet.
+PlatformHandle<AtlasTexture> BandedAtlas(const std::string& path, AtlasBands bands) {
+    PlatformHandle<AtlasTexture> atlas(new AtlasTexture{{}, bands.width, bands.height, path, {}, -1, {}});
+    for (const AtlasBandEntry& entry : bands.bands) {
+        AtlasBandTexture band;
+        band.top = static_cast<int>(entry.top);
+        band.rows = static_cast<int>(entry.rows);
+        band.width = static_cast<int>(entry.width);
+        band.tileWidth = AtlasTileColumns;
+        band.tiles.assign((entry.width + AtlasTileColumns - 1) / AtlasTileColumns, nullptr);
+        atlas->bands.push_back(std::move(band));
     }
+    atlas->packed = std::move(bands);
     return atlas;
 }
 
+void ReportBand(const AtlasTexture& atlas, size_t i, const std::string& what) {
+    const std::string message = "atlas band " + std::to_string(i) + " (rows " + std::to_string(atlas.bands[i].top) +
+                                " to " + std::to_string(atlas.bands[i].top + atlas.bands[i].rows - 1) + " of " +
+                                atlas.path + "): " + what;
+    TraceError(__FILE_NAME__, __LINE__, message.c_str());
+}
+
+// The band's rows decoded from the picture the bands file was made from,
+// when that is still the picture at the atlas's path.
+bool DecodeBandFromPicture(const AtlasTexture& atlas, const AtlasBandTexture& band, void* pixels, int pitch,
+                           std::string& error) {
+    std::vector<uint8_t> png;
+    const FileOutcome outcome = ReadFileBytes(atlas.path, MaxImageBytes, LongFile::Refuse, png);
+    if (outcome != FileOutcome::Read) {
+        error = std::string("the picture ") + FileOutcomeText(outcome);
+        return false;
+    }
+    if (png.size() != atlas.packed.pngSize || AtlasCrc32(png) != atlas.packed.pngCrc) {
+        error = "the picture is no longer the one the bands file was made from";
+        return false;
+    }
+    return DecodeAtlasRows(png, band.top, band.rows, band.width, pixels, pitch, error);
+}
+
+// Band i's pixels in atlas.unpacked: from the bands file, or when its packed
+// pixels are broken from the picture's rows (reported the first time). When
+// neither serves the band is reported and becomes unusable.
+bool UnpackBand(AtlasTexture& atlas, size_t i) {
+    if (atlas.unpackedBand == static_cast<int>(i)) return true;
+    AtlasBandTexture& band = atlas.bands[i];
+    atlas.unpackedBand = -1;
+    atlas.unpacked.resize(static_cast<size_t>(band.width) * band.rows);
+    const int pitch = band.width * 4;
+    if (!band.damaged && UnpackAtlasBand(atlas.packed, i, atlas.unpacked.data(), pitch)) {
+        atlas.unpackedBand = static_cast<int>(i);
+        return true;
+    }
+    std::string error;
+    const bool decoded = DecodeBandFromPicture(atlas, band, atlas.unpacked.data(), pitch, error);
+    if (!decoded) {
+        ReportBand(atlas, i, std::string(band.damaged ? "" : "broken in the bands file, and ") + error);
+        band.unusable = true;
+        return false;
+    }
+    if (!band.damaged) ReportBand(atlas, i, "broken in the bands file, decoded from the picture instead");
+    band.damaged = true;
+    atlas.unpackedBand = static_cast<int>(i);
+    return true;
+}
+
+// Tile c of band i made into a texture of its own, the first time a sprite
+// needs it. When the band's pixels cannot be had, or the renderer cannot make
+// the texture, the band is reported once and draws nothing.
+void MakeTile(SDL_Renderer* renderer, AtlasTexture& atlas, size_t i, size_t c) {
+    if (!UnpackBand(atlas, i)) return;
+    AtlasBandTexture& band = atlas.bands[i];
+    const int left = static_cast<int>(c) * band.tileWidth;
+    const int width = std::min(band.width - left, band.tileWidth);
+    band.tiles[c] = MakeFilledTexture(renderer, width, band.rows, [&](void* pixels, int pitch) {
+        const uint32_t* from = atlas.unpacked.data() + left;
+        for (int y = 0; y < band.rows; ++y) {
+            std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch,
+                        from + static_cast<size_t>(y) * band.width, static_cast<size_t>(width) * 4);
+        }
+        return true;
+    });
+    if (band.tiles[c] == nullptr) {
+        ReportBand(atlas, i, std::string("no texture: ") + SDL_GetError());
+        band.unusable = true;
+    }
+}
+
+// Every tile's texture destroyed; the bands and their tiles' places stay.
 void DestroyBands(std::vector<AtlasBandTexture>& bands) {
     for (AtlasBandTexture& band : bands) {
-        if (band.texture != nullptr) SDL_DestroyTexture(band.texture);
+        for (SDL_Texture*& tile : band.tiles) {
+            if (tile != nullptr) SDL_DestroyTexture(tile);
+            tile = nullptr;
+        }
     }
-    bands.clear();
 }
 
 }  // namespace
@@ -100,9 +178,9 @@ SDL_Surface* LoadImageFile(const std::string& path, size_t maxBytes) {
 }
 
 PlatformHandle<AtlasTexture> LoadAtlasTexture(SDL_Renderer* renderer, const std::string& path, std::string& error) {
-    // The bands made from this very picture: its used area alone, and no
-    // decode. The picture is read only to be recognised, and let go before
-    // the textures are made.
+    // The bands made from this very picture: its used area alone, band by
+    // band as the sprites need them, and no decode. The picture is read only
+    // to be recognised, and let go at once.
     size_t pngSize = 0;
     uint32_t pngCrc = 0;
     {
@@ -114,8 +192,7 @@ PlatformHandle<AtlasTexture> LoadAtlasTexture(SDL_Renderer* renderer, const std:
     }
     AtlasBands bands;
     if (pngSize != 0 && ReadAtlasBands(AtlasBandsPath(path), pngSize, pngCrc, bands)) {
-        PlatformHandle<AtlasTexture> atlas = MakeBandTextures(renderer, path, bands);
-        if (atlas != nullptr) return atlas;
+        return BandedAtlas(path, std::move(bands));
     }
     // Otherwise the picture itself, decoded.
     AtlasDecode decode;
@@ -128,15 +205,37 @@ PlatformHandle<AtlasTexture> LoadAtlasTexture(SDL_Renderer* renderer, const std:
 
 bool RecreateAtlasTexture(SDL_Renderer* renderer, AtlasTexture* atlas) {
     if (renderer == nullptr || atlas == nullptr) return false;
+    if (!atlas->packed.bands.empty()) {
+        // The bands file is still at hand: each tile is made again when next
+        // drawn, and a band that could not be made is tried again.
+        DestroyBands(atlas->bands);
+        for (AtlasBandTexture& band : atlas->bands) band.damaged = band.unusable = false;
+        atlas->unpackedBand = -1;
+        return true;
+    }
     std::string error;
     PlatformHandle<AtlasTexture> again = LoadAtlasTexture(renderer, atlas->path, error);
     if (again == nullptr) return false;
     DestroyBands(atlas->bands);
     atlas->bands = std::move(again->bands);
     again->bands.clear();
+    atlas->packed = std::move(again->packed);
     atlas->width = again->width;
     atlas->height = again->height;
     return true;
+}
+
+AtlasResidency AtlasResident(const AtlasTexture& atlas) {
+    AtlasResidency resident;
+    for (const AtlasBandTexture& band : atlas.bands) {
+        for (size_t c = 0; c < band.tiles.size(); ++c) {
+            if (band.tiles[c] == nullptr) continue;
+            ++resident.tiles;
+            const int left = static_cast<int>(c) * band.tileWidth;
+            resident.bytes += static_cast<size_t>(std::min(band.width - left, band.tileWidth)) * band.rows * 4;
+        }
+    }
+    return resident;
 }
 
 void PlatformRelease::operator()(AtlasTexture* atlas) const {
@@ -176,17 +275,28 @@ void RendererDrawSprite(GraphicsDevice* device, AtlasTexture* atlas, const Atlas
     long long dstX = SnapToPixel(x) + (static_cast<long long>(left) - rect.left);
     long long dstY = SnapToPixel(y) + (static_cast<long long>(top) - rect.top);
     if (dstX > static_cast<long long>(FarOffScreen) || dstY > static_cast<long long>(FarOffScreen)) return;
-    // Each band the rectangle crosses draws its part, as far as the band's
-    // used area reaches: beyond it the atlas is transparent and draws nothing.
-    for (const AtlasBandTexture& band : atlas->bands) {
+    // Each tile of each band the rectangle crosses draws its part, as far as
+    // the band's used area reaches: beyond it the atlas is transparent and
+    // draws nothing.
+    for (size_t i = 0; i < atlas->bands.size(); ++i) {
+        AtlasBandTexture& band = atlas->bands[i];
         const int partTop = std::max(top, band.top);
         const int partBottom = std::min(bottom, band.top + band.rows);
         const int partRight = std::min(right, band.width);
         if (partBottom <= partTop || partRight <= left) continue;
-        SDL_Rect src{left, partTop - band.top, partRight - left, partBottom - partTop};
-        SDL_Rect dst{static_cast<int>(dstX), static_cast<int>(dstY) + (partTop - top), src.w, src.h};
-        SDL_SetTextureAlphaMod(band.texture, alpha);
-        SDL_RenderCopy(device->renderer, band.texture, &src, &dst);
+        for (int c = left / band.tileWidth; c * band.tileWidth < partRight && !band.unusable; ++c) {
+            SDL_Texture*& tile = band.tiles[static_cast<size_t>(c)];
+            if (tile == nullptr && !atlas->packed.bands.empty()) MakeTile(device->renderer, *atlas, i, static_cast<size_t>(c));
+            if (tile == nullptr) continue;
+            const int tileLeft = c * band.tileWidth;
+            const int pieceLeft = std::max(left, tileLeft);
+            const int pieceRight = std::min(partRight, tileLeft + band.tileWidth);
+            SDL_Rect src{pieceLeft - tileLeft, partTop - band.top, pieceRight - pieceLeft, partBottom - partTop};
+            SDL_Rect dst{static_cast<int>(dstX) + (pieceLeft - left), static_cast<int>(dstY) + (partTop - top), src.w,
+                         src.h};
+            SDL_SetTextureAlphaMod(tile, alpha);
+            SDL_RenderCopy(device->renderer, tile, &src, &dst);
+        }
     }
 }
 

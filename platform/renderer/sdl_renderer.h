@@ -15,6 +15,7 @@
 #include "core/atlas_rect.h"
 #include "core/game_state.h"
 #include "platform/platform.h"
+#include "platform/renderer/atlas_bands.h"
 #include "platform/renderer/atlas_decode.h"
 #include "platform/renderer/draw_list.h"
 #include "platform/renderer/font_choice.h"
@@ -35,26 +36,46 @@ struct GraphicsDevice {
     PresentGate presents;
 };
 
-// Rows top to top + rows of the atlas, columns 0 to width, in a texture of
-// their own.
+// Rows top to top + rows of the atlas, columns 0 to width, in textures of
+// tileWidth columns each (the last one narrower).
 struct AtlasBandTexture {
-    SDL_Texture* texture = nullptr;
+    std::vector<SDL_Texture*> tiles;  // left to right; null until first drawn
     int top = 0;
     int rows = 0;
-    int width = 0;
+    int width = 0;  // 0: nothing visible in the band, never a texture
+    int tileWidth = 0;
+    // Its packed pixels turned out broken (reported then): its rows come from
+    // the picture instead.
+    bool damaged = false;
+    // Neither the bands file nor the picture gave the band's pixels, or the
+    // renderer could not make a texture of them (reported then): it draws
+    // nothing until a reset.
+    bool unusable = false;
 };
 
+// The columns of a tile of a band from the bands file.
+constexpr int AtlasTileColumns = 256;
+
 // The atlas as the sprites see it, width by height pixels, held in bands from
-// the top down: from the bands file beside the PNG only the used area of each
-// band (what lies right of it is transparent and never drawn), from the PNG
-// alone one band of the whole picture.
+// the top down. From the bands file beside the PNG, a band per band of the
+// file, only its used area (what lies right of it is transparent and never
+// drawn), in tiles of AtlasTileColumns each made into a texture the first time
+// a sprite needs it; from the PNG alone, one band and one tile of the whole
+// picture, made at once.
 struct AtlasTexture {
     std::vector<AtlasBandTexture> bands;
     int width = 0;
     int height = 0;
     // The file the texture was made from: no copy of its pixels is kept, so a
-    // renderer reset reads it again.
+    // renderer reset without the bands file reads it again.
     std::string path;
+    // The checked bands file the tiles are made from (still packed); no bands
+    // when the atlas came from the PNG alone.
+    AtlasBands packed;
+    // The band last unpacked (its width by rows words), which the tiles are
+    // cut from; -1 for none.
+    int unpackedBand = -1;
+    std::vector<uint32_t> unpacked;
 };
 
 struct TextFont {
@@ -76,15 +97,25 @@ constexpr size_t MaxImageBytes = 64u << 20;  // the atlas PNG is far smaller
 // is missing, no regular file, over maxBytes or no picture.
 SDL_Surface* LoadImageFile(const std::string& path, size_t maxBytes);
 
-// Loads the atlas picture at path into textures for the renderer; every opaque
-// pure white pixel becomes fully transparent. The bands file beside it, when it
-// was made from this very picture, gives the pixels without a decode. Null on
-// failure, error saying why.
+// Loads the atlas picture at path for the renderer; every opaque pure white
+// pixel becomes fully transparent. The bands file beside it, when it was made
+// from this very picture, is kept to give each tile's pixels without a decode
+// when the tile is first drawn; otherwise the picture is decoded into one
+// texture now. Null on failure, error saying why.
 PlatformHandle<AtlasTexture> LoadAtlasTexture(SDL_Renderer* renderer, const std::string& path, std::string& error);
 
-// Makes the atlas texture again from its file (after the renderer lost its
-// textures). False when the file cannot be read or the renderer cannot make it yet.
+// Makes the atlas texture again (after the renderer lost its textures): from
+// the bands file, the tiles made so far are forgotten and made again when next
+// drawn; from the picture alone, it is read again. False when the file cannot
+// be read or the renderer cannot make it yet.
 bool RecreateAtlasTexture(SDL_Renderer* renderer, AtlasTexture* atlas);
+
+// How many tiles of the atlas have a texture now, and the bytes of their pixels.
+struct AtlasResidency {
+    int tiles = 0;
+    size_t bytes = 0;
+};
+AtlasResidency AtlasResident(const AtlasTexture& atlas);
 
 // The face chosen (FindGameFont), opened at the game's text height. Null when
 // there is none or it cannot be opened. May run off the main thread while no
