@@ -244,7 +244,9 @@ void RunFrame(GameState& state, Platform& platform, SessionRecorder* recorder) {
     } else if (restMs > sleepMs) {
         if (WaitForInput(platform, sleepMs, restMs)) {
             const int32_t waitedMs = static_cast<int32_t>(ClockMs() - state.clock.lastTick);
-            if (waitedMs > static_cast<int32_t>(sleepMs)) PassQuietTime(state, static_cast<uint32_t>(waitedMs) - sleepMs);
+            if (waitedMs > static_cast<int32_t>(sleepMs)) {
+                PassQuietTime(state, static_cast<uint32_t>(waitedMs) - sleepMs, restMs);
+            }
             start = FrameRested;
         }
     } else {

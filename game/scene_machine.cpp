@@ -267,8 +267,9 @@ uint32_t SceneRestMs(const GameState& state) {
     return rest;
 }
 
-void PassQuietTime(GameState& state, uint32_t quietMs) {
+void PassQuietTime(GameState& state, uint32_t quietMs, uint32_t longestMs) {
     constexpr uint32_t StepMs = 40;  // under MaxUpdateDt
+    quietMs = std::min(quietMs, longestMs);
     while (quietMs > 0) {
         const uint32_t step = std::min(quietMs, StepMs);
         quietMs -= step;

@@ -38,9 +38,12 @@ uint32_t SceneRestMs(const GameState& state);
 // After a wait for input of SceneRestMs: the time the wait lasted, less the
 // usual sleep (which the frame's own update takes), passed through the
 // scene's update in steps shorter than MaxUpdateDt, with no input, as the
-// frames that would have run in it would have passed it. Stops early if the
-// scene changes or something is asked for that the frame must carry out.
-void PassQuietTime(GameState& state, uint32_t quietMs);
+// frames that would have run in it would have passed it. No more than
+// longestMs passes: a wait that overran (the machine suspended, the process
+// stopped) left the rest to the frame, which drops it as any long frame is
+// dropped. Stops early if something is asked for that the frame must carry
+// out.
+void PassQuietTime(GameState& state, uint32_t quietMs, uint32_t longestMs);
 
 // The current scene's update alone, handed its input, its own state and the
 // request list.

@@ -162,7 +162,7 @@ TEST_F(FrameClockTest, QuietTimePassesAsTheFramesInItWould) {
         s->play.timeLeft = 60.5;
         s->clock.lastTick = 1000;
     }
-    PassQuietTime(quiet, 1000);
+    PassQuietTime(quiet, 1000, 1000);
     EXPECT_EQ(quiet.clock.lastTick, 2000u);
     for (int f = 0; f < 60; ++f) {
         framed.clock.dt = 1.0 / 60;
@@ -190,10 +190,20 @@ TEST_F(FrameClockTest, QuietTimePassesAsTheFramesInItWould) {
     ASSERT_EQ(held.play.board.cursorX, 1);
     const uint32_t rest = SceneRestMs(held);
     EXPECT_EQ(rest, 109u);  // the figure's next frame comes before the glide
-    PassQuietTime(held, 150);
+    PassQuietTime(held, 150, 150);
     EXPECT_EQ(held.play.board.cursorX, 1);
     EXPECT_NEAR(held.play.board.repeatDelay, 0.05, 1e-9);
     EXPECT_EQ(SceneRestMs(held), 50u);
+
+    // A wait that overran its rest (the machine slept): only the rest passes,
+    // and the time limit keeps the rest of the hour.
+    GameState slept;
+    RestInPlay(slept);
+    slept.play.timeLeft = 100.5;
+    slept.clock.lastTick = 0;
+    PassQuietTime(slept, 3600000, 120);
+    EXPECT_EQ(slept.clock.lastTick, 120u);
+    EXPECT_NEAR(slept.play.timeLeft, 100.38, 1e-9);
 
     // The time running out ends the quiet time there: one switch to the loss,
     // and the rest of the wait left to the frame, which drops it.
@@ -201,7 +211,7 @@ TEST_F(FrameClockTest, QuietTimePassesAsTheFramesInItWould) {
     RestInPlay(ending);
     ending.play.timeLeft = 0.1;
     ending.clock.lastTick = 0;
-    PassQuietTime(ending, 1000);
+    PassQuietTime(ending, 1000, 1000);
     EXPECT_EQ(ending.play.timeLeft, 0);
     EXPECT_EQ(ending.clock.lastTick, 120u);
     int switches = 0;
