@@ -201,7 +201,8 @@ case "$case" in
     mkdir "$work/bin"
     cp "$game" "$work/bin/tesseram"
     start_game "$work/bin/tesseram"
-    box=$(find_named_window 初期化失敗)
+    # Up to 30 s: a sanitizer build beside other tests is slow to get there.
+    box=$(find_named_window 初期化失敗 300)
     [ -n "$box" ] || fail "no message box"
     # Standard error says in English what failed and where the game looked.
     grep -q "missing or unreadable: $work/game/bitmap.png" "$work/game.out" || fail "no file named on stderr"

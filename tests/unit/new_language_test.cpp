@@ -59,7 +59,11 @@ std::vector<ImagePlace> PlacesOf(const std::string& cpp, const std::string& code
     return places;
 }
 
-int RunTool(const std::string& command) { return std::system((command + " >tool-output.txt 2>&1").c_str()); }
+// A build tool run as the build runs it: in a sanitizer build without the leak
+// report, since the font libraries it paints with keep their caches to the end.
+int RunTool(const std::string& command) {
+    return std::system(("ASAN_OPTIONS=detect_leaks=0 " + command + " >tool-output.txt 2>&1").c_str());
+}
 
 class NewLanguage : public ::testing::Test {
 protected:
@@ -131,7 +135,9 @@ TEST_F(NewLanguage, ItsWordsArePaintedIntoFreeSpaceAndTheShippedPixelsStay) {
 
     // The shipped atlas's pixels are all there; only the new images differ,
     // and each of them is painted.
-    const Picture shipped = LoadKeyed(std::string(std::getenv("TESSERAM_ASSETS")) + "/bitmap.png");
+    const char* assets = std::getenv("TESSERAM_ASSETS");
+    ASSERT_NE(assets, nullptr) << "TESSERAM_ASSETS names the built game/ folder";
+    const Picture shipped = LoadKeyed(std::string(assets) + "/bitmap.png");
     const Picture made = LoadKeyed("atlas.png");
     ASSERT_EQ(made.width, AtlasSize);
     ASSERT_EQ(shipped.width, AtlasSize);
