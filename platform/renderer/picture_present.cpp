@@ -37,12 +37,8 @@ void RendererDrawListIn(GraphicsDevice* device, AtlasTexture* atlas, TextFont* f
     std::string words;
     for (const DrawItem& item : list.items) {
         PictureRect bounds;
-        if (!ItemBounds(item, text, bounds) || !Touches(bounds, area)) continue;
-        if (item.isText) {
-            words.assign(list.texts, item.textStart, item.textLength);
-            RendererDrawText(device, font, words.c_str(), static_cast<int>(item.x), static_cast<int>(item.y));
-        } else {
-            RendererDrawSprite(device, atlas, item.rect, item.x, item.y, item.alpha);
+        if (ItemBounds(item, text, bounds) && Touches(bounds, area)) {
+            RendererDrawItem(device, atlas, font, list, item, words);
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);

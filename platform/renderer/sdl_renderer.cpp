@@ -300,17 +300,20 @@ void RendererDrawSprite(GraphicsDevice* device, AtlasTexture* atlas, const Atlas
     }
 }
 
+void RendererDrawItem(GraphicsDevice* device, AtlasTexture* atlas, TextFont* font, const DrawList& list,
+                      const DrawItem& item, std::string& text) {
+    if (item.isText) {
+        text.assign(list.texts, item.textStart, item.textLength);
+        RendererDrawText(device, font, text.c_str(), static_cast<int>(item.x), static_cast<int>(item.y));
+    } else {
+        RendererDrawSprite(device, atlas, item.rect, item.x, item.y, item.alpha);
+    }
+}
+
 void RendererDrawList(GraphicsDevice* device, AtlasTexture* atlas, TextFont* font, const DrawList& list) {
     RendererClear(device, list.clearColour);
     std::string text;
-    for (const DrawItem& item : list.items) {
-        if (item.isText) {
-            text.assign(list.texts, item.textStart, item.textLength);
-            RendererDrawText(device, font, text.c_str(), static_cast<int>(item.x), static_cast<int>(item.y));
-        } else {
-            RendererDrawSprite(device, atlas, item.rect, item.x, item.y, item.alpha);
-        }
-    }
+    for (const DrawItem& item : list.items) RendererDrawItem(device, atlas, font, list, item, text);
 }
 
 bool LoadDrawingResources(Graphics& graphics, const std::string& assetFolder, StartupFailureReport& failure,

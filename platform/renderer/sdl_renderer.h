@@ -146,5 +146,10 @@ void RendererDrawText(GraphicsDevice* device, TextFont* font, const char* text, 
 // Draws a whole recorded frame: the clear, then every sprite and text in order.
 void RendererDrawList(GraphicsDevice* device, AtlasTexture* atlas, TextFont* font, const DrawList& list);
 
+// One recorded item of list, a sprite or a text (whose bytes go through text,
+// kept between calls so its memory is reused).
+void RendererDrawItem(GraphicsDevice* device, AtlasTexture* atlas, TextFont* font, const DrawList& list,
+                      const DrawItem& item, std::string& text);
+
 // Which characters of text the font has no glyph for (empty when it has them all).
 std::string MissingGlyphs(TextFont* font, const char* text);
